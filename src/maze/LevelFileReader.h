@@ -1,0 +1,43 @@
+// Reads the decimal values of a level file one at a time, buffered, from a file it keeps open.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace corridane {
+
+class LevelFileReader {
+public:
+    // Opens the file at path for reading; IsOpen tells whether that worked. The file is closed when the
+    // reader is destroyed.
+    explicit LevelFileReader(const std::filesystem::path& path);
+    ~LevelFileReader();
+    LevelFileReader(const LevelFileReader&) = delete;
+    LevelFileReader& operator=(const LevelFileReader&) = delete;
+
+    bool IsOpen() const { return fd_ >= 0; }
+
+    // Reads the next value: blanks, CR and LF before it are skipped, and it ends at a blank, CR, LF, comma
+    // (which is consumed) or the end of the file. Returns nothing when the file ends first, cannot be
+    // read, or the value is not an optional '-' followed by decimal digits within [min, max].
+    std::optional<std::int64_t> Next(std::int64_t min, std::int64_t max);
+
+    // The 1-based line on which reading stands: where the last value read ended, or where it failed.
+    int Line() const { return line_; }
+
+private:
+    // The next byte without taking it, or -1 at the end of the file or on a read error.
+    int Peek();
+    void Take() { ++pos_; }
+
+    int fd_ = -1;
+    std::vector<char> buffer_;
+    std::size_t pos_ = 0;
+    std::size_t end_ = 0;
+    bool failed_ = false;
+    int line_ = 1;
+};
+
+}  // namespace corridane

@@ -1,0 +1,65 @@
+// The maze header: entrance, exit, floor colour and view origin, and the routines that read and write
+// level files.
+#pragma once
+
+#include "maze/modGame.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace corridane {
+
+// A level file is plain text with one decimal value per line, each line ending in CR LF: the 201 * 201
+// cells column by column (cell (x, y) on line 201 * x + y + 1), then EntranceX, EntranceY, ExitX, ExitY
+// and lgMazeColor. The view origin never goes into a file.
+//
+// Every routine returns 0 on success and 1 on any failure; none shows anything or throws.
+class modMap {
+public:
+    static constexpr int ValueCount = CellGrid::CellCount + 5;
+
+    // A new header has every field 0 and works on the shared grid and folder of game.
+    explicit modMap(modGame& game) : shared_(&game) {}
+
+    std::int16_t EntranceX = 0;
+    std::int16_t EntranceY = 0;
+    std::int16_t ExitX = 0;
+    std::int16_t ExitY = 0;
+    std::int32_t lgMazeColor = 0;   // blue * 65536 + green * 256 + red
+    std::int16_t MapX = 0;          // maze pixel column shown at the view's left edge
+    std::int16_t MapY = 0;          // maze pixel row shown at the view's top edge
+
+    // Reads the level file at strFilename into the grid and this header's five stored fields. Each value
+    // is stored as soon as it is read, so a failed read keeps what came before the failure. Values are
+    // separated by blanks, CR or LF (a comma also ends one); anything after the last value is ignored.
+    // Fails on a missing file, a file that ends early, or a value that is not a decimal number in its
+    // field's range. MapX and MapY are never touched.
+    std::int16_t LoadCustomMaze(std::string& strFilename);
+
+    // Reads the numbered level file of intLevel (see LevelPath) like LoadCustomMaze.
+    std::int16_t LoadMaze(std::int16_t& intLevel);
+
+    // Appends ".mze" to strFilename unless its last four characters are exactly ".mze" (the caller's
+    // string keeps the longer path), then writes the grid and this header there. The file is written to
+    // a temporary file in the same folder and renamed over the target only when complete, so a failed
+    // save leaves any old file as it was.
+    std::int16_t SaveCustomMaze(std::string& strFilename);
+
+    // Writes the grid and this header to the numbered level file of intLevel, atomically as above.
+    std::int16_t SaveMaze(std::int16_t& intLevel);
+
+    // The numbered level file: the program's folder, "Maze", the level in decimal, ".mze".
+    std::filesystem::path LevelPath(std::int16_t intLevel) const;
+
+    // The whole text of a level file for the shared grid and this header.
+    std::string ToFileText() const;
+
+private:
+    std::int16_t Load(const std::filesystem::path& path);
+    std::int16_t Save(const std::filesystem::path& path) const;
+
+    modGame* shared_;
+};
+
+}  // namespace corridane

@@ -1,0 +1,219 @@
+// Parsing the designers' text form of a level.
+#include "LevelSource.h"
+
+#include "maze/Maze.h"
+
+#include <array>
+#include <charconv>
+#include <map>
+#include <sstream>
+#include <vector>
+
+namespace corridane {
+namespace {
+
+constexpr char EntranceMark = '@';
+constexpr char ExitMark = '>';
+constexpr std::int16_t HighestWallCode = CellCode::ShadowTile;
+constexpr int WallCodeStep = 25;
+
+// The characters every source understands; wall lines may add more but never redefine these.
+const std::map<char, std::int16_t>& BuiltInCharacters()
+{
+    static const std::map<char, std::int16_t> characters{
+        {'.', CellCode::Floor},        {' ', CellCode::Floor},         {EntranceMark, CellCode::Floor},
+        {ExitMark, CellCode::Floor},   {'B', CellCode::BlueDoor},      {'b', CellCode::BlueKey},
+        {'R', CellCode::RedDoor},      {'r', CellCode::RedKey},        {'G', CellCode::GreenDoor},
+        {'g', CellCode::GreenKey},     {'Y', CellCode::YellowDoor},    {'y', CellCode::YellowKey},
+        {'$', CellCode::MoveableBox},  {'*', CellCode::Explosive},     {'^', CellCode::Plate},
+        {'&', CellCode::PlateAlt},
+    };
+    return characters;
+}
+
+std::vector<std::string_view> Words(std::string_view line)
+{
+    std::vector<std::string_view> words;
+    std::size_t pos = 0;
+    while (pos < line.size()) {
+        const std::size_t start = line.find_first_not_of(" \t", pos);
+        if (start == std::string_view::npos) break;
+        const std::size_t end = std::min(line.find_first_of(" \t", start), line.size());
+        words.push_back(line.substr(start, end - start));
+        pos = end;
+    }
+    return words;
+}
+
+std::optional<int> ToInt(std::string_view word, int base = 10)
+{
+    int value = 0;
+    const auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), value, base);
+    if (ec != std::errc{} || ptr != word.data() + word.size()) return std::nullopt;
+    return value;
+}
+
+// "#RRGGBB" as the game's colour value, blue * 65536 + green * 256 + red.
+std::optional<std::int32_t> ToColour(std::string_view word)
+{
+    if (word.size() != 7 || word[0] != '#') return std::nullopt;
+    std::array<int, 3> rgb{};
+    for (std::size_t i = 0; i < rgb.size(); ++i) {
+        const auto channel = ToInt(word.substr(1 + 2 * i, 2), 16);
+        if (!channel) return std::nullopt;
+        rgb[i] = *channel;
+    }
+    return rgb[2] * 65536 + rgb[1] * 256 + rgb[0];
+}
+
+class Parser {
+public:
+    LevelSourceResult Run(std::string_view text)
+    {
+        std::size_t pos = 0;
+        while (pos <= text.size() && error_.empty()) {
+            const std::size_t end = std::min(text.find('\n', pos), text.size());
+            std::string_view line = text.substr(pos, end - pos);
+            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            ++lineNumber_;
+            if (inMap_) MapRow(line); else HeaderLine(line);
+            if (end == text.size()) break;
+            pos = end + 1;
+        }
+        if (error_.empty()) Finish();
+        LevelSourceResult result;
+        if (error_.empty()) result.Level = std::move(level_);
+        else {
+            result.ErrorLine = errorLine_;
+            result.Error = error_;
+        }
+        return result;
+    }
+
+private:
+    void Fail(std::string message, int line)
+    {
+        if (!error_.empty()) return;
+        error_ = std::move(message);
+        errorLine_ = line;
+    }
+    void Fail(std::string message) { Fail(std::move(message), lineNumber_); }
+
+    bool ReadCell(const std::vector<std::string_view>& words, int& x, int& y)
+    {
+        if (words.size() != 3) return false;
+        const auto a = ToInt(words[1]);
+        const auto b = ToInt(words[2]);
+        if (!a || !b) return false;
+        x = *a;
+        y = *b;
+        return true;
+    }
+
+    void HeaderLine(std::string_view line)
+    {
+        const auto words = Words(line);
+        if (words.empty() || words[0].front() == ';') return;
+        const std::string_view keyword = words[0];
+        if (keyword == "title") return;
+        if (keyword == "map") {
+            if (words.size() != 1) Fail("'map' takes nothing after it");
+            inMap_ = true;
+        } else if (keyword == "floor") {
+            const auto colour = words.size() == 2 ? ToColour(words[1]) : std::nullopt;
+            if (!colour) return Fail("expected 'floor #RRGGBB'");
+            level_.lgMazeColor = *colour;
+            hasFloor_ = true;
+        } else if (keyword == "at") {
+            if (!ReadCell(words, originX_, originY_) || !CellGrid::OnBoard(originX_, originY_))
+                Fail("expected 'at X Y' with X and Y from 0 to 200");
+        } else if (keyword == "entrance" || keyword == "exit") {
+            Place& place = keyword == "entrance" ? entrance_ : exit_;
+            if (!ReadCell(words, place.x, place.y) || !CellGrid::OnBoard(place.x, place.y))
+                return Fail("expected '" + std::string(keyword) + " X Y' with X and Y from 0 to 200");
+            if (place.given) return Fail("a second " + std::string(keyword));
+            place.given = true;
+            place.line = lineNumber_;
+        } else if (keyword == "wall") {
+            WallLine(words);
+        } else {
+            Fail("unknown keyword '" + std::string(keyword) + "'");
+        }
+    }
+
+    void WallLine(const std::vector<std::string_view>& words)
+    {
+        const auto code = words.size() == 3 && words[1].size() == 1 ? ToInt(words[2]) : std::nullopt;
+        if (!code) return Fail("expected 'wall C CODE' with one character C");
+        if (*code < 0 || *code > HighestWallCode || *code % WallCodeStep != 0)
+            return Fail("wall code " + std::to_string(*code) + " is not one of 0, 25, ..., 550");
+        const char c = words[1].front();
+        if (BuiltInCharacters().contains(c) || walls_.contains(c))
+            return Fail(std::string("character '") + c + "' already has a meaning");
+        walls_[c] = static_cast<std::int16_t>(*code);
+    }
+
+    std::optional<std::int16_t> CodeOf(char c) const
+    {
+        if (const auto it = BuiltInCharacters().find(c); it != BuiltInCharacters().end()) return it->second;
+        if (const auto it = walls_.find(c); it != walls_.end()) return it->second;
+        return std::nullopt;
+    }
+
+    void MapRow(std::string_view row)
+    {
+        const int y = originY_ + mapRow_++;
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            const char c = row[column];
+            const auto code = CodeOf(c);
+            if (!code) return Fail(std::string("unknown map character '") + c + "'");
+            const int x = originX_ + static_cast<int>(column);
+            if (*code == CellCode::Floor && c != EntranceMark && c != ExitMark) continue;
+            if (!CellGrid::OnBoard(x, y)) return Fail("the map runs off the board at cell " + Cell(x, y));
+            level_.Cells.Set(x, y, *code);
+            if (c == EntranceMark) Mark(entrance_, "entrance", x, y);
+            if (c == ExitMark) Mark(exit_, "exit", x, y);
+        }
+    }
+
+    struct Place {
+        bool given = false;
+        int x = 0, y = 0, line = 0;
+    };
+
+    void Mark(Place& place, const std::string& name, int x, int y)
+    {
+        if (place.given) return Fail("a second " + name + " (the first is on line " + std::to_string(place.line) + ")");
+        place = {true, x, y, lineNumber_};
+    }
+
+    void Finish()
+    {
+        if (!hasFloor_) return Fail("no 'floor #RRGGBB' line", 1);
+        if (!entrance_.given) return Fail("no entrance: put '@' in the map or an 'entrance X Y' line", lineNumber_);
+        if (!exit_.given) return Fail("no exit: put '>' in the map or an 'exit X Y' line", lineNumber_);
+        level_.EntranceX = static_cast<std::int16_t>(entrance_.x);
+        level_.EntranceY = static_cast<std::int16_t>(entrance_.y);
+        level_.ExitX = static_cast<std::int16_t>(exit_.x);
+        level_.ExitY = static_cast<std::int16_t>(exit_.y);
+    }
+
+    static std::string Cell(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+
+    LevelData level_;
+    std::map<char, std::int16_t> walls_;
+    Place entrance_, exit_;
+    bool hasFloor_ = false;
+    bool inMap_ = false;
+    int originX_ = 0, originY_ = 0;
+    int mapRow_ = 0;
+    int lineNumber_ = 0;
+    int errorLine_ = 0;
+    std::string error_;
+};
+
+}  // namespace
+
+LevelSourceResult LevelSource::Parse(std::string_view text) { return Parser().Run(text); }
+
+}  // namespace corridane

@@ -1,0 +1,48 @@
+// The readable text form of a level that designers write, and its translation into grid and header.
+#pragma once
+
+#include "maze/CellGrid.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace corridane {
+
+// A level as the game stores it: the grid of cell codes and the five header fields of a level file.
+struct LevelData {
+    CellGrid Cells{-1};
+    std::int16_t EntranceX = 0;
+    std::int16_t EntranceY = 0;
+    std::int16_t ExitX = 0;
+    std::int16_t ExitY = 0;
+    std::int32_t lgMazeColor = 0;   // blue * 65536 + green * 256 + red
+};
+
+// What parsing a source gave: the level, or the first error and its 1-based line.
+struct LevelSourceResult {
+    std::optional<LevelData> Level;
+    int ErrorLine = 0;
+    std::string Error;
+};
+
+// A level source is plain text, read line by line. Blank lines and lines starting with ';' are ignored
+// until the map begins. Header lines, one keyword and its values each:
+//   title Any words          a name for people; not stored in the level file
+//   floor #RRGGBB            the floor colour (required)
+//   at X Y                   board cell of the map's top-left character (default 0 0)
+//   entrance X Y, exit X Y   board cells; needed only when the map has no '@' or '>'
+//   wall C CODE              character C draws the wall tile CODE (0, 25, ..., 550)
+//   map                      the rows follow, one character per cell, to the end of the file
+// Map characters: '.' and ' ' floor; '@' entrance and '>' exit (both on floor); 'B' 'R' 'G' 'Y' doors and
+// 'b' 'r' 'g' 'y' keys (blue, red, green, yellow); '$' Moveable Box; '*' Explosive; '^' the code 11000,
+// '&' the code 12000; any character declared by a wall line. Cells the map does not cover are floor.
+class LevelSource {
+public:
+    // Parses a whole source text. Fails on an unknown keyword or character, a missing floor colour, a
+    // map that runs off the board, a missing or doubled entrance or exit, or a bad number.
+    static LevelSourceResult Parse(std::string_view text);
+};
+
+}  // namespace corridane

@@ -1,0 +1,140 @@
+// Argument handling and output of each level tool command.
+#include "MazeTool.h"
+
+#include "LevelCheck.h"
+#include "LevelFile.h"
+#include "LevelSolver.h"
+#include "LevelSource.h"
+
+#include <charconv>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+
+namespace corridane {
+namespace {
+
+using Args = std::vector<std::string>;
+
+constexpr const char* Usage =
+    "usage: corridane-maze COMMAND ...\n"
+    "  build SOURCE OUT.mze          turn a level source into a level file\n"
+    "  check FILE.mze                list what is wrong with a level file\n"
+    "  solve FILE.mze [--max-states N]\n"
+    "                                print a shortest winning key string\n";
+
+constexpr std::size_t DefaultMaxStates = 20'000'000;
+
+int BadUsage(std::ostream& err, const std::string& message)
+{
+    err << "corridane-maze: " << message << "\n" << Usage;
+    return MazeTool::BadArguments;
+}
+
+std::optional<std::string> ReadText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return text.str();
+}
+
+std::optional<std::size_t> ParseCount(const std::string& text)
+{
+    std::size_t value = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || ptr != text.data() + text.size() || value == 0) return std::nullopt;
+    return value;
+}
+
+// Reads a level file for a command; on failure says why on err and gives nothing.
+std::optional<LevelData> ReadLevel(const std::string& path, std::ostream& err)
+{
+    LevelFileResult file = LevelFile::Read(path);
+    if (!file.Opened) err << "corridane-maze: cannot open " << path << "\n";
+    else if (!file.Level)
+        err << path << ":" << file.FailedLine << ": unreadable: reading stopped after " << file.ValuesRead
+            << " of the 40406 values\n";
+    return std::move(file.Level);
+}
+
+int Build(const Args& args, std::ostream&, std::ostream& err)
+{
+    if (args.size() != 2) return BadUsage(err, "build takes a source and an output file");
+    const std::string& source = args[0];
+    const auto text = ReadText(source);
+    if (!text) return BadUsage(err, "cannot read " + source);
+    const LevelSourceResult parsed = LevelSource::Parse(*text);
+    if (!parsed.Level) {
+        err << source << ":" << parsed.ErrorLine << ": " << parsed.Error << "\n";
+        return MazeTool::Findings;
+    }
+    const auto findings = LevelCheck::Findings(*parsed.Level);
+    for (const std::string& finding : findings) err << source << ": " << finding << "\n";
+    if (!findings.empty()) return MazeTool::Findings;
+    if (!LevelFile::Write(*parsed.Level, args[1])) {
+        err << "corridane-maze: cannot write " << args[1] << "\n";
+        return MazeTool::BadArguments;
+    }
+    return MazeTool::Success;
+}
+
+int Check(const Args& args, std::ostream& out, std::ostream& err)
+{
+    if (args.size() != 1) return BadUsage(err, "check takes one level file");
+    const std::string& path = args[0];
+    LevelFileResult file = LevelFile::Read(path);
+    if (!file.Opened) return BadUsage(err, "cannot open " + path);
+    if (!file.Level) {
+        out << path << ":" << file.FailedLine << ": unreadable: reading stopped after " << file.ValuesRead
+            << " of the 40406 values\n";
+        return MazeTool::Findings;
+    }
+    const auto findings = LevelCheck::Findings(*file.Level);
+    for (const std::string& finding : findings) out << path << ": " << finding << "\n";
+    return findings.empty() ? MazeTool::Success : MazeTool::Findings;
+}
+
+int Solve(const Args& args, std::ostream& out, std::ostream& err)
+{
+    std::size_t maxStates = DefaultMaxStates;
+    if (args.size() == 3 && args[1] == "--max-states") {
+        const auto bound = ParseCount(args[2]);
+        if (!bound) return BadUsage(err, "--max-states takes a whole number above 0");
+        maxStates = *bound;
+    } else if (args.size() != 1) {
+        return BadUsage(err, "solve takes one level file and optionally --max-states N");
+    }
+    const auto level = ReadLevel(args[0], err);
+    if (!level) return MazeTool::BadArguments;
+    const SolveResult result = LevelSolver::Solve(*level, maxStates);
+    if (!result.Solved) {
+        out << (result.HitLimit ? "no solution found within " : "no solution: every state tried, ") << result.States
+            << " states\n";
+        return MazeTool::Findings;
+    }
+    out << result.Keys << "\n";
+    err << "solved: " << result.Keys.size() << " keys, " << result.States << " states\n";
+    return MazeTool::Success;
+}
+
+}  // namespace
+
+int MazeTool::Run(const Args& args, std::ostream& out, std::ostream& err)
+{
+    using Command = std::function<int(const Args&, std::ostream&, std::ostream&)>;
+    static const std::map<std::string, Command> commands{
+        {"build", Build},
+        {"check", Check},
+        {"solve", Solve},
+    };
+    if (args.empty()) return BadUsage(err, "no command given");
+    const auto command = commands.find(args[0]);
+    if (command == commands.end()) return BadUsage(err, "unknown command '" + args[0] + "'");
+    return command->second(Args(args.begin() + 1, args.end()), out, err);
+}
+
+}  // namespace corridane

@@ -1,0 +1,37 @@
+// Services for running the game logic without a window.
+#include "game/HeadlessServices.h"
+
+namespace corridane {
+
+std::string HeadlessServices::InputBox(const std::string&, const std::string&, const std::string&)
+{
+    return InputAnswer;
+}
+
+void HeadlessServices::ShowInformation(const std::string&, const std::string&) {}
+
+std::string HeadlessServices::OpenFile(const std::string&, const FileFilter&, const std::filesystem::path&)
+{
+    return FileToOpen;
+}
+
+void HeadlessServices::Pause(int) {}
+
+void HeadlessServices::SetPointer(PointerShape) {}
+
+void HeadlessServices::PlayWaveFile(const std::filesystem::path& path, WaveMode mode)
+{
+    WavesRequested.push_back(WaveRequest{path, mode});
+}
+
+void HeadlessServices::SetVisible(GameControl, bool) {}
+
+void HeadlessServices::SetCounterText(const std::string&) {}
+
+void HeadlessServices::SetCaption(const std::string&) {}
+
+void HeadlessServices::SetRestartEnabled(bool) {}
+
+void HeadlessServices::SetBombTimer(bool, int) {}
+
+}  // namespace corridane

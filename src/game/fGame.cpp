@@ -1,0 +1,411 @@
+// The game window's logic: level commands and set-up, keys and items, bombs, the win, and frame drawing.
+#include "game/fGame.h"
+
+#include "maze/Maze.h"
+#include "platform/NumberParse.h"
+
+#include <array>
+#include <limits>
+
+namespace corridane {
+
+namespace {
+
+constexpr std::int16_t Int16Min = std::numeric_limits<std::int16_t>::min();
+constexpr std::int16_t Int16Max = std::numeric_limits<std::int16_t>::max();
+
+// The view origin keeps the player's cell with its top left corner at this pixel of the game view.
+constexpr int PlayerPixelX = 320;
+constexpr int PlayerPixelY = 240;
+
+// Each key colour: its door, its key and its indicator, indexed by KeyColour.
+struct KeyKind {
+    std::int16_t door;
+    std::int16_t key;
+    GameControl indicator;
+};
+constexpr std::array<KeyKind, 4> KeyKinds{{
+    {CellCode::BlueDoor, CellCode::BlueKey, GameControl::picBlue},
+    {CellCode::RedDoor, CellCode::RedKey, GameControl::picRed},
+    {CellCode::GreenDoor, CellCode::GreenKey, GameControl::picGreen},
+    {CellCode::YellowDoor, CellCode::YellowKey, GameControl::picYellow},
+}};
+
+std::string CounterText(std::int16_t bombs) { return std::to_string(bombs) + "x"; }
+
+std::string LevelCaption(std::int16_t level) { return "Corridane - Level " + std::to_string(level); }
+
+// The origin that puts cell `cell` at `pixel` of the view, if it fits 16 bits.
+std::optional<std::int16_t> OriginFor(int cell, int pixel)
+{
+    const int origin = cell * GameView::CellSize - pixel;
+    if (origin < Int16Min || origin > Int16Max) return std::nullopt;
+    return static_cast<std::int16_t>(origin);
+}
+
+// An arrow key: the facing it sets and the direction of its target cell.
+struct ArrowKey {
+    std::int16_t keyCode;
+    std::int16_t facing;
+    int dx;
+    int dy;
+};
+// In the order the key handler tests them: Up, Down, Left, Right.
+constexpr std::array<ArrowKey, 4> ArrowKeys{{
+    {fGame::KeyUp, Facing::Up, 0, -1},
+    {fGame::KeyDown, Facing::Down, 0, 1},
+    {fGame::KeyLeft, Facing::Left, -1, 0},
+    {fGame::KeyRight, Facing::Right, 1, 0},
+}};
+
+}  // namespace
+
+fGame::fGame(modGame& game, GameView& view, GameServices services)
+    : State(game), game_(game), view_(view), services_(services), hud_(services.controls)
+{
+}
+
+// ----- window events -----
+
+void fGame::Form_Load()
+{
+    State.PlayerX = -25;
+    hud_.ResetToWindowStart();
+}
+
+void fGame::Form_Resize() { RenderGame(); }
+
+void fGame::Form_KeyDown(std::int16_t keyCode, std::int16_t /*shift*/)
+{
+    if (!hud_.KeysReachGame() || State.blnPlaying == False16) return;
+    if (keyCode == KeySpace) LayBomb();
+    for (const ArrowKey& arrow : ArrowKeys) {
+        if (keyCode == arrow.keyCode && !StepOrBump(arrow.facing, arrow.dx, arrow.dy)) return;
+    }
+    ExitTest();
+}
+
+void fGame::tmrBomb_Timer()
+{
+    if (!hud_.BombTimerOn()) return;
+    State.bombBlink = State.bombBlink == 0 ? 1 : 0;
+    RenderGame();
+}
+
+// ----- level commands -----
+
+void fGame::mnuSelect_Click()
+{
+    const std::string answer =
+        services_.dialogs.InputBox("Please type in a level:", "Change Level", std::to_string(State.intLevel));
+    std::optional<std::int16_t> level = ParseInt16(answer);
+    if (!level || *level == State.intLevel) return;
+    if (State.header.LoadMaze(*level) == 1) {
+        services_.dialogs.ShowInformation("Cannot find level " + std::to_string(*level) + ".", "Oops!");
+        State.header.LoadMaze(State.intLevel);
+        return;
+    }
+    State.intLevel = *level;
+    StartChosenLevel();
+}
+
+void fGame::mmCustom_Click()
+{
+    std::string path = services_.dialogs.OpenFile("Load Custom Level...", FileFilter{"Maze *.mze* ", "*.mze*"},
+                                                  game_.ProgramFolder / "custom");
+    if (path.empty()) return;
+    if (State.header.LoadCustomMaze(path) == 1) {
+        services_.dialogs.ShowInformation("Cannot find " + path + ".", "Oops!");
+        return;
+    }
+    State.intLevel = CustomLevel;
+    StartChosenLevel();
+}
+
+void fGame::mnuRestart_Click()
+{
+    if (!hud_.RestartEnabled()) return;
+    SetupGame();
+}
+
+void fGame::StartChosenLevel()
+{
+    hud_.Hide(GameControl::picSplash);
+    hud_.Show(GameControl::Frame1);
+    if (!SetupGame()) return;
+    if (State.blnPlaying == False16) {
+        State.blnPlaying = True16;
+        hud_.SetRestartEnabled(true);
+    }
+}
+
+// ----- level set-up -----
+
+bool fGame::SetupGame()
+{
+    // Each level that cannot be read runs the first steps again for the level below, and once a level is
+    // read, the later steps run once for it and once more for every level that failed.
+    const std::int16_t requested = State.intLevel;
+    int runs = 1;
+    for (;;) {
+        BeginSetupRun();
+        if (State.intLevel == CustomLevel) {
+            State.intLevel = 1;   // the custom level is already in the grid and the header
+            break;
+        }
+        if (State.header.LoadMaze(State.intLevel) == 0) break;
+        if (State.intLevel == Int16Min) {
+            EndWithoutLevel(requested);
+            return false;
+        }
+        --State.intLevel;
+        ++runs;
+    }
+    for (int run = 0; run < runs; ++run) FinishSetupRun();
+    return true;
+}
+
+void fGame::BeginSetupRun()
+{
+    services_.sound.StopMusic();
+    for (GameControl control : {GameControl::StatusBar1, GameControl::picDisplay, GameControl::picBomb, GameControl::Frame1})
+        hud_.Hide(control);
+    services_.window.SetPointer(PointerShape::Hourglass);
+    services_.window.Pause(1);
+    services_.window.ProcessPendingEvents();
+    State.numBombs = 0;
+    hud_.SetCaption(LevelCaption(State.intLevel));
+}
+
+void fGame::FinishSetupRun()
+{
+    State.PlayerX = State.header.EntranceX;
+    State.PlayerY = State.header.EntranceY;
+    State.intFacing = Facing::Down;
+    CentreViewOnPlayer();   // an origin beyond 16 bits is passed over, like every later step that fails
+    State.Seen.Fill(0);
+    RevealAround(State.PlayerX, State.PlayerY);
+    State.HasKey.fill(False16);
+    for (GameControl control : {GameControl::picRed, GameControl::picBlue, GameControl::picGreen, GameControl::picYellow})
+        hud_.Hide(control);
+    RenderGame();
+    services_.window.ProcessPendingEvents();
+    services_.window.Pause(1);
+    PlayWaveDirect("start.wav", WaveMode::Sync);
+    hud_.Show(GameControl::StatusBar1);
+    hud_.Show(GameControl::Frame1);
+    services_.window.SetPointer(PointerShape::Arrow);
+    services_.window.Pause(1);
+    services_.window.ProcessPendingEvents();
+    services_.sound.StartMusic();
+}
+
+void fGame::EndWithoutLevel(std::int16_t requested)
+{
+    State.intLevel = requested;
+    hud_.SetCaption(LevelCaption(requested));
+    services_.dialogs.ShowInformation("Cannot find level " + std::to_string(requested) + ".", "Oops!");
+    hud_.Hide(GameControl::Frame1);
+    hud_.Show(GameControl::picSplash);
+    State.blnPlaying = False16;
+    hud_.SetRestartEnabled(false);
+    services_.window.SetPointer(PointerShape::Default);
+}
+
+// ----- keys and items -----
+
+bool fGame::StepOrBump(std::int16_t facing, int dx, int dy)
+{
+    State.intFacing = facing;
+    const int targetX = State.PlayerX + dx;
+    const int targetY = State.PlayerY + dy;
+    const std::optional<std::int16_t> code = game_.Maze.At(targetX, targetY);
+    if (!code) return false;
+    const std::optional<std::int16_t> item = CheckItem(*code);
+    if (!item) return false;
+
+    switch (*item) {
+    case ItemUsedUp:
+        game_.Maze.Set(targetX, targetY, CellCode::Floor);
+        RenderGame();
+        return false;
+    case ItemBlocked:
+        RenderGame();
+        return false;
+    case ItemBox: {
+        const int behindX = targetX + dx;
+        const int behindY = targetY + dy;
+        const std::optional<std::int16_t> behind = game_.Maze.At(behindX, behindY);
+        if (!behind) return false;
+        if (*behind < 0) {
+            PushBox(targetX, targetY, behindX, behindY);
+            return false;
+        }
+        break;   // the box stays and blocks like a wall
+    }
+    default:
+        break;
+    }
+
+    if (*code < 0) {
+        State.PlayerX = static_cast<std::int16_t>(targetX);
+        State.PlayerY = static_cast<std::int16_t>(targetY);
+        RevealAround(targetX, targetY);
+    }
+    if (!CentreViewOnPlayer()) return false;
+    RenderGame();
+    return true;
+}
+
+void fGame::PushBox(int boxX, int boxY, int toX, int toY)
+{
+    PlayWave("action.wav");
+    game_.Maze.Set(boxX, boxY, CellCode::Floor);
+    game_.Maze.Set(toX, toY, CellCode::MoveableBox);
+    State.Seen.Set(toX, toY, True16);
+    RenderGame();
+}
+
+std::optional<std::int16_t> fGame::CheckItem(std::int16_t code)
+{
+    if (code == CellCode::MoveableBox) return ItemBox;
+    if (code == CellCode::Explosive) return TakeExplosive();
+    for (int colour = 0; colour < static_cast<int>(KeyKinds.size()); ++colour) {
+        if (code == KeyKinds[colour].door) return OpenDoor(colour);
+        if (code == KeyKinds[colour].key) return TakeKey(colour);
+    }
+    return ItemNone;
+}
+
+std::int16_t fGame::OpenDoor(int colour)
+{
+    if (State.HasKey[colour] != True16) return ItemBlocked;
+    PlayWave("door.wav");
+    State.HasKey[colour] = False16;
+    hud_.Hide(KeyKinds[colour].indicator);
+    return ItemUsedUp;
+}
+
+std::int16_t fGame::TakeKey(int colour)
+{
+    PlayWave("key.wav");
+    hud_.Show(KeyKinds[colour].indicator);
+    State.HasKey[colour] = True16;
+    return ItemUsedUp;
+}
+
+std::optional<std::int16_t> fGame::TakeExplosive()
+{
+    PlayWave("retrieve.wav");
+    if (State.numBombs == Int16Max) return std::nullopt;
+    ++State.numBombs;
+    hud_.Show(GameControl::picBomb);
+    hud_.Show(GameControl::picDisplay);
+    hud_.SetCounterText(CounterText(State.numBombs));
+    return ItemUsedUp;
+}
+
+void fGame::ExitTest()
+{
+    if (State.PlayerX == State.header.ExitX && State.PlayerY == State.header.ExitY && State.blnPlaying != False16)
+        WinSequence();
+}
+
+void fGame::WinSequence()
+{
+    services_.sound.StopMusic();
+    hud_.Hide(GameControl::StatusBar1);
+    hud_.Hide(GameControl::Frame1);
+    services_.window.SetPointer(PointerShape::Hourglass);
+    services_.window.Pause(1);
+    services_.window.ProcessPendingEvents();
+    PlayWaveDirect("win.wav", WaveMode::Sync);
+    hud_.Show(GameControl::picSplash);
+    State.blnPlaying = False16;
+    hud_.SetRestartEnabled(false);
+    services_.window.SetPointer(PointerShape::Default);
+}
+
+// ----- bombs -----
+
+void fGame::LayBomb()
+{
+    if (State.numBombs <= 0 || State.bombFuse >= 1) return;
+    --State.numBombs;
+    hud_.SetCounterText(CounterText(State.numBombs));
+    State.bombX = State.PlayerX;
+    State.bombY = State.PlayerY;
+    State.bombFuse = BombFuseFrames;
+    State.bombBlink = 0;
+    hud_.SetBombTimer(true, BombTimerIntervalMs);
+}
+
+void fGame::FuseStep()
+{
+    if (State.bombFuse <= 0) return;
+    if (State.bombBlink == 1) view_.DrawLitBomb(State.header, State.bombX, State.bombY);
+    --State.bombFuse;
+    if (State.bombFuse != 1) return;
+    DoBomb(State.bombX, State.bombY);
+    hud_.SetBombTimer(false, BombTimerIntervalMs);
+    RenderGame();
+}
+
+void fGame::DoBomb(const std::int16_t& sX, const std::int16_t& sY)
+{
+    const int centreX = sX;
+    const int centreY = sY;
+    for (int i = centreX - 1; i <= centreX + 1; ++i)
+        for (int j = centreY - 1; j <= centreY + 1; ++j)
+            if (game_.Maze.At(i, j) == CellCode::MoveableBox) game_.Maze.Set(i, j, CellCode::Floor);
+
+    PlayWaveDirect("bomb.wav", WaveMode::Async);
+    for (int k = 0; k < ExplosionFrames; ++k) {
+        RenderGame();
+        view_.DrawExplosionFrame(State.header, k, sX, sY);
+        view_.Present();
+        services_.window.ProcessPendingEvents();
+        services_.window.Pause(ExplosionPauseMs);
+    }
+}
+
+// ----- drawing -----
+
+void fGame::RenderGame()
+{
+    view_.DrawBoard(game_.Maze, State.Seen, State.header);
+    FuseStep();
+    view_.DrawExitMarker(State.Seen, State.header);
+    view_.DrawPlayer(State.header, State.PlayerX, State.PlayerY, State.intFacing);
+    view_.Present();
+}
+
+// ----- helpers -----
+
+bool fGame::CentreViewOnPlayer()
+{
+    const std::optional<std::int16_t> mapX = OriginFor(State.PlayerX, PlayerPixelX);
+    if (!mapX) return false;
+    State.header.MapX = *mapX;
+    const std::optional<std::int16_t> mapY = OriginFor(State.PlayerY, PlayerPixelY);
+    if (!mapY) return false;
+    State.header.MapY = *mapY;
+    return true;
+}
+
+void fGame::RevealAround(int x, int y)
+{
+    for (int i = x - 1; i <= x + 1; ++i)
+        for (int j = y - 1; j <= y + 1; ++j) State.Seen.Set(i, j, True16);   // off-board cells are skipped
+}
+
+void fGame::PlayWave(const char* fileName) { PlayWaveDirect(fileName, WaveMode::Async); }
+
+void fGame::PlayWaveDirect(const char* fileName, WaveMode mode)
+{
+    if (services_.sound.SoundsChecked()) services_.sound.PlayWaveFile(AssetPath(fileName), mode);
+}
+
+std::filesystem::path fGame::AssetPath(const char* fileName) const { return game_.ProgramFolder / fileName; }
+
+}  // namespace corridane

@@ -1,0 +1,136 @@
+// The game window's logic: level commands and set-up, keys and items, bombs, the win, and frame drawing.
+#pragma once
+
+#include "game/GameHud.h"
+#include "game/GameServices.h"
+#include "game/GameState.h"
+#include "game/GameView.h"
+#include "maze/modGame.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace corridane {
+
+// Everything the game window does, without the window: the window forwards its events here (menu clicks,
+// key presses, bomb timer ticks, resizes) and shows what GameHud and the view say. All of it runs on one
+// thread; whenever the logic processes pending events the window may call back into it, and every entry
+// point below is safe to re-enter that way.
+//
+// Every off-board cell access and every 16-bit overflow ends the step that meets it silently, as the rules
+// for that step say; nothing is ever undefined.
+class fGame {
+public:
+    // Key codes the key handler knows.
+    static constexpr std::int16_t KeySpace = 32;
+    static constexpr std::int16_t KeyLeft = 37;
+    static constexpr std::int16_t KeyUp = 38;
+    static constexpr std::int16_t KeyRight = 39;
+    static constexpr std::int16_t KeyDown = 40;
+
+    static constexpr std::int16_t CustomLevel = 999;     // intLevel of a custom level until its set-up
+    static constexpr std::int16_t BombFuseFrames = 50;   // bombFuse of a bomb just laid
+    static constexpr int BombTimerIntervalMs = 15;
+    static constexpr int ExplosionFrames = 5;
+    static constexpr int ExplosionPauseMs = 50;
+
+    // Results of CheckItem.
+    static constexpr std::int16_t ItemNone = 0;      // no item rule: walk or bump
+    static constexpr std::int16_t ItemBlocked = 1;   // a locked door
+    static constexpr std::int16_t ItemUsedUp = 2;    // door opened, key or Explosive taken: the cell empties
+    static constexpr std::int16_t ItemBox = 3;       // a Moveable Box: try to push it
+
+    // game holds the shared grid and the program's folder; view draws onto the 640 by 480 game view.
+    // All three and the services must outlive this object. The state starts as at program start.
+    fGame(modGame& game, GameView& view, GameServices services);
+    fGame(const fGame&) = delete;
+    fGame& operator=(const fGame&) = delete;
+
+    // The level in play. Public so that the window, tests and tools can read it (and set up a position).
+    GameState State;
+
+    // The controls as the logic last set them.
+    const GameHud& Hud() const { return hud_; }
+
+    // The state part of the window's load step, run every time the window opens: the player leaves the
+    // board (PlayerX = -25) and every control returns to its initial state, the title picture holding the
+    // keyboard focus. The window itself reads the options, paints its surface black and loads the title
+    // picture. The rest of the state keeps its values.
+    void Form_Load();
+
+    // The window's size changed (also when it is first shown or restored): draws one frame.
+    void Form_Resize();
+
+    // One key press of the game window (shift state unused). Ignored until the title picture has first been
+    // hidden, and while no level is in play. Space lays a bomb; the arrows (KeyUp, KeyDown, KeyLeft,
+    // KeyRight) turn the player and step, open, take or push; then, unless the step ended early, standing
+    // on the exit wins the level.
+    void Form_KeyDown(std::int16_t keyCode, std::int16_t shift = 0);
+
+    // One tick of the bomb timer: toggles the blink and draws a frame, which burns the fuse. Does nothing
+    // while the timer is off.
+    void tmrBomb_Timer();
+
+    // File > Select Level: asks for a level number and starts that level.
+    void mnuSelect_Click();
+
+    // File > Load Custom Level: asks for a level file and starts it as a custom level.
+    void mmCustom_Click();
+
+    // File > Restart Level: sets up intLevel again. Does nothing while the menu item is disabled.
+    void mnuRestart_Click();
+
+    // The level set-up of intLevel: reads the level (999: the custom level already read, which becomes
+    // level 1), puts the player on the entrance facing down, centres the view, resets fog, keys and bombs
+    // carried, draws, plays the start sound and restarts the music. A level that cannot be read makes it
+    // try each level below in turn, down to -32768, repeating the later steps once for every level that
+    // failed. Returns false when no level could be read: it then shows "Cannot find level n." for the level
+    // asked for, puts intLevel back to it and returns to the title picture with no level in play.
+    bool SetupGame();
+
+    // Draws one complete frame and presents it once; the fuse step in the middle may blow up the lit bomb,
+    // which draws more frames from inside this one.
+    void RenderGame();
+
+    // The blast of a bomb on (sX, sY): every Moveable Box of the 3 by 3 block that lies on the board
+    // becomes floor, the bomb sound starts, and five explosion frames are drawn, each followed by a
+    // present, the processing of pending events and a 50 ms pause. The arguments are read through their
+    // references at each use, so a bomb laid during the animation moves its remaining frames.
+    void DoBomb(const std::int16_t& sX, const std::int16_t& sY);
+
+    // The item rule for a target cell holding code: opens a door whose key is held, takes a key or an
+    // Explosive (with its sound and indicator), recognises a box. Returns ItemNone, ItemBlocked, ItemUsedUp
+    // or ItemBox; returns nothing when taking an Explosive would overflow numBombs (the sound has played,
+    // nothing else changed), which ends the key press.
+    std::optional<std::int16_t> CheckItem(std::int16_t code);
+
+private:
+    void BeginSetupRun();
+    void FinishSetupRun();
+    void EndWithoutLevel(std::int16_t requested);
+    void StartChosenLevel();
+    bool StepOrBump(std::int16_t facing, int dx, int dy);
+    void PushBox(int boxX, int boxY, int toX, int toY);
+    void LayBomb();
+    void ExitTest();
+    void WinSequence();
+    void FuseStep();
+    std::int16_t OpenDoor(int colour);
+    std::int16_t TakeKey(int colour);
+    std::optional<std::int16_t> TakeExplosive();
+    bool CentreViewOnPlayer();
+    void RevealAround(int x, int y);
+    void PlayWave(const char* fileName);
+    void PlayWaveDirect(const char* fileName, WaveMode mode);
+    void PauseAndPump(int milliseconds);
+    std::filesystem::path AssetPath(const char* fileName) const;
+
+    modGame& game_;
+    GameView& view_;
+    GameServices services_;
+    GameHud hud_;
+};
+
+}  // namespace corridane

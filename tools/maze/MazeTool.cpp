@@ -3,6 +3,7 @@
 
 #include "LevelCheck.h"
 #include "LevelFile.h"
+#include "LevelPlayer.h"
 #include "LevelSolver.h"
 #include "LevelSource.h"
 
@@ -22,7 +23,10 @@ constexpr const char* Usage =
     "  build SOURCE OUT.mze          turn a level source into a level file\n"
     "  check FILE.mze                list what is wrong with a level file\n"
     "  solve FILE.mze [--max-states N]\n"
-    "                                print a shortest winning key string\n";
+    "                                print a shortest winning key string\n"
+    "  play FILE.mze KEYS [--save OUT.mze]\n"
+    "                                play KEYS (U D L R arrows, B Space, T bomb timer tick)\n"
+    "                                and print the game's state as JSON\n";
 
 constexpr std::size_t DefaultMaxStates = 20'000'000;
 
@@ -121,6 +125,22 @@ int Solve(const Args& args, std::ostream& out, std::ostream& err)
     return MazeTool::Success;
 }
 
+int Play(const Args& args, std::ostream& out, std::ostream& err)
+{
+    std::optional<std::filesystem::path> saveTo;
+    if (args.size() == 4 && args[2] == "--save") saveTo = args[3];
+    else if (args.size() != 2) return BadUsage(err, "play takes a level file, a key string and optionally --save OUT");
+    std::string error;
+    const auto report = LevelPlayer::Play(args[0], args[1], saveTo, error);
+    if (!report) return BadUsage(err, error);
+    out << report->ToJson() << "\n";
+    if (!error.empty()) {
+        err << "corridane-maze: " << error << "\n";
+        return MazeTool::BadArguments;
+    }
+    return MazeTool::Success;
+}
+
 }  // namespace
 
 int MazeTool::Run(const Args& args, std::ostream& out, std::ostream& err)
@@ -130,6 +150,7 @@ int MazeTool::Run(const Args& args, std::ostream& out, std::ostream& err)
         {"build", Build},
         {"check", Check},
         {"solve", Solve},
+        {"play", Play},
     };
     if (args.empty()) return BadUsage(err, "no command given");
     const auto command = commands.find(args[0]);

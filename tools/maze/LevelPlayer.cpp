@@ -1,0 +1,149 @@
+// Driving the game logic from a key string with services that show nothing and never wait.
+#include "LevelPlayer.h"
+
+#include "game/fGame.h"
+
+#include "game/GameView.h"
+#include "game/HeadlessServices.h"
+#include "game/SpriteSheets.h"
+#include "maze/AtomicFile.h"
+#include "maze/LevelFileReader.h"
+
+#include <memory>
+#include <sstream>
+
+namespace corridane {
+namespace {
+
+constexpr std::string_view Blanks = " \t\r\n";
+
+std::optional<std::int16_t> KeyCodeOf(char key)
+{
+    switch (key) {
+    case 'U': return fGame::KeyUp;
+    case 'D': return fGame::KeyDown;
+    case 'L': return fGame::KeyLeft;
+    case 'R': return fGame::KeyRight;
+    case 'B': return fGame::KeySpace;
+    default: return std::nullopt;
+    }
+}
+
+constexpr char TickKey = 'T';
+
+const char* JsonBool(bool value) { return value ? "true" : "false"; }
+
+// Everything the game logic needs, made once for one play.
+class Session {
+public:
+    Session()
+        : game_(std::filesystem::current_path()), view_(GameView::Width, GameView::Height),
+          gameView_(view_, sheets_), logic_(game_, gameView_, services_.Services())
+    {
+        services_.Sounds = true;
+        services_.Music = true;
+        logic_.Form_Load();
+    }
+
+    // Runs Load Custom Level with the dialog answering path; true when a level is in play afterwards.
+    bool Start(const std::filesystem::path& path)
+    {
+        services_.FileToOpen = path.string();
+        logic_.mmCustom_Click();
+        return logic_.State.blnPlaying != False16;
+    }
+
+    void Feed(std::string_view keys)
+    {
+        for (const char key : keys) {
+            if (key == TickKey) {
+                if (logic_.Hud().BombTimerOn()) logic_.tmrBomb_Timer();
+            } else if (const auto code = KeyCodeOf(key)) {
+                logic_.Form_KeyDown(*code);
+            }
+        }
+    }
+
+    PlayReport Report(bool won) const
+    {
+        const GameState& state = logic_.State;
+        PlayReport report;
+        report.PlayerX = state.PlayerX;
+        report.PlayerY = state.PlayerY;
+        report.Facing = state.intFacing;
+        for (std::size_t colour = 0; colour < report.Keys.size(); ++colour)
+            report.Keys[colour] = state.HasKey[colour] != 0;
+        report.Bombs = state.numBombs;
+        report.BombX = state.bombX;
+        report.BombY = state.bombY;
+        report.BombFuse = state.bombFuse;
+        report.Playing = state.blnPlaying != False16;
+        report.Won = won;
+        report.Level = state.intLevel;
+        report.MapX = state.header.MapX;
+        report.MapY = state.header.MapY;
+        for (const std::int16_t seen : state.Seen.Cells()) report.Revealed += seen != 0 ? 1 : 0;
+        for (const WaveRequest& wave : services_.WavesRequested) report.Sounds.push_back(wave.path.filename().string());
+        return report;
+    }
+
+    bool Playing() const { return logic_.State.blnPlaying != False16; }
+
+    bool Save(const std::filesystem::path& path) const { return AtomicFile::Write(path, logic_.State.header.ToFileText()); }
+
+private:
+    modGame game_;
+    HeadlessServices services_;
+    Surface view_;
+    SpriteSheets sheets_;
+    GameView gameView_;
+    fGame logic_;
+};
+
+}  // namespace
+
+std::string PlayReport::ToJson() const
+{
+    std::ostringstream json;
+    json << "{\"player\":[" << PlayerX << "," << PlayerY << "],\"facing\":" << Facing << ",\"keys\":[";
+    for (std::size_t colour = 0; colour < Keys.size(); ++colour) json << (colour ? "," : "") << (Keys[colour] ? 1 : 0);
+    json << "],\"bombs\":" << Bombs << ",\"bomb\":{\"x\":" << BombX << ",\"y\":" << BombY << ",\"fuse\":" << BombFuse
+         << "},\"playing\":" << JsonBool(Playing) << ",\"won\":" << JsonBool(Won) << ",\"level\":" << Level
+         << ",\"origin\":[" << MapX << "," << MapY << "],\"revealed\":" << Revealed << ",\"sounds\":[";
+    for (std::size_t i = 0; i < Sounds.size(); ++i) json << (i ? "," : "") << "\"" << Sounds[i] << "\"";
+    json << "]}";
+    return json.str();
+}
+
+std::optional<char> LevelPlayer::FirstBadKey(std::string_view keys)
+{
+    for (const char key : keys) {
+        if (key != TickKey && !KeyCodeOf(key) && Blanks.find(key) == std::string_view::npos) return key;
+    }
+    return std::nullopt;
+}
+
+std::optional<PlayReport> LevelPlayer::Play(const std::filesystem::path& path, std::string_view keys,
+                                            const std::optional<std::filesystem::path>& saveTo, std::string& error)
+{
+    if (const auto bad = FirstBadKey(keys)) {
+        error = std::string("bad key '") + *bad + "': use U D L R (arrows), B (Space), T (bomb timer tick)";
+        return std::nullopt;
+    }
+    if (!LevelFileReader(path).IsOpen()) {
+        error = "cannot open " + path.string();
+        return std::nullopt;
+    }
+    auto session = std::make_unique<Session>();
+    if (!session->Start(path)) {
+        error = "cannot read " + path.string() + " as a level";
+        return std::nullopt;
+    }
+    session->Feed(keys);
+    // Only the win sequence ends play once a level has started; nothing in a key string starts another.
+    PlayReport report = session->Report(!session->Playing());
+    if (saveTo && !session->Save(*saveTo)) error = "cannot write " + saveTo->string();
+    return report;
+}
+
+}  // namespace corridane

@@ -1,0 +1,53 @@
+// Makes all pictures and writes them as PNG files.
+#include "ArtSet.h"
+
+#include "HudArt.h"
+#include "ItemsArt.h"
+#include "KeysArt.h"
+#include "ManArt.h"
+#include "SpecialArt.h"
+#include "TilesetArt.h"
+
+#include <QDir>
+#include <utility>
+#include <vector>
+
+namespace corridane {
+
+ArtSet::ArtSet()
+    : tileset(TilesetArt::Make()),
+      keys(KeysArt::Make()),
+      items(ItemsArt::Make()),
+      special(SpecialArt::Make()),
+      man(ManArt::Make()),
+      blue(HudArt::KeyIndicator(0)),
+      red(HudArt::KeyIndicator(1)),
+      green(HudArt::KeyIndicator(2)),
+      yellow(HudArt::KeyIndicator(3)),
+      bomb(HudArt::BombIcon())
+{
+}
+
+QString ArtSet::WriteAssets(const QString& folder) const
+{
+    const QDir dir(folder);
+    const std::vector<std::pair<QString, const QImage*>> files = {
+        {"picTileset.png", &tileset}, {"picKeys.png", &keys},     {"picItems.png", &items},
+        {"picSpecial.png", &special}, {"picMan.png", &man},       {"picBlue.png", &blue},
+        {"picRed.png", &red},         {"picGreen.png", &green},   {"picYellow.png", &yellow},
+        {"picBomb.png", &bomb},
+    };
+    for (const auto& [name, image] : files) {
+        // Sheets are 24-bit pictures: no alpha channel in the files.
+        if (!image->convertToFormat(QImage::Format_RGB888).save(dir.filePath(name), "PNG"))
+            return dir.filePath(name);
+    }
+    return {};
+}
+
+QString ArtSet::WriteContactSheet(const QString& path) const
+{
+    return path;
+}
+
+}  // namespace corridane

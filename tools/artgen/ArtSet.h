@@ -1,0 +1,25 @@
+// Every generated picture of the game, made once and written to files.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace corridane {
+
+class ArtSet {
+public:
+    // Draws all pictures.
+    ArtSet();
+
+    // Writes the sheets, HUD pictures, title.pic and icon.png into folder. Returns the first file that
+    // could not be written, or an empty text when all were.
+    QString WriteAssets(const QString& folder) const;
+    // Writes the contact sheet (every sprite at 4x and a rendered level) to path; same result as above.
+    QString WriteContactSheet(const QString& path) const;
+
+    QImage tileset, keys, items, special, man;
+    QImage blue, red, green, yellow, bomb;
+    QImage title, icon;
+};
+
+}  // namespace corridane

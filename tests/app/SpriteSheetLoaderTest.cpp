@@ -101,5 +101,15 @@ TEST_F(SpriteSheetLoaderTest, SheetOfTheWrongSizeNamesTheSizeFoundAndTheSizeExpe
     EXPECT_EQ(sheets.picKeys.GetPixel(0, 0), 0);
 }
 
+TEST(CompiledSpriteSheetsTest, ProgramsOwnSheetsLoadWithTheirLayouts)
+{
+    SpriteSheets sheets;
+    ASSERT_EQ(SpriteSheetLoader().Load(sheets), QString());
+    // Tile 22 is the solid black shadow; picSpecial's first mask line is solid black across the sheet.
+    EXPECT_EQ(sheets.picTileset.GetPixel(550, 0), 0);
+    EXPECT_EQ(sheets.picTileset.GetPixel(574, 24), 0);
+    for (int x = 0; x < sheets.picSpecial.Width(); ++x) EXPECT_EQ(sheets.picSpecial.GetPixel(x, 25), 0) << x;
+}
+
 }  // namespace
 }  // namespace corridane

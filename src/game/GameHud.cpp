@@ -24,7 +24,7 @@ void GameHud::ResetToWindowStart()
     controls_.SetCounterText(counterText_);
     controls_.SetCaption(caption_);
     controls_.SetRestartEnabled(restartEnabled_);
-    controls_.SetBombTimer(false, 0);
+    controls_.SetBombTimer(false, BombTimerIntervalMs);
 }
 
 void GameHud::SetVisible(GameControl control, bool visible)
@@ -52,10 +52,10 @@ void GameHud::SetRestartEnabled(bool enabled)
     controls_.SetRestartEnabled(enabled);
 }
 
-void GameHud::SetBombTimer(bool on, int intervalMs)
+void GameHud::SetBombTimer(bool on)
 {
     bombTimerOn_ = on;
-    controls_.SetBombTimer(on, intervalMs);
+    controls_.SetBombTimer(on, BombTimerIntervalMs);
 }
 
 }  // namespace corridane

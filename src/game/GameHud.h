@@ -15,6 +15,7 @@ public:
     static constexpr int ControlCount = static_cast<int>(GameControl::picDisplay) + 1;
     static constexpr const char* InitialCaption = "Corridane";
     static constexpr const char* InitialCounterText = "1x";
+    static constexpr int BombTimerIntervalMs = 15;
 
     // Starts in the state of a freshly opened window; sends nothing to controls.
     explicit GameHud(GameControls& controls);
@@ -38,8 +39,8 @@ public:
     void SetRestartEnabled(bool enabled);
     bool RestartEnabled() const { return restartEnabled_; }
 
-    // The bomb timer with its interval in milliseconds.
-    void SetBombTimer(bool on, int intervalMs);
+    // Switches the bomb timer on or off; it always ticks every BombTimerIntervalMs.
+    void SetBombTimer(bool on);
     bool BombTimerOn() const { return bombTimerOn_; }
 
     // False from a window start until the title picture is first hidden: until then it holds the keyboard

@@ -337,7 +337,7 @@ void fGame::LayBomb()
     State.bombY = State.PlayerY;
     State.bombFuse = BombFuseFrames;
     State.bombBlink = 0;
-    hud_.SetBombTimer(true, BombTimerIntervalMs);
+    hud_.SetBombTimer(true);
 }
 
 void fGame::FuseStep()
@@ -347,7 +347,7 @@ void fGame::FuseStep()
     --State.bombFuse;
     if (State.bombFuse != 1) return;
     DoBomb(State.bombX, State.bombY);
-    hud_.SetBombTimer(false, BombTimerIntervalMs);
+    hud_.SetBombTimer(false);
     RenderGame();
 }
 

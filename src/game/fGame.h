@@ -32,7 +32,6 @@ public:
 
     static constexpr std::int16_t CustomLevel = 999;     // intLevel of a custom level until its set-up
     static constexpr std::int16_t BombFuseFrames = 50;   // bombFuse of a bomb just laid
-    static constexpr int BombTimerIntervalMs = 15;
     static constexpr int ExplosionFrames = 5;
     static constexpr int ExplosionPauseMs = 50;
 

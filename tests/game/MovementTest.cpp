@@ -1,0 +1,239 @@
+// The arrow keys and the item rule: walking, bumping, keys and doors, boxes, the board's edge, the exit.
+#include "GameFixture.h"
+
+namespace corridane::gametest {
+namespace {
+
+using Log = std::vector<std::string>;
+
+class MovementTest : public GameFixture {};
+
+TEST_F(MovementTest, CheckItemTable)
+{
+    constexpr int None = -1;
+    struct Row {
+        std::int16_t code;
+        int keyHeld;   // KeyColour held before, or None
+        std::int16_t result;
+        Log effects;
+        std::array<std::int16_t, 4> keysAfter;
+        std::int16_t bombsAfter;
+    };
+    const Row rows[] = {
+        {1000, KeyColour::Blue, 2, {"Wave door.wav async", "Hide picBlue"}, {0, 0, 0, 0}, 0},
+        {1000, KeyColour::Red, 1, {}, {0, -1, 0, 0}, 0},
+        {2000, None, 2, {"Wave key.wav async", "Show picBlue"}, {-1, 0, 0, 0}, 0},
+        {2000, KeyColour::Blue, 2, {"Wave key.wav async", "Show picBlue"}, {-1, 0, 0, 0}, 0},
+        {3000, KeyColour::Red, 2, {"Wave door.wav async", "Hide picRed"}, {0, 0, 0, 0}, 0},
+        {3000, None, 1, {}, {0, 0, 0, 0}, 0},
+        {4000, None, 2, {"Wave key.wav async", "Show picRed"}, {0, -1, 0, 0}, 0},
+        {5000, KeyColour::Green, 2, {"Wave door.wav async", "Hide picGreen"}, {0, 0, 0, 0}, 0},
+        {5000, KeyColour::Yellow, 1, {}, {0, 0, 0, -1}, 0},
+        {6000, None, 2, {"Wave key.wav async", "Show picGreen"}, {0, 0, -1, 0}, 0},
+        {7000, KeyColour::Yellow, 2, {"Wave door.wav async", "Hide picYellow"}, {0, 0, 0, 0}, 0},
+        {7000, None, 1, {}, {0, 0, 0, 0}, 0},
+        {8000, None, 2, {"Wave key.wav async", "Show picYellow"}, {0, 0, 0, -1}, 0},
+        {9000, None, 3, {}, {0, 0, 0, 0}, 0},
+        {10000, None, 2, {"Wave retrieve.wav async", "Show picBomb", "Show picDisplay", "Counter 1x"}, {0, 0, 0, 0}, 1},
+        {11000, None, 0, {}, {0, 0, 0, 0}, 0},
+        {12000, None, 0, {}, {0, 0, 0, 0}, 0},
+        {0, None, 0, {}, {0, 0, 0, 0}, 0},
+        {550, None, 0, {}, {0, 0, 0, 0}, 0},
+        {1500, None, 0, {}, {0, 0, 0, 0}, 0},
+        {-1, None, 0, {}, {0, 0, 0, 0}, 0},
+        {-300, None, 0, {}, {0, 0, 0, 0}, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE("code " + std::to_string(row.code) + " key held " + std::to_string(row.keyHeld));
+        state.HasKey.fill(False16);
+        if (row.keyHeld != None) state.HasKey[row.keyHeld] = True16;
+        state.numBombs = 0;
+        services.ClearLog();
+
+        EXPECT_EQ(logic.CheckItem(row.code), row.result);
+        EXPECT_EQ(services.log, row.effects);
+        EXPECT_EQ(state.HasKey, row.keysAfter);
+        EXPECT_EQ(state.numBombs, row.bombsAfter);
+    }
+}
+
+TEST_F(MovementTest, AnExplosiveBeyondTheBombCountEndsTheKeySilently)
+{
+    Play({"S*"});
+    state.numBombs = 32767;
+    Press("R");
+    EXPECT_EQ(services.log, Log{"Wave retrieve.wav async"});
+    EXPECT_EQ(state.numBombs, 32767);
+    EXPECT_EQ(Cell(1, 0), CellCode::Explosive);
+}
+
+TEST_F(MovementTest, WalkingRevealsTheBlockRecentresAndDrawsOnce)
+{
+    Play({
+        "######",
+        "#S...#",
+        "######",
+    }, 10, 20);   // entrance (11, 21)
+    Press("R");
+    EXPECT_EQ(Player(), std::make_pair(12, 21));
+    EXPECT_EQ(state.intFacing, Facing::Right);
+    EXPECT_EQ(state.header.MapX, 12 * 25 - 320);
+    EXPECT_EQ(state.header.MapY, 21 * 25 - 240);
+    EXPECT_EQ(state.Seen.At(13, 22), True16);
+    EXPECT_EQ(state.Seen.At(14, 21), False16);
+    EXPECT_EQ(services.log, Log{"Present"});
+}
+
+TEST_F(MovementTest, WhatTheTargetCellDoesToAStep)
+{
+    struct Case {
+        char cell;
+        bool walks;
+    };
+    const Case cases[] = {{'.', true}, {'~', true}, {'#', false}, {'_', false}, {'1', false}, {'2', false}};
+    int level = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("cell '") + c.cell + "'");
+        WriteNumbered(level, {std::string("S") + c.cell});
+        SelectLevel(std::to_string(level++));
+        const std::int16_t code = Cell(1, 0);
+        services.ClearLog();
+
+        Press("R");
+        EXPECT_EQ(Player(), std::make_pair(c.walks ? 1 : 0, 0));
+        EXPECT_EQ(state.intFacing, Facing::Right);
+        EXPECT_EQ(Cell(1, 0), code) << "a step never changes the code";
+        EXPECT_EQ(services.log, Log{"Present"});
+    }
+}
+
+TEST_F(MovementTest, AKeyIsTakenByTheFirstPressAndWalkedIntoByTheSecond)
+{
+    Play({"Sb."});
+    Press("R");
+    EXPECT_EQ(services.log, (Log{"Wave key.wav async", "Show picBlue", "Present"}));
+    EXPECT_EQ(Cell(1, 0), CellCode::Floor);
+    EXPECT_EQ(Player(), std::make_pair(0, 0));
+    EXPECT_EQ(state.HasKey[KeyColour::Blue], True16);
+    EXPECT_TRUE(logic.Hud().IsVisible(GameControl::picBlue));
+    Press("R");
+    EXPECT_EQ(Player(), std::make_pair(1, 0));
+}
+
+TEST_F(MovementTest, AKeyOpensOneDoorOfItsColour)
+{
+    Play({"SrR.R."});
+    Press("RRR");   // take the key, walk, open the door
+    EXPECT_EQ(Cell(2, 0), CellCode::Floor);
+    EXPECT_EQ(Player(), std::make_pair(1, 0));
+    EXPECT_EQ(state.HasKey[KeyColour::Red], False16);
+    EXPECT_FALSE(logic.Hud().IsVisible(GameControl::picRed));
+
+    services.ClearLog();
+    Press("RRR");   // walk twice, then the second red door is locked
+    EXPECT_EQ(Player(), std::make_pair(3, 0));
+    EXPECT_EQ(Cell(4, 0), CellCode::RedDoor);
+    EXPECT_EQ(services.log, (Log{"Present", "Present", "Present"})) << "a locked door is drawn without a sound";
+}
+
+TEST_F(MovementTest, AFreeBoxIsPushedOneCell)
+{
+    Play({"Sx.."});
+    Press("R");
+    EXPECT_EQ(services.log, (Log{"Wave action.wav async", "Present"}));
+    EXPECT_EQ(Cell(1, 0), CellCode::Floor);
+    EXPECT_EQ(Cell(2, 0), CellCode::MoveableBox);
+    EXPECT_EQ(state.Seen.At(2, 0), True16);
+    EXPECT_EQ(Player(), std::make_pair(0, 0));
+    Press("R");
+    EXPECT_EQ(Player(), std::make_pair(1, 0));
+}
+
+TEST_F(MovementTest, ABoxAgainstAnythingButFloorStays)
+{
+    int level = 1;
+    for (char behind : {'#', 'B', 'b', '*', 'x', '1'}) {
+        SCOPED_TRACE(std::string("behind the box '") + behind + "'");
+        WriteNumbered(level, {std::string("Sx") + behind});
+        SelectLevel(std::to_string(level++));
+        const std::int16_t code = Cell(2, 0);
+        services.ClearLog();
+
+        Press("R");
+        EXPECT_EQ(services.log, Log{"Present"});
+        EXPECT_EQ(Cell(1, 0), CellCode::MoveableBox);
+        EXPECT_EQ(Cell(2, 0), code);
+        EXPECT_EQ(Player(), std::make_pair(0, 0));
+    }
+}
+
+TEST_F(MovementTest, TheBoardsEdgeOnlyTurnsThePlayer)
+{
+    // The entrance is the exit, in the corner: reaching the exit test would win.
+    Play({
+        "X.",
+        "..",
+    });
+    int revealed = 0;
+    for (std::int16_t v : state.Seen.Cells()) revealed += v == True16;
+    EXPECT_EQ(revealed, 4) << "only the cells of the block that exist";
+
+    Press("L");
+    EXPECT_EQ(state.intFacing, Facing::Left);
+    Press("U");
+    EXPECT_EQ(state.intFacing, Facing::Up);
+    EXPECT_TRUE(services.log.empty());
+    EXPECT_EQ(state.blnPlaying, True16);
+}
+
+TEST_F(MovementTest, ABoxOnTheEdgeCannotBePushedOff)
+{
+    Play({"S.x"}, 198, 5);
+    Press("RR");
+    EXPECT_EQ(Player(), std::make_pair(199, 5));
+    EXPECT_EQ(Cell(200, 5), CellCode::MoveableBox);
+    EXPECT_EQ(services.log, Log{"Present"}) << "only the walk draws";
+}
+
+TEST_F(MovementTest, AnEntranceOnTheExitIsWonByTheFirstKeyThatReachesTheExitTest)
+{
+    const std::vector<std::string> rows = {
+        "###",
+        "BXb",
+        "#.#",
+        "###",
+    };
+    struct Case {
+        char key;
+        bool wins;
+    };
+    const Case cases[] = {
+        {'U', true},    // bump into the wall
+        {'B', true},    // Space without a bomb
+        {'A', true},    // any other key
+        {'R', false},   // the key is taken
+        {'L', false},   // a locked door
+        {'D', false},   // the walk leaves the exit
+    };
+    int level = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("key ") + c.key);
+        WriteNumbered(level, rows);
+        SelectLevel(std::to_string(level++));
+        Press(std::string(1, c.key));
+        EXPECT_EQ(state.blnPlaying, c.wins ? False16 : True16);
+    }
+}
+
+TEST_F(MovementTest, TwoExplosivesMakeTheCounterReadTwo)
+{
+    Play({"S**"});
+    Press("RRR");
+    EXPECT_EQ(state.numBombs, 2);
+    EXPECT_EQ(logic.Hud().CounterText(), "2x");
+    EXPECT_TRUE(logic.Hud().IsVisible(GameControl::picBomb));
+    EXPECT_TRUE(logic.Hud().IsVisible(GameControl::picDisplay));
+}
+
+}  // namespace
+}  // namespace corridane::gametest

@@ -71,7 +71,7 @@ public:
     LevelSourceResult Run(std::string_view text)
     {
         std::size_t pos = 0;
-        while (pos <= text.size() && error_.empty()) {
+        while (pos < text.size() && error_.empty()) {
             const std::size_t end = std::min(text.find('\n', pos), text.size());
             std::string_view line = text.substr(pos, end - pos);
             if (!line.empty() && line.back() == '\r') line.remove_suffix(1);

@@ -1,0 +1,62 @@
+// Small level sources written to a temporary folder, for the level tool's tests.
+#pragma once
+
+#include "LevelFile.h"
+#include "LevelSource.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace corridane {
+
+class LevelFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "corridane-tool-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    // Parses source, which must be good.
+    static LevelData Parse(const std::string& source)
+    {
+        LevelSourceResult result = LevelSource::Parse(source);
+        EXPECT_TRUE(result.Level) << "line " << result.ErrorLine << ": " << result.Error;
+        return result.Level ? std::move(*result.Level) : LevelData{};
+    }
+
+    // A level file in the temporary folder built from source.
+    std::filesystem::path LevelFile(const std::string& source, const std::string& name = "level.mze")
+    {
+        const auto path = folder / name;
+        EXPECT_TRUE(corridane::LevelFile::Write(Parse(source), path));
+        return path;
+    }
+
+    std::filesystem::path TextFile(const std::string& text, const std::string& name)
+    {
+        const auto path = folder / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+    static std::string ReadText(const std::filesystem::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    std::filesystem::path folder;
+};
+
+}  // namespace corridane

@@ -1,0 +1,104 @@
+// Tests of the solver's model of the rules, each solution checked by playing it on the game's own logic.
+#include "LevelFixture.h"
+
+#include "LevelPlayer.h"
+#include "LevelSolver.h"
+
+namespace corridane {
+namespace {
+
+class LevelSolverTest : public LevelFixture {
+protected:
+    static constexpr std::size_t Plenty = 1'000'000;
+
+    // Solves the one-row-per-string map and, when solved, plays the solution on the game.
+    SolveResult SolveAndPlay(const std::string& map)
+    {
+        const std::string source = "floor #000000\nat 20 20\nwall # 0\nmap\n" + map;
+        const SolveResult result = LevelSolver::Solve(Parse(source), Plenty);
+        if (result.Solved) {
+            std::string error;
+            const auto report = LevelPlayer::Play(LevelFile(source), result.Keys, std::nullopt, error);
+            EXPECT_TRUE(report && report->Won) << map << "\nkeys " << result.Keys << "\n" << error;
+        }
+        return result;
+    }
+};
+
+TEST_F(LevelSolverTest, FindsTheShortestKeyStringUnderEachRule)
+{
+    const std::string ticks(LevelSolver::FuseTicks, 'T');
+    struct Case {
+        const char* name;
+        const char* map;
+        std::string keys;
+    };
+    const Case cases[] = {
+        {"walk", "#####\n#@..#\n###>#\n#####\n", "RRD"},
+        {"take a key, then walk into its cell", "#####\n#@b>#\n#####\n", "RRR"},
+        {"a door opens with its key and empties", "######\n#@bB>#\n######\n", "RRRRR"},
+        {"fetch the key behind, then open", "#######\n#r.@R>#\n#######\n", "LLRRRR"},
+        {"a box is pushed onto floor", "#####\n#@$.#\n##>##\n", "RRD"},
+        {"a box against a wall needs a bomb", "#####\n#@*$#\n###>#\n#####\n", "RRB" + ticks + "RD"},
+        {"one blast clears every box around it", "######\n#@*$$#\n###$>#\n######\n", "RRB" + ticks + "RDR"},
+    };
+    for (const Case& c : cases) {
+        const SolveResult result = SolveAndPlay(std::string(c.map));
+        EXPECT_TRUE(result.Solved) << c.name;
+        EXPECT_EQ(result.Keys, c.keys) << c.name;
+        EXPECT_FALSE(result.HitLimit) << c.name;
+    }
+}
+
+TEST_F(LevelSolverTest, SaysWhenEveryStateFailsWithoutHittingItsBound)
+{
+    const char* unsolvable[] = {
+        "#######\n#@rRR>#\n#######\n",     // one key opens one door
+        "########\n#@rrRR>#\n########\n",  // a key taken while one of its colour is held is lost
+        "#####\n#@$>#\n#####\n",           // the box can only be pushed onto the exit, then sticks there
+        "#######\n#@*$$>#\n#######\n",     // the bomb cannot reach the second box
+        "###\n#@#\n###\n#>#\n###\n",       // walled in
+    };
+    for (const char* map : unsolvable) {
+        const SolveResult result = SolveAndPlay(map);
+        EXPECT_FALSE(result.Solved) << map << " solved with " << result.Keys;
+        EXPECT_FALSE(result.HitLimit) << map;
+        EXPECT_GT(result.States, 0u) << map;
+    }
+    EXPECT_TRUE(SolveAndPlay("########\n#@rRrR>#\n########\n").Solved);
+}
+
+TEST_F(LevelSolverTest, StopsAtItsBound)
+{
+    const LevelData level = Parse("floor #000000\nmap\n@.........>\n");
+    const SolveResult bounded = LevelSolver::Solve(level, 5);
+    EXPECT_FALSE(bounded.Solved);
+    EXPECT_TRUE(bounded.HitLimit);
+    EXPECT_EQ(bounded.States, 5u);
+    EXPECT_EQ(LevelSolver::Solve(level, Plenty).Keys, "RRRRRRRRRR");
+}
+
+TEST_F(LevelSolverTest, StartingOnTheExitIsWonBySpaceReachingTheExitTest)
+{
+    LevelData level = Parse("floor #000000\nwall # 0\nmap\n###\n#@#\n###\n>\n");
+    level.ExitX = level.EntranceX;
+    level.ExitY = level.EntranceY;
+    const SolveResult result = LevelSolver::Solve(level, Plenty);
+    EXPECT_EQ(result.Keys, "B");
+    const auto path = folder / "onexit.mze";
+    ASSERT_TRUE(corridane::LevelFile::Write(level, path));
+    std::string error;
+    const auto report = LevelPlayer::Play(path, result.Keys, std::nullopt, error);
+    ASSERT_TRUE(report) << error;
+    EXPECT_TRUE(report->Won);
+}
+
+TEST_F(LevelSolverTest, AnExitOffTheBoardHasNoSolution)
+{
+    LevelData level = Parse("floor #000000\nmap\n@>\n");
+    level.ExitX = 201;
+    EXPECT_FALSE(LevelSolver::Solve(level, Plenty).Solved);
+}
+
+}  // namespace
+}  // namespace corridane

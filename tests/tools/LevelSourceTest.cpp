@@ -1,0 +1,90 @@
+// Tests of the designers' text form of a level.
+#include "LevelFixture.h"
+
+#include "maze/Maze.h"
+
+namespace corridane {
+namespace {
+
+using LevelSourceTest = LevelFixture;
+
+TEST_F(LevelSourceTest, PlacesTheMapAtItsOriginAndLeavesTheRestOfTheBoardFloor)
+{
+    const LevelData level = Parse("title A test\n"
+                                  "; a comment\n"
+                                  "floor #102030\n"
+                                  "at 10 20\n"
+                                  "wall # 75\n"
+                                  "map\n"
+                                  "#@.$\n"
+                                  "# >*\n");
+    EXPECT_EQ(level.Cells.At(10, 20), 75);
+    EXPECT_EQ(level.Cells.At(10, 21), 75);
+    EXPECT_EQ(level.Cells.At(13, 20), CellCode::MoveableBox);
+    EXPECT_EQ(level.Cells.At(13, 21), CellCode::Explosive);
+    for (const auto& [x, y] : {std::pair{11, 20}, {12, 20}, {11, 21}, {12, 21}, {0, 0}, {14, 20}, {10, 22}, {200, 200}})
+        EXPECT_EQ(level.Cells.At(x, y), CellCode::Floor) << x << ", " << y;
+    EXPECT_EQ(level.EntranceX, 11);
+    EXPECT_EQ(level.EntranceY, 20);
+    EXPECT_EQ(level.ExitX, 12);
+    EXPECT_EQ(level.ExitY, 21);
+    EXPECT_EQ(level.lgMazeColor, 0x30 * 65536 + 0x20 * 256 + 0x10);   // blue, green, red
+}
+
+TEST_F(LevelSourceTest, EveryItemCharacterHasItsCellCode)
+{
+    const LevelData level = Parse("floor #000000\nentrance 0 5\nexit 1 5\nmap\nBbRrGgYy$*^&\n");
+    const std::int16_t expected[] = {1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000, 11000, 12000};
+    for (int x = 0; x < 12; ++x) EXPECT_EQ(level.Cells.At(x, 0), expected[x]) << "column " << x;
+    EXPECT_EQ(level.EntranceX, 0);
+    EXPECT_EQ(level.ExitY, 5);
+}
+
+TEST_F(LevelSourceTest, ReportsTheFirstFaultWithItsLine)
+{
+    struct Case {
+        const char* source;
+        int line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"floor #000000\nmap\n@>Q\n", 3, "unknown map character 'Q'"},
+        {"floor #000000\ncolour 3\n", 2, "unknown keyword 'colour'"},
+        {"floor #00000\n", 1, "expected 'floor #RRGGBB'"},
+        {"floor #0000zz\n", 1, "expected 'floor #RRGGBB'"},
+        {"map\n@>\n", 1, "no 'floor #RRGGBB' line"},
+        {"floor #000000\nmap\n@.\n", 3, "no exit"},
+        {"floor #000000\nmap\n>\n\n", 4, "no entrance"},
+        {"floor #000000\nentrance 1 1\nmap\n@>\n", 4, "a second entrance (the first is on line 2)"},
+        {"floor #000000\nmap\n@>@\n", 3, "a second entrance"},
+        {"floor #000000\nexit 3 201\n", 2, "expected 'exit X Y' with X and Y from 0 to 200"},
+        {"floor #000000\nat 199 0\nmap\n@>.#\n", 4, "unknown map character '#'"},
+        {"floor #000000\nat 199 0\nwall # 0\nmap\n@>#\n", 5, "the map runs off the board at cell (201, 0)"},
+        {"floor #000000\nat 0 200\nmap\n@>\n$\n", 5, "the map runs off the board at cell (0, 201)"},
+        {"floor #000000\nwall # 30\n", 2, "wall code 30 is not one of 0, 25, ..., 550"},
+        {"floor #000000\nwall # 575\n", 2, "wall code 575"},
+        {"floor #000000\nwall $ 25\n", 2, "character '$' already has a meaning"},
+        {"floor #000000\nwall # 25\nwall # 50\n", 3, "character '#' already has a meaning"},
+        {"floor #000000\nwall ## 25\n", 2, "expected 'wall C CODE'"},
+    };
+    for (const Case& c : cases) {
+        const LevelSourceResult result = LevelSource::Parse(c.source);
+        EXPECT_FALSE(result.Level) << c.source;
+        EXPECT_EQ(result.ErrorLine, c.line) << c.source;
+        EXPECT_NE(result.Error.find(c.message), std::string::npos) << c.source << " gave: " << result.Error;
+    }
+}
+
+TEST_F(LevelSourceTest, MapBlanksAndShortRowsAreFloorAndWindowsLineEndsAreAccepted)
+{
+    const LevelData level = Parse("floor #000000\r\nwall # 0\r\nmap\r\n# @\r\n\r\n  >#\r\n");
+    EXPECT_EQ(level.Cells.At(0, 0), 0);
+    EXPECT_EQ(level.Cells.At(1, 0), CellCode::Floor);
+    EXPECT_EQ(level.Cells.At(0, 1), CellCode::Floor);
+    EXPECT_EQ(level.Cells.At(3, 2), 0);
+    EXPECT_EQ(level.ExitX, 2);
+    EXPECT_EQ(level.ExitY, 2);
+}
+
+}  // namespace
+}  // namespace corridane

@@ -1,12 +1,15 @@
 // Makes all pictures and writes them as PNG files.
 #include "ArtSet.h"
 
+#include "ContactSheet.h"
 #include "HudArt.h"
+#include "IconArt.h"
 #include "ItemsArt.h"
 #include "KeysArt.h"
 #include "ManArt.h"
 #include "SpecialArt.h"
 #include "TilesetArt.h"
+#include "TitleArt.h"
 
 #include <QDir>
 #include <utility>
@@ -24,8 +27,10 @@ ArtSet::ArtSet()
       red(HudArt::KeyIndicator(1)),
       green(HudArt::KeyIndicator(2)),
       yellow(HudArt::KeyIndicator(3)),
-      bomb(HudArt::BombIcon())
+      bomb(HudArt::BombIcon()),
+      icon(IconArt::Make())
 {
+    title = TitleArt::Make(*this);
 }
 
 QString ArtSet::WriteAssets(const QString& folder) const
@@ -42,12 +47,17 @@ QString ArtSet::WriteAssets(const QString& folder) const
         if (!image->convertToFormat(QImage::Format_RGB888).save(dir.filePath(name), "PNG"))
             return dir.filePath(name);
     }
+    // The title picture is a PNG under the name the game asks for; it is recognised by its content.
+    if (!title.convertToFormat(QImage::Format_RGB888).save(dir.filePath("title.pic"), "PNG"))
+        return dir.filePath("title.pic");
+    if (!icon.save(dir.filePath("icon.png"), "PNG"))
+        return dir.filePath("icon.png");
     return {};
 }
 
 QString ArtSet::WriteContactSheet(const QString& path) const
 {
-    return path;
+    return ContactSheet::Make(*this).convertToFormat(QImage::Format_RGB888).save(path, "PNG") ? QString() : path;
 }
 
 }  // namespace corridane

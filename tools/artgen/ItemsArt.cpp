@@ -1,10 +1,12 @@
 // Draws the items: the crate fills its cell; the others are masked sprites over the floor.
 #include "ItemsArt.h"
 
+#include "Blitter.h"
 #include "Colour.h"
 #include "Rng.h"
 
-#include <QPainter>
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace corridane {
@@ -19,9 +21,8 @@ constexpr int Cell = 25;
 
 void PlaceCell(QImage& sheet, const SpriteCell& cell, int column)
 {
-    QPainter painter(&sheet);
-    painter.drawImage(column * Cell, 0, cell.Picture());
-    painter.drawImage(column * Cell, Cell, cell.Mask());
+    Blitter::Transfer(sheet, column * Cell, 0, Cell, Cell, cell.Picture(), 0, 0, Blitter::Op::Copy);
+    Blitter::Transfer(sheet, column * Cell, Cell, Cell, Cell, cell.Mask(), 0, 0, Blitter::Op::Copy);
 }
 
 // Fire colour for a heat of 0 (dark red) to 1 (white hot).
@@ -248,13 +249,11 @@ QImage ItemsArt::Make()
 {
     QImage sheet(8 * Cell, 2 * Cell, QImage::Format_RGB32);
     sheet.fill(colour::Black);
-    SpriteCell crate = Crate();
-    // The crate is copied whole; its mask is never used and stays all white.
-    {
-        QPainter painter(&sheet);
-        painter.drawImage(0, 0, crate.Picture());
-        painter.fillRect(0, Cell, Cell, Cell, QColor(255, 255, 255));
-    }
+    // The crate is copied whole: it covers its cell, and its mask, never used, is all white.
+    PlaceCell(sheet, Crate(), 0);
+    for (int y = Cell; y < 2 * Cell; ++y)
+        for (int x = 0; x < Cell; ++x)
+            sheet.setPixel(x, y, colour::White);
     PlaceCell(sheet, Bomb(), 1);
     for (int k = 0; k < ExplosionFrames; ++k)
         PlaceCell(sheet, Explosion(k), 2 + k);

@@ -1,9 +1,9 @@
 // Draws the explorer: a red jacket, blue trousers and a backpack, with a dithered grey shadow at the feet.
 #include "ManArt.h"
 
+#include "Blitter.h"
 #include "Colour.h"
 
-#include <QPainter>
 #include <array>
 #include <string_view>
 
@@ -145,11 +145,10 @@ SpriteCell ManArt::Figure(int facing)
 QImage ManArt::Make()
 {
     QImage sheet(4 * Cell, 2 * Cell, QImage::Format_RGB32);
-    QPainter painter(&sheet);
     for (int facing = 0; facing < 4; ++facing) {
         const SpriteCell figure = Figure(facing);
-        painter.drawImage(facing * Cell, 0, figure.Picture());
-        painter.drawImage(facing * Cell, Cell, figure.Mask());
+        Blitter::Transfer(sheet, facing * Cell, 0, Cell, Cell, figure.Picture(), 0, 0, Blitter::Op::Copy);
+        Blitter::Transfer(sheet, facing * Cell, Cell, Cell, Cell, figure.Mask(), 0, 0, Blitter::Op::Copy);
     }
     return sheet;
 }

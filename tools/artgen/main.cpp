@@ -3,7 +3,6 @@
 #include "ArtSet.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QString>
 #include <cstdio>
 
@@ -13,7 +12,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: corridane-artgen <assets folder> [<contact sheet file>]\n");
         return 2;
     }
-    QGuiApplication app(argc, argv);
     const QString folder = QString::fromLocal8Bit(argv[1]);
     if (!QDir().mkpath(folder)) {
         std::fprintf(stderr, "corridane-artgen: cannot create %s\n", argv[1]);

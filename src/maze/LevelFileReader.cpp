@@ -1,23 +1,57 @@
 // Buffered reading of the decimal values of a level file.
 #include "maze/LevelFileReader.h"
 
+#include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace corridane {
 namespace {
 
-constexpr std::size_t BufferSize = 64 * 1024;
+constexpr std::size_t BufferSize = 256 * 1024;
+// Zero bytes kept after the data so that the fast path may always load eight bytes past a value's start.
+constexpr std::size_t Padding = 16;
+constexpr std::uint64_t Ones = 0x0101010101010101ULL;
 
 bool IsSkipped(int c) { return c == ' ' || c == '\r' || c == '\n'; }
 bool EndsValue(int c) { return c < 0 || c == ' ' || c == '\r' || c == '\n' || c == ','; }
 bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 
+// Reads one plain line at p: an optional '-', one to five digits, CR LF, the value within [min, max].
+// Returns where the next line starts, or nullptr when p does not hold such a line. Eight bytes from p on
+// must be readable. The digits are found and combined a word at a time rather than byte by byte.
+const char* ParsePlainLine(const char* p, std::int64_t min, std::int64_t max, std::int64_t& value)
+{
+    const bool negative = *p == '-';
+    const char* digits = p + negative;
+    std::uint64_t word;
+    std::memcpy(&word, digits, sizeof word);
+    // A byte is a digit when its high nibble is 3 and adding 6 keeps it there. Carries out of a
+    // non-digit byte only disturb bytes after it, which do not matter.
+    const std::uint64_t highNibbles = 0xF0 * Ones;
+    const std::uint64_t notDigit = ((word & highNibbles) ^ (0x30 * Ones)) | (((word + 0x06 * Ones) & highNibbles) ^ (0x30 * Ones));
+    const int count = notDigit == 0 ? 8 : std::countr_zero(notDigit) / 8;
+    if (count == 0 || count > 5 || digits[count] != '\r' || digits[count + 1] != '\n') return nullptr;
+
+    // Move the digits to the top bytes (the zeros before them are leading zeros), then combine them
+    // pairwise: bytes into two-digit, four-digit and eight-digit numbers.
+    std::uint64_t v = (word - 0x30 * Ones) << (8 * (8 - count));
+    v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFULL;
+    v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFULL;
+    v = (v * 10000 + (v >> 32)) & 0x00000000FFFFFFFFULL;
+    const auto magnitude = static_cast<std::int64_t>(v);
+    if (magnitude > (negative ? -min : max)) return nullptr;
+    value = negative ? -magnitude : magnitude;
+    return digits + count + 2;
+}
+
 }  // namespace
 
 LevelFileReader::LevelFileReader(const std::filesystem::path& path)
-    : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)), buffer_(BufferSize)
+    : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)), buffer_(std::make_unique_for_overwrite<char[]>(BufferSize + Padding))
 {
 }
 
@@ -32,7 +66,7 @@ int LevelFileReader::Peek()
     if (failed_ || fd_ < 0) return -1;
     ssize_t got;
     do {
-        got = ::read(fd_, buffer_.data(), buffer_.size());
+        got = ::read(fd_, buffer_.get(), BufferSize);
     } while (got < 0 && errno == EINTR);
     if (got <= 0) {
         failed_ = true;   // end of file, or a folder or unreadable file
@@ -40,7 +74,32 @@ int LevelFileReader::Peek()
     }
     pos_ = 0;
     end_ = static_cast<std::size_t>(got);
+    std::memset(buffer_.get() + end_, 0, Padding);
     return static_cast<unsigned char>(buffer_[0]);
+}
+
+std::size_t LevelFileReader::ReadInto(std::span<std::int16_t> out, std::int64_t min, std::int64_t max)
+{
+    std::size_t i = 0;
+    while (i < out.size()) {
+        // The fast path needs the whole value, its line end and eight bytes of look-ahead in the buffer.
+        const char* p = buffer_.get() + pos_;
+        const char* const fastEnd = buffer_.get() + end_ - std::min(end_, Padding);
+        std::int64_t value;
+        while (i < out.size() && p < fastEnd) {
+            const char* next = ParsePlainLine(p, min, max, value);
+            if (!next) break;
+            out[i++] = static_cast<std::int16_t>(value);
+            ++line_;
+            p = next;
+        }
+        pos_ = static_cast<std::size_t>(p - buffer_.get());
+        if (i == out.size()) break;
+        const auto slow = Next(min, max);
+        if (!slow) return i;
+        out[i++] = static_cast<std::int16_t>(*slow);
+    }
+    return out.size();
 }
 
 std::optional<std::int64_t> LevelFileReader::Next(std::int64_t min, std::int64_t max)
@@ -67,7 +126,16 @@ std::optional<std::int64_t> LevelFileReader::Next(std::int64_t min, std::int64_t
         c = Peek();
     }
     if (!EndsValue(c)) return std::nullopt;
-    if (c == ',') Take();
+    // Take the comma, or a whole CR LF line end so that the next value starts right at its digits.
+    if (c == ',') {
+        Take();
+    } else if (c == '\r') {
+        Take();
+        if (Peek() == '\n') {
+            Take();
+            ++line_;
+        }
+    }
     return negative ? -magnitude : magnitude;
 }
 

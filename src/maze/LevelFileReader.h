@@ -3,8 +3,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
-#include <vector>
+#include <span>
 
 namespace corridane {
 
@@ -24,6 +25,10 @@ public:
     // read, or the value is not an optional '-' followed by decimal digits within [min, max].
     std::optional<std::int64_t> Next(std::int64_t min, std::int64_t max);
 
+    // Reads values in [min, max] into out, in order, each stored as soon as it is read. Returns how many
+    // were stored: fewer than out.size() when reading failed at the next one.
+    std::size_t ReadInto(std::span<std::int16_t> out, std::int64_t min, std::int64_t max);
+
     // The 1-based line on which reading stands: where the last value read ended, or where it failed.
     int Line() const { return line_; }
 
@@ -33,7 +38,7 @@ private:
     void Take() { ++pos_; }
 
     int fd_ = -1;
-    std::vector<char> buffer_;
+    std::unique_ptr<char[]> buffer_;
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     bool failed_ = false;

@@ -5,7 +5,9 @@
 #include "maze/LevelFileReader.h"
 
 #include <charconv>
+#include <cstring>
 #include <limits>
+#include <vector>
 
 namespace corridane {
 namespace {
@@ -13,12 +15,53 @@ namespace {
 constexpr std::string_view LevelExtension = ".mze";
 constexpr std::string_view LineEnd = "\r\n";
 
-void AppendLine(std::string& text, std::int64_t value)
+// The longest line: a 32-bit value with its sign, then CR LF.
+constexpr std::size_t MaxLineLength = 11 + LineEnd.size();
+
+// The lines of every 16-bit value, built once: a level file is 40,406 of them, so turning each value
+// into text is a table look-up instead of a division loop.
+class LineTable {
+public:
+    LineTable()
+    {
+        for (int value = INT16_MIN; value <= INT16_MAX; ++value) {
+            Entry& entry = entries_[Index(static_cast<std::int16_t>(value))];
+            char* end = std::to_chars(entry.text, entry.text + sizeof entry.text, value).ptr;
+            std::memcpy(end, LineEnd.data(), LineEnd.size());
+            entry.length = static_cast<std::uint8_t>(end - entry.text + LineEnd.size());
+        }
+    }
+    // Writes the line of value at out, which has room for MaxLineLength characters; returns its end.
+    char* Write(char* out, std::int16_t value) const
+    {
+        const Entry& entry = entries_[Index(value)];
+        std::memcpy(out, entry.text, sizeof entry.text);
+        return out + entry.length;
+    }
+
+private:
+    struct Entry {
+        char text[8];   // "-32768\r\n" is the longest
+        std::uint8_t length;
+    };
+    static std::size_t Index(std::int16_t value) { return static_cast<std::uint16_t>(value); }
+
+    std::vector<Entry> entries_ = std::vector<Entry>(65536);
+};
+
+const LineTable& Lines()
 {
-    char digits[24];
-    const auto result = std::to_chars(std::begin(digits), std::end(digits), value);
-    text.append(digits, result.ptr);
-    text.append(LineEnd);
+    static const LineTable table;
+    return table;
+}
+
+// Writes value in decimal and a line end at out, which has room for MaxLineLength characters; returns
+// the end of what it wrote.
+char* WriteLine(char* out, std::int32_t value)
+{
+    out = std::to_chars(out, out + MaxLineLength, value).ptr;
+    std::memcpy(out, LineEnd.data(), LineEnd.size());
+    return out + LineEnd.size();
 }
 
 bool EndsWithLevelExtension(const std::string& path)
@@ -53,11 +96,8 @@ std::int16_t modMap::Load(const std::filesystem::path& path)
 
     constexpr std::int64_t min16 = std::numeric_limits<std::int16_t>::min();
     constexpr std::int64_t max16 = std::numeric_limits<std::int16_t>::max();
-    for (std::int16_t& cell : shared_->Maze.Cells()) {
-        const auto value = reader.Next(min16, max16);
-        if (!value) return 1;
-        cell = static_cast<std::int16_t>(*value);
-    }
+    auto& cells = shared_->Maze.Cells();
+    if (reader.ReadInto(cells, min16, max16) != cells.size()) return 1;
     for (std::int16_t* field : {&EntranceX, &EntranceY, &ExitX, &ExitY}) {
         const auto value = reader.Next(min16, max16);
         if (!value) return 1;
@@ -71,11 +111,13 @@ std::int16_t modMap::Load(const std::filesystem::path& path)
 
 std::string modMap::ToFileText() const
 {
-    std::string text;
-    text.reserve(static_cast<std::size_t>(ValueCount) * 8);
-    for (std::int16_t cell : shared_->Maze.Cells()) AppendLine(text, cell);
-    for (std::int16_t field : {EntranceX, EntranceY, ExitX, ExitY}) AppendLine(text, field);
-    AppendLine(text, lgMazeColor);
+    std::string text(static_cast<std::size_t>(ValueCount) * MaxLineLength, '\0');
+    char* out = text.data();
+    const LineTable& lines = Lines();
+    for (std::int16_t cell : shared_->Maze.Cells()) out = lines.Write(out, cell);
+    for (std::int16_t field : {EntranceX, EntranceY, ExitX, ExitY}) out = lines.Write(out, field);
+    out = WriteLine(out, lgMazeColor);
+    text.resize(static_cast<std::size_t>(out - text.data()));
     return text;
 }
 

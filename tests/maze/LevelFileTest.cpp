@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -275,6 +276,27 @@ TEST_F(LevelFileTest, ReaderToleratesLayoutTheWriterNeverProduces)
     EXPECT_EQ(game.Maze.At(0, 1), 12);
     EXPECT_EQ(game.Maze.At(0, 2), 13);
     ExpectHeader(map, -1, -1, -1, -1, -1);
+}
+
+TEST_F(LevelFileTest, LargeFileWithMixedLayoutsReadsEveryValue)
+{
+    // Padding of varying width makes the file several read buffers long, so values and line ends fall
+    // across buffer boundaries in every position.
+    std::string text;
+    std::vector<std::int16_t> expected;
+    for (int i = 0; i < CellGrid::CellCount; ++i) {
+        const int value = (i * 7919) % 65536 - 32768;
+        expected.push_back(static_cast<std::int16_t>(value));
+        text += std::string(static_cast<std::size_t>(i % 23), ' ') + std::to_string(value) + (i % 3 ? "\r\n" : "\n");
+    }
+    text += "1\r\n2\r\n3\r\n4\r\n-2147483648";
+    ASSERT_GT(text.size(), 2u * 256 * 1024);
+    WriteBytes(folder / "large.mze", text);
+    modMap map(game);
+    std::string path = (folder / "large.mze").string();
+    ASSERT_EQ(map.LoadCustomMaze(path), 0);
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), game.Maze.Cells().begin()));
+    ExpectHeader(map, 1, 2, 3, 4, -2147483647 - 1);
 }
 
 TEST_F(LevelFileTest, FailedSaveLeavesTheOldFileAndNoTemporaryFile)

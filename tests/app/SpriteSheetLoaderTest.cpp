@@ -111,5 +111,17 @@ TEST(CompiledSpriteSheetsTest, ProgramsOwnSheetsLoadWithTheirLayouts)
     for (int x = 0; x < sheets.picSpecial.Width(); ++x) EXPECT_EQ(sheets.picSpecial.GetPixel(x, 25), 0) << x;
 }
 
+TEST(CompiledPicturesTest, HeadsUpDisplayPicturesHaveTheirSizes)
+{
+    const SheetFile pictures[] = {
+        {"picBlue", 25, 25}, {"picRed", 24, 25}, {"picGreen", 24, 25}, {"picYellow", 27, 25}, {"picBomb", 27, 25},
+    };
+    for (const auto& [name, width, height] : pictures) {
+        const QImage image(QStringLiteral(":/pictures/%1.png").arg(QString::fromLatin1(name)));
+        EXPECT_EQ(image.size(), QSize(width, height)) << name;
+    }
+    EXPECT_FALSE(QImage(QStringLiteral(":/pictures/icon.png")).isNull());
+}
+
 }  // namespace
 }  // namespace corridane

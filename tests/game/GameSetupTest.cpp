@@ -306,5 +306,35 @@ TEST_F(GameSetupTest, KeysDuringTheFirstSetUpAreIgnored)
     EXPECT_EQ(Frames(), 1);
 }
 
+TEST_F(GameSetupTest, AnEntranceFarOffTheBoardPlaysWithoutFault)
+{
+    // Where the view origin of such an entrance does not fit 16 bits, the set-up keeps the old one.
+    modGame writer(folder);
+    modMap header(writer);
+    header.EntranceX = 32767;
+    header.EntranceY = -32768;
+    header.ExitX = header.ExitY = 200;
+    std::int16_t level = 1;
+    ASSERT_EQ(header.SaveMaze(level), 0);
+    state.header.MapX = 11;
+    state.header.MapY = 22;
+
+    SelectLevel("1");
+    EXPECT_EQ(services.Count("StartMusic"), 1);
+    EXPECT_EQ(Player(), std::make_pair(32767, -32768));
+    EXPECT_EQ(state.header.MapX, 11);
+    EXPECT_EQ(state.header.MapY, 22);
+    EXPECT_EQ(RevealedCount(state.Seen), 0);
+
+    services.ClearLog();
+    state.numBombs = 1;
+    Press("RULDB");
+    EXPECT_EQ(state.intFacing, Facing::Down);
+    EXPECT_EQ(services.log, (Log{"Counter 0x", "Timer on 15"})) << "no step on the board, no frame";
+    for (int tick = 0; tick < 49; ++tick) logic.tmrBomb_Timer();
+    EXPECT_EQ(state.bombFuse, 0);
+    EXPECT_EQ(services.Count("Pause 50"), 5);
+}
+
 }  // namespace
 }  // namespace corridane::gametest

@@ -168,7 +168,8 @@ bool fGame::SetupGame()
 void fGame::BeginSetupRun()
 {
     services_.sound.StopMusic();
-    for (GameControl control : {GameControl::StatusBar1, GameControl::picDisplay, GameControl::picBomb, GameControl::Frame1})
+    for (GameControl control :
+         {GameControl::StatusBar1, GameControl::picDisplay, GameControl::picBomb, GameControl::Frame1})
         hud_.Hide(control);
     services_.window.SetPointer(PointerShape::Hourglass);
     services_.window.Pause(1);
@@ -186,7 +187,8 @@ void fGame::FinishSetupRun()
     State.Seen.Fill(0);
     RevealAround(State.PlayerX, State.PlayerY);
     State.HasKey.fill(False16);
-    for (GameControl control : {GameControl::picRed, GameControl::picBlue, GameControl::picGreen, GameControl::picYellow})
+    for (GameControl control :
+         {GameControl::picRed, GameControl::picBlue, GameControl::picGreen, GameControl::picYellow})
         hud_.Hide(control);
     RenderGame();
     services_.window.ProcessPendingEvents();

@@ -57,10 +57,11 @@ inline void WriteLevel(const fs::path& file, const std::vector<std::string>& row
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
         for (int column = 0; column < static_cast<int>(rows[row].size()); ++column) {
             const char c = rows[row][column];
-            const int x = left + column, y = top + row;
+            const auto x = static_cast<std::int16_t>(left + column);
+            const auto y = static_cast<std::int16_t>(top + row);
             writer.Maze.Set(x, y, CodeOf(c));
-            if (c == 'S' || c == 'X') header.EntranceX = static_cast<std::int16_t>(x), header.EntranceY = static_cast<std::int16_t>(y);
-            if (c == 'E' || c == 'X') header.ExitX = static_cast<std::int16_t>(x), header.ExitY = static_cast<std::int16_t>(y);
+            if (c == 'S' || c == 'X') header.EntranceX = x, header.EntranceY = y;
+            if (c == 'E' || c == 'X') header.ExitX = x, header.ExitY = y;
         }
     }
     std::string path = file.string();

@@ -37,7 +37,11 @@ mode_t TargetMode(const std::filesystem::path& target)
 bool AtomicFile::Write(const std::filesystem::path& target, std::string_view bytes)
 {
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    std::string temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    // A hidden name beside the target; mkstemp replaces the X's with a unique suffix.
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".XXXXXX";
+    std::string temporary = (folder / name).string();
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) return false;
 

@@ -1,4 +1,5 @@
-// Draws the icon at twice the size of a 16 by 16 maze plan, with bevelled walls like the game's tiles.
+// Draws the icon at twice the size of a 16 by 16 maze plan: gold walls like the title lettering on a dark
+// floor, the explorer in red and the way out marked by the exit arrow.
 #include "IconArt.h"
 
 #include "Colour.h"
@@ -15,28 +16,42 @@ using colour::Rgb;
 // '#' wall, '.' floor, '@' the explorer, '>' the exit arrow.
 constexpr std::array<std::string_view, 16> Plan = {
     "################",
-    "#......#.......#",
-    "#.####.#.#####.#",
-    "#.#....#.....#.#",
-    "#.#.########.#.#",
-    "#.#......#...#.#",
-    "#.######.#.###.#",
-    "#....@.#.#.....#",
-    "######.#.#####.#",
+    "#.....#........#",
+    "#.###.#.######.#",
+    "#.#...#......#.#",
+    "#.#.######.#.#.#",
+    "#.#......#.#...#",
+    "#.######.#.#####",
+    "#...@..#.#.....#",
+    "#####..#.#####.#",
     "#......#.....#.#",
     "#.##########.#.#",
     "#.#........#.#.#",
     "#.#.######.#.#.#",
     "#...#....#...#>>",
-    "#####.##.#####>>",
+    "#.###.##.#####>>",
     "################",
 };
 
 char PlanAt(int x, int y)
 {
     if (x < 0 || y < 0 || x >= 16 || y >= 16)
-        return '#';
+        return ' ';
     return Plan[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+}
+
+QRgb WallPixel(int gx, int gy, int sx, int sy)
+{
+    const QRgb gold = Rgb(236, 178, 78);
+    const bool openBelow = PlanAt(gx, gy + 1) != '#' && PlanAt(gx, gy + 1) != ' ';
+    const bool openRight = PlanAt(gx + 1, gy) != '#' && PlanAt(gx + 1, gy) != ' ';
+    const bool openAbove = PlanAt(gx, gy - 1) != '#' && PlanAt(gx, gy - 1) != ' ';
+    const bool openLeft = PlanAt(gx - 1, gy) != '#' && PlanAt(gx - 1, gy) != ' ';
+    if ((sy == 1 && openBelow) || (sx == 1 && openRight))
+        return Rgb(150, 84, 24);
+    if ((sy == 0 && openAbove) || (sx == 0 && openLeft))
+        return Rgb(255, 236, 160);
+    return gold;
 }
 
 }  // namespace
@@ -44,42 +59,34 @@ char PlanAt(int x, int y)
 QImage IconArt::Make()
 {
     QImage icon(Size, Size, QImage::Format_RGB32);
-    const QRgb wall = Rgb(40, 150, 146), wallLight = Rgb(150, 230, 220), wallDark = Rgb(10, 70, 70);
-    const QRgb floor = Rgb(34, 32, 30);
+    const QRgb floor = Rgb(40, 36, 52);
     for (int y = 0; y < Size; ++y)
         for (int x = 0; x < Size; ++x) {
             const int gx = x / 2, gy = y / 2, sx = x % 2, sy = y % 2;
             QRgb c = floor;
             switch (PlanAt(gx, gy)) {
             case '#':
-                c = wall;
-                if ((sy == 0 && PlanAt(gx, gy - 1) != '#') || (sx == 0 && PlanAt(gx - 1, gy) != '#'))
-                    c = wallLight;
-                else if ((sy == 1 && PlanAt(gx, gy + 1) != '#') || (sx == 1 && PlanAt(gx + 1, gy) != '#'))
-                    c = wallDark;
+                c = WallPixel(gx, gy, sx, sy);
                 break;
             case '@':
-                c = sy == 0 ? Rgb(240, 188, 148) : Rgb(204, 52, 36);
-                break;
-            case '>':
-                c = Rgb(220, 36, 36);
+                c = sy == 0 ? Rgb(244, 196, 156) : Rgb(220, 50, 36);
                 break;
             default:
-                // The floor right and below a wall lies in its shadow, as in the game.
-                if (PlanAt(gx - 1, gy) == '#' && sx == 0)
-                    c = colour::Black;
-                if (PlanAt(gx, gy - 1) == '#' && sy == 0)
-                    c = colour::Black;
                 break;
             }
             icon.setPixel(x, y, c);
         }
-    // The exit arrow: a head pointing right out of the maze.
-    const QRgb head = Rgb(255, 120, 110);
-    for (int i = 0; i < 4; ++i)
-        for (int j = -i; j <= i; ++j)
-            if (icon.valid(31 - i, 27 + j))
-                icon.setPixel(31 - i, 27 + j, i == 0 ? head : Rgb(220, 36, 36));
+    // The exit: a red arrow pointing out through the gap in the right-hand wall.
+    const QRgb arrow = Rgb(230, 40, 40), tip = Rgb(255, 150, 140);
+    for (int x = 26; x < 32; ++x)
+        for (int y = 26; y < 30; ++y)
+            icon.setPixel(x, y, floor);
+    for (int x = 26; x < 29; ++x)
+        for (int y = 27; y < 29; ++y)
+            icon.setPixel(x, y, arrow);
+    for (int i = 0; i < 3; ++i)
+        for (int y = 26 + i; y < 30 - i; ++y)
+            icon.setPixel(29 + i, y, i == 2 ? tip : arrow);
     return icon.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
 }
 

@@ -35,6 +35,7 @@ struct BlockStyle {
     double bevel = 0.22;  // light top-left and dark bottom-right rim of each block
     double chips = 0.0;   // chance per rim pixel of a chipped, mortar-coloured corner
     double speckle = 0.0; // chance per pixel of a light or dark fleck
+    double stains = 0.0;  // strength of broad light and dark patches across the wall (weathering)
 };
 
 // Standard brick courses: four rows, half-brick bond.
@@ -54,6 +55,7 @@ std::vector<WrapNoise> NoiseLayers(Rng& rng, std::initializer_list<int> cells)
 void DrawBlocks(TileCanvas& tile, const std::vector<Course>& courses, const BlockStyle& style, Rng& rng)
 {
     const auto noise = NoiseLayers(rng, {5, 12, 25});
+    const auto patches = NoiseLayers(rng, {3, 6});
     int top = 0;
     for (const Course& course : courses) {
         int left = course.offset;
@@ -80,6 +82,8 @@ void DrawBlocks(TileCanvas& tile, const std::vector<Course>& courses, const Bloc
                         c = Shade(c, style.bevel);
                     if (rng.Chance(style.speckle))
                         c = Shade(c, rng.Chance(0.5) ? 0.25 : -0.3);
+                    if (style.stains > 0)
+                        c = Shade(c, (WrapNoise::Octaves(patches, x, y) - 0.5) * 2.0 * style.stains);
                     tile.Set(x, y, c);
                 }
             }
@@ -294,11 +298,16 @@ void DrawMarble(TileCanvas& tile, Rng& rng)
     const auto vein = NoiseLayers(rng, {2, 4, 8});
     for (int y = 0; y < TileCanvas::Size; ++y)
         for (int x = 0; x < TileCanvas::Size; ++x) {
-            const double v = std::fabs(std::sin((WrapNoise::Octaves(vein, x, y) * 3.0 + x / 25.0 + y / 25.0) * 6.2832 * 2.0));
-            QRgb c = Rgb(236, 236, 232);
-            c = Offset(c, (WrapNoise::Octaves(cloud, x, y) - 0.5) * 26.0);
-            if (v < 0.12)
-                c = Mix(c, Rgb(140, 140, 150), 0.6 * (1.0 - v / 0.12));
+            // Veins follow the diagonal, bent by the noise; x / 25 and y / 25 step by whole turns across a
+            // tile, so the veins continue into the next one.
+            const double phase = (WrapNoise::Octaves(vein, x, y) * 1.6 + x / 25.0 + y / 25.0) * 6.2832;
+            const double v = std::fabs(std::sin(phase));
+            QRgb c = Rgb(238, 238, 234);
+            c = Offset(c, (WrapNoise::Octaves(cloud, x, y) - 0.5) * 34.0);
+            if (v < 0.16)
+                c = Mix(c, Rgb(116, 118, 134), 0.85 * (1.0 - v / 0.16));
+            else if (v < 0.3)
+                c = Mix(c, Rgb(196, 198, 210), 0.5 * (1.0 - (v - 0.16) / 0.14));
             tile.Set(x, y, c);
         }
 }
@@ -339,8 +348,8 @@ TileCanvas MakeTile(int index)
         break;
     case 1:  // weathered red brick
         DrawBlocks(tile, BrickCourses(),
-                   {.face = Rgb(150, 62, 48), .mortar = Rgb(120, 110, 96), .jitter = 0.10, .grain = 0.24,
-                    .bevel = 0.16, .chips = 0.28, .speckle = 0.06},
+                   {.face = Rgb(156, 70, 54), .mortar = Rgb(128, 118, 104), .jitter = 0.10, .grain = 0.18,
+                    .bevel = 0.16, .chips = 0.14, .speckle = 0.05, .stains = 0.45},
                    rng);
         break;
     case 2:  // red brick

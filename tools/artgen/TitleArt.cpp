@@ -68,11 +68,25 @@ void TitleArt::DrawLettering(QImage& image, const QString& text, int scale, int 
 {
     const auto grid = PixelFont::Rasterise(text);
     const int cols = static_cast<int>(grid[0].size());
+    auto block = [&](int gx, int gy) {
+        return gx >= 0 && gy >= 0 && gx < cols && gy < PixelFont::GlyphHeight &&
+               grid[static_cast<std::size_t>(gy)][static_cast<std::size_t>(gx)];
+    };
+    // A font pixel is a solid block; where two blocks touch only at a corner, the two empty blocks beside
+    // them are half filled along the diagonal, so strokes run at 45 degrees instead of stair-stepping.
     auto lit = [&](int px, int py) {
         if (px < 0 || py < 0)
             return false;
         const int gx = px / scale, gy = py / scale;
-        return gx < cols && gy < PixelFont::GlyphHeight && grid[static_cast<std::size_t>(gy)][static_cast<std::size_t>(gx)];
+        if (block(gx, gy))
+            return true;
+        const double u = (px % scale + 0.5) / scale, v = (py % scale + 0.5) / scale;
+        const bool left = block(gx - 1, gy), right = block(gx + 1, gy);
+        const bool up = block(gx, gy - 1), down = block(gx, gy + 1);
+        return (left && up && !block(gx - 1, gy - 1) && u + v < 1.0) ||
+               (right && up && !block(gx + 1, gy - 1) && v < u) ||
+               (left && down && !block(gx - 1, gy + 1) && u < v) ||
+               (right && down && !block(gx + 1, gy + 1) && u + v > 1.0);
     };
     const int outline = 3, shadow = 7, bevel = std::max(2, scale / 4);
     const int w = cols * scale, h = PixelFont::GlyphHeight * scale;

@@ -3,8 +3,6 @@
 
 #include "Colour.h"
 
-#include <cmath>
-
 namespace corridane {
 
 void SpriteCell::Set(int x, int y, QRgb c)
@@ -13,22 +11,10 @@ void SpriteCell::Set(int x, int y, QRgb c)
         pixels_[static_cast<std::size_t>(y * Size + x)] = {c, 255};
 }
 
-void SpriteCell::Fill(int x, int y, int w, int h, QRgb c)
-{
-    for (int dy = 0; dy < h; ++dy)
-        for (int dx = 0; dx < w; ++dx)
-            Set(x + dx, y + dy, c);
-}
-
 void SpriteCell::SetSoft(int x, int y, QRgb c, int coverage)
 {
     if (Inside(x, y))
         pixels_[static_cast<std::size_t>(y * Size + x)] = {c, coverage};
-}
-
-void SpriteCell::SetShadow(int x, int y, QRgb c)
-{
-    Set(x, y, c);
 }
 
 void SpriteCell::DitherEllipse(double cx, double cy, double rx, double ry, QRgb c)
@@ -37,24 +23,13 @@ void SpriteCell::DitherEllipse(double cx, double cy, double rx, double ry, QRgb 
         for (int x = 0; x < Size; ++x) {
             const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
             if (dx * dx + dy * dy <= 1.0 && (x + y) % 2 == 0 && !Covered(x, y))
-                SetShadow(x, y, c);
+                Set(x, y, c);
         }
-}
-
-void SpriteCell::Clear(int x, int y)
-{
-    if (Inside(x, y))
-        pixels_[static_cast<std::size_t>(y * Size + x)] = {};
 }
 
 bool SpriteCell::Covered(int x, int y) const
 {
     return Inside(x, y) && pixels_[static_cast<std::size_t>(y * Size + x)].coverage > 0;
-}
-
-QRgb SpriteCell::At(int x, int y) const
-{
-    return Inside(x, y) ? pixels_[static_cast<std::size_t>(y * Size + x)].colour : colour::Black;
 }
 
 QImage SpriteCell::Picture() const

@@ -8,28 +8,19 @@
 namespace corridane {
 
 // Pixels start uncovered. A covered pixel belongs to the sprite (black in the mask, its colour in the
-// picture); a soft pixel is partly covered (grey in the mask); a shadow pixel is black in the mask and
-// shows its picture colour over the floor, the dithered shadows use it.
+// picture); a soft pixel is partly covered (grey in the mask).
 class SpriteCell {
 public:
     static constexpr int Size = 25;
 
     // Covers one pixel with colour c; positions outside the cell are dropped.
     void Set(int x, int y, QRgb c);
-    // Covers a rectangle.
-    void Fill(int x, int y, int w, int h, QRgb c);
     // Partly covers a pixel: coverage 0..255 (255 is full). The picture holds c already scaled down.
     void SetSoft(int x, int y, QRgb c, int coverage);
-    // A shadow dot: black in the mask, c in the picture.
-    void SetShadow(int x, int y, QRgb c);
-    // Marks a dithered shadow (every other pixel, checkerboard) in the ellipse centred at (cx, cy),
-    // leaving pixels the sprite already covers.
+    // Marks a dithered shadow in the ellipse centred at (cx, cy): every other pixel, checkerboard, black
+    // in the mask and c in the picture, leaving pixels the sprite already covers.
     void DitherEllipse(double cx, double cy, double rx, double ry, QRgb c);
-    // Uncovers one pixel again.
-    void Clear(int x, int y);
-
     bool Covered(int x, int y) const;
-    QRgb At(int x, int y) const;
 
     // The picture: the sprite's colours, black wherever nothing covers.
     QImage Picture() const;

@@ -16,8 +16,6 @@ public:
     // Any x and y are taken modulo the tile size.
     QRgb At(int x, int y) const { return pixels_[Index(x, y)]; }
     void Set(int x, int y, QRgb c) { pixels_[Index(x, y)] = c; }
-    // Fills the w by h rectangle at (x, y), wrapping across the edges.
-    void Fill(int x, int y, int w, int h, QRgb c);
 
     // Copies the tile into image with its top-left corner at (left, top).
     void CopyTo(QImage& image, int left, int top) const;

@@ -1,10 +1,11 @@
-// Uniform-cost search over the rules of play for a shortest winning key string.
+// A* search over the rules of play for a shortest winning key string.
 #include "LevelSolver.h"
 
 #include "maze/Maze.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -90,24 +91,25 @@ public:
         }
         Offer(Intern(World{}), start_, 0, 0, '\0');
         std::size_t pending = 1;
-        for (std::uint32_t cost = 0; pending > 0; ++cost) {
-            auto& bucket = buckets_[cost % buckets_.size()];
+        for (std::uint32_t estimate = DistanceToExit(start_); pending > 0; ++estimate) {
+            auto& bucket = buckets_[estimate % buckets_.size()];
             while (!bucket.empty()) {
                 const std::uint32_t id = bucket.back();
                 bucket.pop_back();
                 --pending;
                 if (IsStale(id)) continue;
+                if (nodes_[id].cell == exit_) {
+                    result.Solved = true;
+                    result.Keys = PathTo(id);
+                    return result;
+                }
                 if (result.States >= maxStates_) {
                     result.HitLimit = true;
                     return result;
                 }
                 ++result.States;
                 const std::size_t before = offered_;
-                if (const auto goal = Expand(id)) {
-                    result.Solved = true;
-                    result.Keys = PathTo(*goal);
-                    return result;
-                }
+                Expand(id);
                 pending += offered_ - before;
             }
         }
@@ -167,13 +169,19 @@ private:
             it->second = id;
         }
         nodes_.push_back({world, parent, cost, static_cast<std::uint16_t>(cell), move});
-        buckets_[cost % buckets_.size()].push_back(id);
+        buckets_[(cost + DistanceToExit(cell)) % buckets_.size()].push_back(id);
         ++offered_;
         return id;
     }
 
-    // Tries every key from state id; returns the winning node when a walk reaches the exit.
-    std::optional<std::uint32_t> Expand(std::uint32_t id)
+    // A lower bound of the keys still needed from cell: every key moves the player one cell at most.
+    std::uint32_t DistanceToExit(int cell) const
+    {
+        return static_cast<std::uint32_t>(std::abs(cell / Size - exit_ / Size) + std::abs(cell % Size - exit_ % Size));
+    }
+
+    // Offers every state one key away from state id.
+    void Expand(std::uint32_t id)
     {
         const Node node = nodes_[id];
         const int x = node.cell / Size, y = node.cell % Size;
@@ -184,8 +192,7 @@ private:
             const World& world = worlds_[node.world];
             const std::int16_t code = CodeAt(world, target);
             if (code < 0) {
-                const std::uint32_t walked = Offer(node.world, target, node.cost + 1, id, direction.key);
-                if (target == exit_) return walked;
+                Offer(node.world, target, node.cost + 1, id, direction.key);
                 continue;
             }
             if (auto next = Step(world, code, target, tx + direction.dx, ty + direction.dy))
@@ -193,7 +200,6 @@ private:
         }
         if (auto blasted = LayBomb(worlds_[node.world], x, y))
             Offer(Intern(std::move(*blasted)), node.cell, node.cost + LayBombCost, id, SpaceKey);
-        return std::nullopt;
     }
 
     // The world after pressing towards a target that holds code, when that changes anything: a key or an

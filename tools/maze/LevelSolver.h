@@ -19,8 +19,9 @@ struct SolveResult {
 // Explosive, open a door with its key, push a box onto floor, or walk, after which stepping onto the exit
 // wins), and Space to lay a bomb, which is always followed by the FuseTicks ticks of the bomb timer that
 // let it go off and clear the boxes around it. A state is the player's cell, the keys held, the bombs
-// carried and the set of cells that differ from the level as loaded. The search is a uniform-cost search
-// on the length of the key string, so the first solution found is a shortest one within that model.
+// carried and the set of cells that differ from the level as loaded. The search is an A* search on the
+// length of the key string, guided by the straight-line distance to the exit, so the first solution
+// found is a shortest one within that model.
 class LevelSolver {
 public:
     // Ticks of the bomb timer from laying a bomb to its blast: the fuse of 50 frames goes off in the

@@ -4,13 +4,17 @@
 #include "LevelCheck.h"
 #include "LevelFile.h"
 #include "LevelPlayer.h"
+#include "LevelRenderer.h"
 #include "LevelSolver.h"
 #include "LevelSource.h"
+
+#include "app/SpriteSheetLoader.h"
 
 #include <charconv>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <sstream>
 
 namespace corridane {
@@ -26,7 +30,9 @@ constexpr const char* Usage =
     "                                print a shortest winning key string\n"
     "  play FILE.mze KEYS [--save OUT.mze]\n"
     "                                play KEYS (U D L R arrows, B Space, T bomb timer tick)\n"
-    "                                and print the game's state as JSON\n";
+    "                                and print the game's state as JSON\n"
+    "  render FILE.mze OUT.png [--fog]\n"
+    "                                draw the used part of the board as the game shows it\n";
 
 constexpr std::size_t DefaultMaxStates = 20'000'000;
 
@@ -141,6 +147,25 @@ int Play(const Args& args, std::ostream& out, std::ostream& err)
     return MazeTool::Success;
 }
 
+int Render(const Args& args, std::ostream&, std::ostream& err)
+{
+    const bool fog = args.size() == 3 && args[2] == "--fog";
+    if (args.size() != 2 && !fog) return BadUsage(err, "render takes a level file, a picture file and optionally --fog");
+    const auto level = ReadLevel(args[0], err);
+    if (!level) return MazeTool::BadArguments;
+    auto sheets = std::make_unique<SpriteSheets>();
+    const QString problem = SpriteSheetLoader().Load(*sheets);
+    if (!problem.isEmpty()) {
+        err << "corridane-maze: " << problem.toStdString() << "\n";
+        return MazeTool::BadArguments;
+    }
+    if (!LevelRenderer::Render(*level, *sheets, fog).save(QString::fromStdString(args[1]), "PNG")) {
+        err << "corridane-maze: cannot write " << args[1] << "\n";
+        return MazeTool::BadArguments;
+    }
+    return MazeTool::Success;
+}
+
 }  // namespace
 
 int MazeTool::Run(const Args& args, std::ostream& out, std::ostream& err)
@@ -151,6 +176,7 @@ int MazeTool::Run(const Args& args, std::ostream& out, std::ostream& err)
         {"check", Check},
         {"solve", Solve},
         {"play", Play},
+        {"render", Render},
     };
     if (args.empty()) return BadUsage(err, "no command given");
     const auto command = commands.find(args[0]);

@@ -167,9 +167,9 @@ SpriteCell ItemsArt::Explosion(int frame)
     SpriteCell cell;
     Rng rng(0xB1A57ull + static_cast<std::uint64_t>(frame) * 131ull);
     // Radius of the flame, and for the rings the radius of the hole inside.
-    static constexpr double outer[] = {6.5, 11.0, 12.5, 12.0, 12.5};
+    static constexpr double outer[] = {6.5, 11.0, 10.0, 12.0, 12.5};
     static constexpr double inner[] = {0.0, 0.0, 0.0, 6.0, 8.5};
-    static constexpr double heatScale[] = {1.0, 0.95, 1.15, 0.75, 0.45};
+    static constexpr double heatScale[] = {1.0, 0.95, 1.35, 0.75, 0.45};
     const double c = 12.5;
     std::array<double, 16> wobble{};
     for (double& w : wobble)
@@ -204,11 +204,14 @@ SpriteCell ItemsArt::Explosion(int frame)
                 cell.Set(x, y, colour);
             }
         }
-    // The burst throws dark debris and sparks beyond its edge.
+    // The burst throws dark debris and bright sparks out past the edge of its flame.
     if (frame == 2)
-        for (int i = 0; i < 14; ++i) {
-            const int x = rng.Between(1, 23), y = rng.Between(1, 23);
-            cell.Set(x, y, i % 3 == 0 ? Rgb(255, 240, 120) : Rgb(70, 46, 30));
+        for (int i = 0; i < 12; ++i) {
+            const double angle = i * 6.2831853 / 12.0 + rng.Unit() * 0.4;
+            const double radius = 10.0 + rng.Unit() * 2.4;
+            const int x = static_cast<int>(c + std::cos(angle) * radius);
+            const int y = static_cast<int>(c + std::sin(angle) * radius);
+            cell.Set(x, y, i % 3 == 0 ? Rgb(255, 246, 150) : Rgb(64, 40, 24));
         }
     return cell;
 }

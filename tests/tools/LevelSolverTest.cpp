@@ -63,7 +63,6 @@ TEST_F(LevelSolverTest, SaysWhenEveryStateFailsWithoutHittingItsBound)
         const SolveResult result = SolveAndPlay(map);
         EXPECT_FALSE(result.Solved) << map << " solved with " << result.Keys;
         EXPECT_FALSE(result.HitLimit) << map;
-        EXPECT_GT(result.States, 0u) << map;
     }
     EXPECT_TRUE(SolveAndPlay("########\n#@rRrR>#\n########\n").Solved);
 }

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -18,6 +17,7 @@ namespace {
 constexpr int Size = CellGrid::Size;
 constexpr int LayBombCost = 1 + LevelSolver::FuseTicks;   // Space, then the ticks until the blast
 constexpr char SpaceKey = 'B';
+constexpr std::uint32_t Unreachable = std::numeric_limits<std::uint32_t>::max();
 constexpr char TickKey = 'T';
 
 struct Direction {
@@ -89,6 +89,8 @@ public:
             result.Keys.assign(1, SpaceKey);
             return result;
         }
+        MeasureDistancesToExit();
+        if (distances_[static_cast<std::size_t>(start_)] == Unreachable) return result;
         Offer(Intern(World{}), start_, 0, 0, '\0');
         std::size_t pending = 1;
         for (std::uint32_t estimate = DistanceToExit(start_); pending > 0; ++estimate) {
@@ -174,11 +176,35 @@ private:
         return id;
     }
 
-    // A lower bound of the keys still needed from cell: every key moves the player one cell at most.
-    std::uint32_t DistanceToExit(int cell) const
+    // A cell that play can never turn into floor: a wall tile or any other code without an item rule.
+    bool IsPermanentBlock(int cell) const
     {
-        return static_cast<std::uint32_t>(std::abs(cell / Size - exit_ / Size) + std::abs(cell % Size - exit_ % Size));
+        const std::int16_t code = base_[static_cast<std::size_t>(cell)];
+        return code >= 0 && KeyColourOf(code) < 0 && code != CellCode::MoveableBox && code != CellCode::Explosive;
     }
+
+    // Walking distances to the exit on the board with every door opened and every item and box gone: a
+    // lower bound of the keys still needed from a cell, since a key moves the player one cell at most.
+    void MeasureDistancesToExit()
+    {
+        distances_.assign(CellGrid::CellCount, Unreachable);
+        std::vector<int> frontier{exit_};
+        distances_[static_cast<std::size_t>(exit_)] = 0;
+        for (std::size_t next = 0; next < frontier.size(); ++next) {
+            const int cell = frontier[next];
+            for (const Direction& direction : Directions) {
+                const int x = cell / Size + direction.dx, y = cell % Size + direction.dy;
+                if (!CellGrid::OnBoard(x, y)) continue;
+                const int neighbour = IndexOf(x, y);
+                auto& distance = distances_[static_cast<std::size_t>(neighbour)];
+                if (distance != Unreachable || IsPermanentBlock(neighbour)) continue;
+                distance = distances_[static_cast<std::size_t>(cell)] + 1;
+                frontier.push_back(neighbour);
+            }
+        }
+    }
+
+    std::uint32_t DistanceToExit(int cell) const { return distances_[static_cast<std::size_t>(cell)]; }
 
     // Offers every state one key away from state id.
     void Expand(std::uint32_t id)
@@ -258,6 +284,7 @@ private:
     std::array<std::int16_t, CellGrid::CellCount> base_{};
     bool exitOnBoard_ = false, startOnBoard_ = false;
     int exit_ = -1, start_ = -1;
+    std::vector<std::uint32_t> distances_;
     std::vector<World> worlds_;
     std::unordered_map<std::string, std::uint32_t> worldIds_;
     std::vector<Node> nodes_;

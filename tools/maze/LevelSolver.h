@@ -20,8 +20,8 @@ struct SolveResult {
 // wins), and Space to lay a bomb, which is always followed by the FuseTicks ticks of the bomb timer that
 // let it go off and clear the boxes around it. A state is the player's cell, the keys held, the bombs
 // carried and the set of cells that differ from the level as loaded. The search is an A* search on the
-// length of the key string, guided by the straight-line distance to the exit, so the first solution
-// found is a shortest one within that model.
+// length of the key string, guided by the walking distance to the exit with every door, item and box
+// gone, so the first solution found is a shortest one within that model.
 class LevelSolver {
 public:
     // Ticks of the bomb timer from laying a bomb to its blast: the fuse of 50 frames goes off in the

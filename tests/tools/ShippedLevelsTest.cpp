@@ -1,0 +1,74 @@
+// Every shipped level builds clean, can be solved, and its stored solution wins on the game's own logic.
+#include "LevelFixture.h"
+
+#include "LevelCheck.h"
+#include "LevelPlayer.h"
+#include "LevelSolver.h"
+
+#include <algorithm>
+#include <regex>
+
+namespace corridane {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t SolverBound = 5'000'000;
+
+// Every level source of a folder, in name order.
+std::vector<fs::path> Sources(const fs::path& folder)
+{
+    std::vector<fs::path> sources;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() == ".lvl") sources.push_back(entry.path());
+    }
+    std::sort(sources.begin(), sources.end());
+    return sources;
+}
+
+class ShippedLevelsTest : public LevelFixture, public ::testing::WithParamInterface<fs::path> {};
+
+TEST_P(ShippedLevelsTest, IsCleanSolvableAndWonByItsStoredSolution)
+{
+    const fs::path& source = GetParam();
+    const LevelData level = Parse(ReadText(source));
+    EXPECT_EQ(LevelCheck::Findings(level), std::vector<std::string>{});
+
+    const SolveResult solved = LevelSolver::Solve(level, SolverBound);
+    ASSERT_TRUE(solved.Solved) << source << (solved.HitLimit ? ": bound reached" : ": no solution");
+
+    fs::path solutionFile = source;
+    solutionFile.replace_extension(".solution");
+    std::string stored = ReadText(solutionFile);
+    stored.erase(std::remove(stored.begin(), stored.end(), '\n'), stored.end());
+    EXPECT_EQ(stored.size(), solved.Keys.size()) << "the stored solution of " << source << " is not a shortest one";
+
+    const fs::path file = folder / "level.mze";
+    ASSERT_TRUE(LevelFile::Write(level, file));
+    for (const std::string& keys : {stored, solved.Keys}) {
+        std::string error;
+        const auto report = LevelPlayer::Play(file, keys, std::nullopt, error);
+        ASSERT_TRUE(report) << error;
+        EXPECT_TRUE(report->Won) << source << " not won by " << keys.substr(0, 60) << "...";
+    }
+}
+
+std::string NameOf(const ::testing::TestParamInfo<fs::path>& info)
+{
+    return std::regex_replace(info.param.stem().string(), std::regex("[^A-Za-z0-9]"), "_");
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelsTest, ::testing::ValuesIn(Sources(CORRIDANE_LEVELS_DIR)), NameOf);
+INSTANTIATE_TEST_SUITE_P(Custom, ShippedLevelsTest, ::testing::ValuesIn(Sources(CORRIDANE_CUSTOM_DIR)), NameOf);
+
+TEST(ShippedLevelSetTest, HasTwelveNumberedLevelsAndTwoSamples)
+{
+    const auto levels = Sources(CORRIDANE_LEVELS_DIR);
+    for (int n = 1; n <= 12; ++n)
+        EXPECT_TRUE(fs::exists(fs::path(CORRIDANE_LEVELS_DIR) / ("Maze" + std::to_string(n) + ".lvl"))) << n;
+    EXPECT_EQ(levels.size(), 12u);
+    EXPECT_EQ(Sources(CORRIDANE_CUSTOM_DIR).size(), 2u);
+}
+
+}  // namespace
+}  // namespace corridane

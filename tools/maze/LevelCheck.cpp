@@ -21,7 +21,13 @@ constexpr std::array<Colour, 4> Colours{{
     {"Yellow", CellCode::YellowDoor, CellCode::YellowKey},
 }};
 
-std::string Cell(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+// "(x, y)", built by appending: GCC 12 warns wrongly about "literal" + std::string at -O3.
+std::string Cell(int x, int y)
+{
+    std::string text = "(";
+    text.append(std::to_string(x)).append(", ").append(std::to_string(y)).append(")");
+    return text;
+}
 
 bool IsWallTile(std::int16_t code) { return code >= 0 && code <= CellCode::ShadowTile && code % 25 == 0; }
 

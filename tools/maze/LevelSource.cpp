@@ -198,7 +198,13 @@ private:
         level_.ExitY = static_cast<std::int16_t>(exit_.y);
     }
 
-    static std::string Cell(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+    // "(x, y)", built by appending: GCC 12 warns wrongly about "literal" + std::string at -O3.
+    static std::string Cell(int x, int y)
+    {
+        std::string text = "(";
+        text.append(std::to_string(x)).append(", ").append(std::to_string(y)).append(")");
+        return text;
+    }
 
     LevelData level_;
     std::map<char, std::int16_t> walls_;

@@ -1,0 +1,94 @@
+// Benchmark of the level solver on the hardest shipped level, beside a flood fill of the same board.
+#include "LevelSolver.h"
+#include "LevelSource.h"
+
+#include "maze/Maze.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+using corridane::CellGrid;
+using corridane::LevelData;
+
+// The final level: the largest board and the most states of the shipped set.
+const LevelData& HardestLevel()
+{
+    static const LevelData level = [] {
+        const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "levels" / "Maze12.lvl";
+        std::ifstream in(path);
+        std::ostringstream text;
+        text << in.rdbuf();
+        auto parsed = corridane::LevelSource::Parse(text.str());
+        if (!parsed.Level) throw std::runtime_error("cannot read " + path.string());
+        return std::move(*parsed.Level);
+    }();
+    return level;
+}
+
+// Baseline: the walking distances from the entrance over the same board with every door, item and box
+// taken as floor, which is the area the solver walks.
+std::vector<int> FloodFill(const LevelData& level)
+{
+    std::vector<int> distance(CellGrid::CellCount, -1);
+    std::vector<int> frontier{level.EntranceX * CellGrid::Size + level.EntranceY};
+    distance[static_cast<std::size_t>(frontier[0])] = 0;
+    for (std::size_t next = 0; next < frontier.size(); ++next) {
+        const int cell = frontier[next];
+        const int x = cell / CellGrid::Size, y = cell % CellGrid::Size;
+        for (const auto& [dx, dy] : {std::pair{0, -1}, {0, 1}, {-1, 0}, {1, 0}}) {
+            const std::int16_t code = level.Cells.ValueOr(x + dx, y + dy, 0);
+            if (code >= 0 && (code < corridane::CellCode::BlueDoor || code > corridane::CellCode::Explosive)) continue;
+            const int neighbour = (x + dx) * CellGrid::Size + y + dy;
+            if (distance[static_cast<std::size_t>(neighbour)] >= 0) continue;
+            distance[static_cast<std::size_t>(neighbour)] = distance[static_cast<std::size_t>(cell)] + 1;
+            frontier.push_back(neighbour);
+        }
+    }
+    return distance;
+}
+
+// Mean seconds of one call of work over repeats calls.
+template <typename Work>
+double SecondsPerCall(int repeats, Work work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < repeats; ++i) work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / repeats;
+}
+
+void BM_FloodFillBaseline(benchmark::State& state)
+{
+    for (auto _ : state) benchmark::DoNotOptimize(FloodFill(HardestLevel()).data());
+}
+BENCHMARK(BM_FloodFillBaseline)->Unit(benchmark::kMillisecond);
+
+void BM_SolveHardestLevel(benchmark::State& state)
+{
+    const LevelData& level = HardestLevel();
+    corridane::SolveResult result;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        result = corridane::LevelSolver::Solve(level, 20'000'000);
+        benchmark::DoNotOptimize(result.Keys.data());
+    }
+    const double solveSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / static_cast<double>(state.iterations());
+    if (!result.Solved) state.SkipWithError("no solution");
+    const double baselineSeconds = SecondsPerCall(200, [&] { benchmark::DoNotOptimize(FloodFill(level).data()); });
+    state.counters["x_flood_fill"] = solveSeconds / baselineSeconds;
+    state.counters["states"] = static_cast<double>(result.States);
+    state.counters["keys"] = static_cast<double>(result.Keys.size());
+}
+BENCHMARK(BM_SolveHardestLevel)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,7 +1,7 @@
 // Finding a shortest key string that wins a level, by searching over the game's own rules.
 #pragma once
 
-#include "LevelSource.h"
+#include "LevelData.h"
 
 #include <cstddef>
 #include <string>

@@ -1,24 +1,13 @@
 // The readable text form of a level that designers write, and its translation into grid and header.
 #pragma once
 
-#include "maze/CellGrid.h"
+#include "LevelData.h"
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace corridane {
-
-// A level as the game stores it: the grid of cell codes and the five header fields of a level file.
-struct LevelData {
-    CellGrid Cells{-1};
-    std::int16_t EntranceX = 0;
-    std::int16_t EntranceY = 0;
-    std::int16_t ExitX = 0;
-    std::int16_t ExitY = 0;
-    std::int32_t lgMazeColor = 0;   // blue * 65536 + green * 256 + red
-};
 
 // What parsing a source gave: the level, or the first error and its 1-based line.
 struct LevelSourceResult {

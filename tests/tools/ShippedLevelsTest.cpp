@@ -6,7 +6,7 @@
 #include "LevelSolver.h"
 
 #include <algorithm>
-#include <regex>
+#include <cctype>
 
 namespace corridane {
 namespace {
@@ -55,7 +55,9 @@ TEST_P(ShippedLevelsTest, IsCleanSolvableAndWonByItsStoredSolution)
 
 std::string NameOf(const ::testing::TestParamInfo<fs::path>& info)
 {
-    return std::regex_replace(info.param.stem().string(), std::regex("[^A-Za-z0-9]"), "_");
+    std::string name = info.param.stem().string();
+    std::replace_if(name.begin(), name.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
+    return name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelsTest, ::testing::ValuesIn(Sources(CORRIDANE_LEVELS_DIR)), NameOf);

@@ -1,0 +1,53 @@
+// Tests of the built corridane-maze program and of the level files the build puts beside it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path Program = CORRIDANE_MAZE_PROGRAM;
+
+struct ProgramRun {
+    int status;
+    std::string out;
+};
+
+// Runs the program with arguments (already quoted for the shell), its error output sent to the void.
+ProgramRun RunProgram(const std::string& arguments)
+{
+    const std::string command = "'" + Program.string() + "' " + arguments + " 2>/dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    EXPECT_NE(pipe, nullptr);
+    std::string out;
+    char buffer[4096];
+    while (pipe && std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+    const int status = pipe ? ::pclose(pipe) : -1;
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+TEST(MazeProgramTest, EveryBuiltLevelIsCleanBesideTheProgram)
+{
+    const fs::path folder = Program.parent_path();
+    for (int n = 1; n <= 12; ++n) {
+        const fs::path level = folder / ("Maze" + std::to_string(n) + ".mze");
+        EXPECT_EQ(RunProgram("check '" + level.string() + "'").status, 0) << level;
+    }
+    for (const char* sample : {"Courtyard", "Sampler"})
+        EXPECT_EQ(RunProgram("check '" + (folder / "custom" / (std::string(sample) + ".mze")).string() + "'").status, 0) << sample;
+}
+
+TEST(MazeProgramTest, ExitStatusesReachTheShell)
+{
+    EXPECT_EQ(RunProgram("").status, 2);
+    EXPECT_EQ(RunProgram("play '" + (Program.parent_path() / "Maze1.mze").string() + "' RZ").status, 2);
+    const ProgramRun solved = RunProgram("solve '" + (Program.parent_path() / "Maze5.mze").string() + "'");
+    EXPECT_EQ(solved.status, 0);
+    EXPECT_FALSE(solved.out.empty());
+}
+
+}  // namespace

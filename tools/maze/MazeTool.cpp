@@ -9,6 +9,7 @@
 #include "LevelSource.h"
 
 #include "app/SpriteSheetLoader.h"
+#include "maze/modMap.h"
 
 #include <charconv>
 #include <fstream>
@@ -60,14 +61,21 @@ std::optional<std::size_t> ParseCount(const std::string& text)
     return value;
 }
 
+// "path:line: unreadable: ..." for a level file that opened but could not be read to its end.
+std::string Unreadable(const std::string& path, const LevelFileResult& file)
+{
+    std::ostringstream text;
+    text << path << ":" << file.FailedLine << ": unreadable: reading stopped after " << file.ValuesRead << " of the "
+         << modMap::ValueCount << " values\n";
+    return text.str();
+}
+
 // Reads a level file for a command; on failure says why on err and gives nothing.
 std::optional<LevelData> ReadLevel(const std::string& path, std::ostream& err)
 {
     LevelFileResult file = LevelFile::Read(path);
     if (!file.Opened) err << "corridane-maze: cannot open " << path << "\n";
-    else if (!file.Level)
-        err << path << ":" << file.FailedLine << ": unreadable: reading stopped after " << file.ValuesRead
-            << " of the 40406 values\n";
+    else if (!file.Level) err << Unreadable(path, file);
     return std::move(file.Level);
 }
 
@@ -99,8 +107,7 @@ int Check(const Args& args, std::ostream& out, std::ostream& err)
     LevelFileResult file = LevelFile::Read(path);
     if (!file.Opened) return BadUsage(err, "cannot open " + path);
     if (!file.Level) {
-        out << path << ":" << file.FailedLine << ": unreadable: reading stopped after " << file.ValuesRead
-            << " of the 40406 values\n";
+        out << Unreadable(path, file);
         return MazeTool::Findings;
     }
     const auto findings = LevelCheck::Findings(*file.Level);

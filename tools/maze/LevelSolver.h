@@ -3,6 +3,8 @@
 
 #include "LevelData.h"
 
+#include "game/fGame.h"
+
 #include <cstddef>
 #include <string>
 
@@ -24,9 +26,9 @@ struct SolveResult {
 // gone, so the first solution found is a shortest one within that model.
 class LevelSolver {
 public:
-    // Ticks of the bomb timer from laying a bomb to its blast: the fuse of 50 frames goes off in the
-    // frame that takes it from 2 to 1.
-    static constexpr int FuseTicks = 49;
+    // Ticks of the bomb timer from laying a bomb to its blast: the fuse goes off in the frame that takes
+    // it from 2 to 1, the 49th frame after laying.
+    static constexpr int FuseTicks = fGame::BombFuseFrames - 1;
 
     // Solves level, settling at most maxStates states.
     static SolveResult Solve(const LevelData& level, std::size_t maxStates);

@@ -1,0 +1,160 @@
+// The maze editor's state and event handlers: map view, mini-map, tile palette, painting and commands.
+#pragma once
+
+#include "editor/EditorDialogs.h"
+#include "game/SpriteSheets.h"
+#include "maze/modGame.h"
+#include "maze/modMap.h"
+#include "platform/Dialogs.h"
+#include "platform/Surface.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace corridane {
+
+// Mouse buttons as the handlers receive them; a move passes the sum of the buttons held.
+enum MouseButton : int { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
+
+// A grid position of the map view: column and row, which may lie off the board.
+struct MapCell {
+    int column;
+    int row;
+};
+
+// The viewport rectangle on the mini-map, in mini-map pixels.
+struct MiniMapOutline {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// The editor window's logic. It draws into its own surfaces and keeps the state of its controls (caption,
+// swatch, scroll bars, tile cursor, item list, Item Mode); a window shows that state after each handler.
+// It works on the shared grid of game and owns its own maze header.
+class fEditMaze {
+public:
+    static constexpr int CellSize = 25;
+    static constexpr int MapOuterWidth = 618;    // picMap with its 2-pixel border
+    static constexpr int MapOuterHeight = 370;
+    static constexpr int MiniMapOuterWidth = 100;
+    static constexpr int MiniMapOuterHeight = 60;
+    static constexpr int Border = 2;             // the sunken border of picMap, picMiniMap and picFrame
+    static constexpr int GridEnd = 5000;         // pixel where the grid's last cell begins
+    static constexpr int HScroll1Max = GridEnd - MapOuterWidth;    // 4382
+    static constexpr int VScroll1Max = GridEnd - MapOuterHeight;   // 4630
+    static constexpr int SmallChange = 25;       // every scroll bar's arrow step
+    static constexpr int LargeChange = 100;      // every scroll bar's trough step
+    static constexpr int TileWindowWidth = 125;  // picFrame, the window onto the tile strip
+    static constexpr std::int32_t WindowColor = 0xFFFFFF;   // the mini-map's back colour before its first refresh
+    static constexpr int ItemCount = 10;
+    // The item list's entries; entry i places the code 1000 * i + 1000.
+    static constexpr std::array<const char*, ItemCount> ItemNames = {
+        "Blue Door", "Blue Key", "Red Door", "Red Key", "Green Door",
+        "Green Key", "Yellow Door", "Yellow Key", "Moveable Box", "Explosive"};
+
+    // Keeps copies of sheets (the editor draws from its own copies); game, dialogs and editorDialogs must
+    // outlive the editor. Nothing is drawn or read until Form_Load.
+    fEditMaze(modGame& game, const SpriteSheets& sheets, Dialogs& dialogs, EditorDialogs& editorDialogs);
+
+    // Opening steps: a fresh header, tile 0, scroll bars at 0 with their maxima, level 1 read into the
+    // grid and the header, swatch from the header, caption "Maze Editor [Level1]", the map drawn, item 0
+    // and Item Mode off.
+    void Form_Load();
+    // Closing steps: the header is replaced by a fresh one. Showing the game window is the caller's part.
+    void Form_Unload();
+
+    // Redraws the whole map view from the grid and the header, moves the viewport outline and presents.
+    void RenderMap();
+    // Redraws the mini-map's dots from the grid and presents; the viewport outline is not part of it.
+    void RefreshMiniMap();
+    // The one-second timer tick: refreshes the mini-map.
+    void tmrUpdate_Timer();
+
+    // Scroll bar changes. HScroll1 and VScroll1 set the view origin and redraw; HScroll2 scrolls the tile
+    // strip. Values outside a bar's range are taken to its nearest end.
+    void HScroll1_Change(int value);
+    void VScroll1_Change(int value);
+    void HScroll2_Change(int value);
+
+    // A press of button over the map view at (x, y) of its drawing area; shift is the modifier state
+    // (Shift, Ctrl, Alt: any non-zero value counts). Paints, erases, places an item, the entrance or the
+    // exit, then redraws; a write to a cell off the board changes nothing and does not redraw.
+    void picMap_MouseDown(int button, int shift, int x, int y);
+    // A pointer move over the map view (or anywhere while a button pressed over it is held) with the
+    // buttons held. Outside Item Mode paints, erases or carries the entrance or exit, then redraws;
+    // in Item Mode does nothing at all.
+    void picMap_MouseMove(int buttons, int shift, int x, int y);
+    // A press on the tile strip at x of the strip's own pixels: selects the tile nearest to it.
+    void picTileset_MouseDown(int x);
+
+    void list1_Click(int index);   // selects an item; an index outside the list is ignored
+    void Check1_Click(bool on);    // Item Mode on or off
+
+    void Image1_Click();          // the floor colour dialog
+    void mnuClear_Click();        // every cell to floor
+    void mnuLoad_Click();         // load a numbered level
+    void mnuSave_Click();         // save as a numbered level
+    void mmLoadCustom_Click();    // load a level file chosen in the file-open dialog
+    void mmSaveCustom_Click();    // save to a level file chosen in the file-save dialog
+
+    // The cell whose square contains pixel (x, y) of the map view's drawing area, for the current origin.
+    MapCell CellAt(int x, int y) const;
+
+    // The surfaces of picMap (its drawing area), picMiniMap (its drawing area) and the tile strip.
+    Surface& picMap() { return picMap_; }
+    Surface& picMiniMap() { return picMiniMap_; }
+    const Surface& picTileset() const { return sheets_.picTileset; }
+    // The mini-map as it shows on screen: its picture with the viewport outline's pixels inverted.
+    Surface MiniMapShown() const;
+    MiniMapOutline Outline() const { return outline_; }
+
+    const modMap& Header() const { return header_; }
+    const std::string& Caption() const { return caption_; }
+    std::int32_t SwatchColor() const { return swatchColor_; }
+    int TileCursorX() const { return tileCursorX_; }
+    int SelectedItem() const { return selectedItem_; }
+    bool ItemMode() const { return itemMode_; }
+    int HScroll1Value() const { return header_.MapX; }
+    int VScroll1Value() const { return header_.MapY; }
+    int HScroll2Value() const { return hScroll2Value_; }
+    int HScroll2Max() const { return hScroll2Max_; }
+
+private:
+    std::int16_t SelectedItemCode() const;
+    // Each returns false, changing nothing, when the cell is off the board.
+    bool PaintCell(MapCell cell, std::int16_t code);
+    bool PlaceEntrance(MapCell cell);
+    bool PlaceExit(MapCell cell);
+    void DrawCells();
+    void DrawMarkers();
+    void MoveOutline();
+    void ShowFloorColor();
+    void SetLevelCaption(std::int16_t level);
+    // Asks for a level number under title; nothing when the answer is not a 16-bit number.
+    std::optional<std::int16_t> AskLevelNumber(const std::string& title);
+    void ReportSaveFailure(const std::string& path);
+    std::filesystem::path CustomFolder() const;
+
+    modGame& game_;
+    SpriteSheets sheets_;
+    Dialogs& dialogs_;
+    EditorDialogs& editorDialogs_;
+    modMap header_;
+    Surface picMap_{MapOuterWidth - 2 * Border, MapOuterHeight - 2 * Border, 0xFFFFFF};
+    Surface picMiniMap_{MiniMapOuterWidth - 2 * Border, MiniMapOuterHeight - 2 * Border, WindowColor};
+    MiniMapOutline outline_{};
+    std::string caption_;
+    std::int32_t swatchColor_ = 0;
+    int tileCursorX_ = 0;
+    int selectedItem_ = 0;
+    bool itemMode_ = false;
+    int hScroll2Value_ = 0;
+    int hScroll2Max_ = 0;
+};
+
+}  // namespace corridane

@@ -1,0 +1,69 @@
+// Sound and music for the game window: the two options, the wave sounds and the music, on one device.
+#pragma once
+
+#include "audio/MidiPlayer.h"
+#include "audio/Options.h"
+#include "audio/WavePlayer.h"
+#include "audio/modMidiEngine.h"
+#include "audio/modSoundPlay.h"
+#include "platform/SettingsStore.h"
+#include "platform/SoundService.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace corridane {
+
+class SdlMixerBackend;
+
+// Owns the check marks of Sounds and Music, the menu handlers that switch them and the routines that
+// play. Nothing here ever reports a failure: without a device, a soundfont or a file the game is silent.
+class AudioSystem final : public SoundService {
+public:
+    // Plays through SDL2_mixer; the device is opened on the first sound or piece. The music is
+    // programFolder/explore.mid. store must outlive this object.
+    AudioSystem(std::filesystem::path programFolder, SettingsStore& store);
+
+    // Plays through the given players, which must outlive this object.
+    AudioSystem(std::filesystem::path programFolder, SettingsStore& store, WavePlayer& wavePlayer,
+                MidiPlayer& midiPlayer);
+
+    ~AudioSystem() override;
+    AudioSystem(const AudioSystem&) = delete;
+    AudioSystem& operator=(const AudioSystem&) = delete;
+
+    // This object as the game logic's sound service.
+    SoundService& Sound() { return *this; }
+
+    // Reads "Enable Sounds", then "Enable Music", from section "Options" into the check marks (absent
+    // is on). Writes nothing.
+    void ReadOptions();
+
+    bool SoundsChecked() const override;
+    bool MusicChecked() const override;
+
+    // Invert one check mark and write "True" or "False" under its key. Switching Music off stops the
+    // piece; switching it on starts nothing until the next StartMusic.
+    void mnuSounds_Click();
+    void mnuMusic_Click();
+
+    // With Sounds checked, starts the wave at path and returns at once.
+    void PlayWave(const std::filesystem::path& path);
+
+    // Stops any wave still playing and plays the one at path, whatever the Sounds option.
+    void PlayWaveFile(const std::filesystem::path& path, WaveMode mode) override;
+
+    // The music routines (see modMidiEngine).
+    void StopMusic() override;
+    void CloseMusic();
+    void StartMusic() override;
+
+private:
+    std::unique_ptr<SdlMixerBackend> ownedBackend_;
+    WavePlayer& wavePlayer_;
+    Options options_;
+    modSoundPlay soundPlay_;
+    modMidiEngine midiEngine_;
+};
+
+}  // namespace corridane

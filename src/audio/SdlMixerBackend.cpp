@@ -1,0 +1,116 @@
+// Wave sounds and MIDI music on SDL2_mixer, with FluidSynth and a General MIDI soundfont for the music.
+#include "audio/SdlMixerBackend.h"
+
+#include <SDL.h>
+
+#include <system_error>
+#include <utility>
+
+namespace corridane {
+
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kOutputChannels = 2;
+constexpr int kBufferSamples = 1024;
+constexpr int kWaveChannel = 0;
+constexpr int kLoopForever = -1;
+// How often a synchronous wave checks whether it has ended: short enough not to hold the game
+// noticeably longer than the sound, long enough to cost next to nothing while waiting.
+constexpr Uint32 kWaveWaitStepMs = 10;
+
+bool FileExists(const std::filesystem::path& path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+}  // namespace
+
+SdlMixerBackend::SdlMixerBackend(std::filesystem::path soundFont) : soundFont_(std::move(soundFont)) {}
+
+SdlMixerBackend::~SdlMixerBackend()
+{
+    if (!deviceOpen_) return;
+    StopWave();
+    FreeMusic();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlMixerBackend::Play(const std::filesystem::path& path, WaveMode mode)
+{
+    if (!DeviceReady()) return;
+    StopWave();
+    wave_ = Mix_LoadWAV(path.c_str());
+    if (wave_ == nullptr) return;
+    if (Mix_PlayChannel(kWaveChannel, wave_, 0) < 0) return;
+    if (mode == WaveMode::Sync) WaitForWaveEnd();
+}
+
+void SdlMixerBackend::Open() { DeviceReady(); }
+
+bool SdlMixerBackend::Load(const std::filesystem::path& path)
+{
+    // FluidSynth accepts a missing soundfont and then plays silence, so its absence is a failure here.
+    if (!FileExists(soundFont_) || !FileExists(path) || !DeviceReady()) return false;
+    Mix_SetSoundFonts(soundFont_.c_str());
+    Mix_Music* loaded = Mix_LoadMUS(path.c_str());
+    if (loaded == nullptr) return false;
+    FreeMusic();
+    music_ = loaded;
+    return true;
+}
+
+void SdlMixerBackend::PlayLooped()
+{
+    // Looping is asked of the mixer: watching for the end is unreliable, as the piece's release tail
+    // keeps it reported as playing for a few seconds.
+    if (music_ != nullptr) Mix_PlayMusic(music_, kLoopForever);
+}
+
+void SdlMixerBackend::Stop()
+{
+    if (deviceOpen_) Mix_HaltMusic();
+}
+
+void SdlMixerBackend::Close() { FreeMusic(); }
+
+bool SdlMixerBackend::DeviceReady()
+{
+    if (deviceTried_) return deviceOpen_;
+    deviceTried_ = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferSamples) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_Init(MIX_INIT_MID);
+    Mix_AllocateChannels(1);
+    deviceOpen_ = true;
+    return true;
+}
+
+void SdlMixerBackend::StopWave()
+{
+    if (wave_ == nullptr) return;
+    Mix_HaltChannel(kWaveChannel);
+    Mix_FreeChunk(wave_);
+    wave_ = nullptr;
+}
+
+void SdlMixerBackend::WaitForWaveEnd() const
+{
+    while (Mix_Playing(kWaveChannel) != 0) SDL_Delay(kWaveWaitStepMs);
+}
+
+void SdlMixerBackend::FreeMusic()
+{
+    if (music_ == nullptr) return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(music_);
+    music_ = nullptr;
+}
+
+}  // namespace corridane

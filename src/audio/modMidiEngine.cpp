@@ -1,0 +1,54 @@
+// The background music of a level: one piece, started at each level set-up and stopped on demand.
+#include "audio/modMidiEngine.h"
+
+#include <utility>
+
+namespace corridane {
+
+namespace {
+
+constexpr const char* kMusicFile = "explore.mid";
+
+}  // namespace
+
+modMidiEngine::modMidiEngine(const Options& options, MidiPlayer& player, std::filesystem::path programFolder)
+    : options_(options), player_(player), programFolder_(std::move(programFolder))
+{
+}
+
+void modMidiEngine::InitMusic()
+{
+    if (!options_.MusicChecked()) return;
+    player_.Open();
+}
+
+bool modMidiEngine::LoadMusic(const std::filesystem::path& path)
+{
+    if (!options_.MusicChecked()) return true;
+    return player_.Load(path);
+}
+
+void modMidiEngine::PlayMusic()
+{
+    if (!options_.MusicChecked()) return;
+    player_.PlayLooped();
+}
+
+void modMidiEngine::StopMusic() { player_.Stop(); }
+
+void modMidiEngine::CloseMusic()
+{
+    if (!options_.MusicChecked()) return;
+    player_.Close();
+}
+
+void modMidiEngine::StartMusic()
+{
+    if (!options_.MusicChecked()) return;
+    CloseMusic();
+    InitMusic();
+    if (!LoadMusic(programFolder_ / kMusicFile)) return;
+    PlayMusic();
+}
+
+}  // namespace corridane

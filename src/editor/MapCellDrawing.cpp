@@ -1,0 +1,68 @@
+// Drawing one cell code of the editor's map view from the sprite sheets: walls without shadows.
+#include "editor/MapCellDrawing.h"
+
+#include "maze/Maze.h"
+
+namespace corridane {
+
+namespace {
+
+constexpr int Cell = 25;
+constexpr int KeyMaskX = 200;        // picKeys: the mask shared by the four keys
+constexpr int BombColumnX = 25;      // picItems: the Explosive
+constexpr int PlateColumnX = 175;    // picItems: codes 11000 and 12000
+constexpr int EntranceMarkerX = 0;   // picSpecial columns
+constexpr int ExitMarkerX = 25;
+constexpr int MarkerMaskY = 26;      // picSpecial: line 25 is solid black, so the masks start below it
+constexpr int MarkerHeight = 24;
+
+void Copy(Surface& view, const Surface& sheet, int sourceX, int x, int y)
+{
+    BitBlt(view, x, y, Cell, Cell, sheet, sourceX, 0, SRCCOPY);
+}
+
+void Masked(Surface& view, const Surface& sheet, int maskX, int maskY, int pictureX, int x, int y)
+{
+    BitBlt(view, x, y, Cell, Cell, sheet, maskX, maskY, SRCAND);
+    BitBlt(view, x, y, Cell, Cell, sheet, pictureX, 0, SRCPAINT);
+}
+
+void Marker(Surface& view, const SpriteSheets& sheets, int columnX, int x, int y)
+{
+    BitBlt(view, x, y, Cell, MarkerHeight, sheets.picSpecial, columnX, MarkerMaskY, SRCAND);
+    BitBlt(view, x, y, Cell, MarkerHeight, sheets.picSpecial, columnX, 0, SRCPAINT);
+}
+
+}  // namespace
+
+void DrawMapCell(Surface& view, const SpriteSheets& sheets, std::int16_t code, int x, int y)
+{
+    switch (code) {
+    case CellCode::BlueDoor: Copy(view, sheets.picKeys, 0, x, y); return;
+    case CellCode::BlueKey: Masked(view, sheets.picKeys, KeyMaskX, 0, 100, x, y); return;
+    case CellCode::RedDoor: Copy(view, sheets.picKeys, 25, x, y); return;
+    case CellCode::RedKey: Masked(view, sheets.picKeys, KeyMaskX, 0, 125, x, y); return;
+    case CellCode::GreenDoor: Copy(view, sheets.picKeys, 50, x, y); return;
+    case CellCode::GreenKey: Masked(view, sheets.picKeys, KeyMaskX, 0, 150, x, y); return;
+    case CellCode::YellowDoor: Copy(view, sheets.picKeys, 75, x, y); return;
+    case CellCode::YellowKey: Masked(view, sheets.picKeys, KeyMaskX, 0, 175, x, y); return;
+    case CellCode::MoveableBox: Copy(view, sheets.picItems, 0, x, y); return;
+    case CellCode::Explosive: Masked(view, sheets.picItems, BombColumnX, Cell, BombColumnX, x, y); return;
+    case CellCode::Plate:
+    case CellCode::PlateAlt: Masked(view, sheets.picItems, PlateColumnX, Cell, PlateColumnX, x, y); return;
+    // A code beyond the last tile reads past the strip's edge, which the surface turns into black.
+    default: Copy(view, sheets.picTileset, code, x, y); return;
+    }
+}
+
+void DrawEntranceMarker(Surface& view, const SpriteSheets& sheets, int x, int y)
+{
+    Marker(view, sheets, EntranceMarkerX, x, y);
+}
+
+void DrawExitMarker(Surface& view, const SpriteSheets& sheets, int x, int y)
+{
+    Marker(view, sheets, ExitMarkerX, x, y);
+}
+
+}  // namespace corridane

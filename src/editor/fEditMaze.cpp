@@ -1,0 +1,321 @@
+// The maze editor's state and event handlers: map view, mini-map, tile palette, painting and commands.
+#include "editor/fEditMaze.h"
+
+#include "editor/MapCellDrawing.h"
+#include "platform/NumberParse.h"
+#include "platform/Rounding.h"
+
+#include <algorithm>
+
+namespace corridane {
+
+namespace {
+
+constexpr int LastCell = CellGrid::Size - 1;
+constexpr std::int16_t FirstLevel = 1;
+constexpr std::uint32_t InvertMask = 0xFFFFFFu;
+const std::string OopsTitle = "Oops!";
+const std::string LevelPrompt = "Level Index: (Must be a number)";
+const FileFilter MazeFilter{"Maze *.mze* ", "*.mze*"};
+
+int Nearest(double value) { return static_cast<int>(RoundHalfEven(value)); }
+
+bool ModifierHeld(int shift) { return shift != 0; }
+
+// The mini-map's pixel column of grid column i (0.5 * i) and pixel row of grid row j (0.3 * j), each to the
+// nearest whole number with halves to the even neighbour; worked out on exact fractions once.
+struct MiniMapScale {
+    std::array<int, CellGrid::Size> x{};
+    std::array<int, CellGrid::Size> y{};
+    MiniMapScale()
+    {
+        for (int i = 0; i < CellGrid::Size; ++i) {
+            x[i] = Nearest(i / 2.0);
+            y[i] = Nearest(3 * i / 10.0);
+        }
+    }
+};
+
+}  // namespace
+
+fEditMaze::fEditMaze(modGame& game, const SpriteSheets& sheets, Dialogs& dialogs, EditorDialogs& editorDialogs)
+    : game_(game), sheets_(sheets), dialogs_(dialogs), editorDialogs_(editorDialogs), header_(game)
+{
+}
+
+void fEditMaze::Form_Load()
+{
+    header_ = modMap(game_);
+    tileCursorX_ = 0;
+    hScroll2Max_ = Nearest(sheets_.picTileset.Width() - static_cast<double>(TileWindowWidth));
+    hScroll2Value_ = 0;
+    std::int16_t level = FirstLevel;
+    header_.LoadMaze(level);
+    ShowFloorColor();
+    SetLevelCaption(FirstLevel);
+    RenderMap();
+    selectedItem_ = 0;
+    itemMode_ = false;
+}
+
+void fEditMaze::Form_Unload()
+{
+    header_ = modMap(game_);
+}
+
+void fEditMaze::RenderMap()
+{
+    picMap_.SetBackColor(swatchColor_);
+    MoveOutline();
+    DrawCells();
+    DrawMarkers();
+    picMap_.Present();
+}
+
+void fEditMaze::DrawCells()
+{
+    const int outerWidth = picMap_.Width() + 2 * Border;
+    const int outerHeight = picMap_.Height() + 2 * Border;
+    const int firstColumn = Nearest(header_.MapX / static_cast<double>(CellSize));
+    const int lastColumn = std::min(firstColumn + Nearest(outerWidth / static_cast<double>(CellSize)), LastCell);
+    const int firstRow = Nearest(header_.MapY / static_cast<double>(CellSize));
+    const int lastRow = std::min(firstRow + Nearest(outerHeight / static_cast<double>(CellSize)), LastCell);
+    const Maze& maze = game_.Maze;
+    for (int column = firstColumn; column <= lastColumn; ++column) {
+        for (int row = firstRow; row <= lastRow; ++row) {
+            const std::int16_t code = maze.ValueOr(column, row, CellCode::Floor);
+            if (code < 0) continue;
+            DrawMapCell(picMap_, sheets_, code, CellSize * column - header_.MapX, CellSize * row - header_.MapY);
+        }
+    }
+}
+
+void fEditMaze::DrawMarkers()
+{
+    DrawEntranceMarker(picMap_, sheets_, CellSize * header_.EntranceX - header_.MapX,
+                       CellSize * header_.EntranceY - header_.MapY);
+    DrawExitMarker(picMap_, sheets_, CellSize * header_.ExitX - header_.MapX, CellSize * header_.ExitY - header_.MapY);
+}
+
+// The outline's left, top, width and height are 0.5 and 0.3 mini-map pixels per cell of the origin and of
+// the map view's outer size, each placed on the nearest pixel.
+void fEditMaze::MoveOutline()
+{
+    const int outerWidth = picMap_.Width() + 2 * Border;
+    const int outerHeight = picMap_.Height() + 2 * Border;
+    outline_ = {Nearest(header_.MapX / 50.0), Nearest(3.0 * header_.MapY / 250.0), Nearest(outerWidth / 50.0),
+                Nearest(3.0 * outerHeight / 250.0)};
+}
+
+void fEditMaze::RefreshMiniMap()
+{
+    static const MiniMapScale scale;
+    picMiniMap_.SetBackColor(swatchColor_);
+    const auto dot = static_cast<std::int32_t>(RoundHalfEven(header_.lgMazeColor / 2.0));
+    const auto& cells = game_.Maze.Cells();
+    for (int i = 0; i < CellGrid::Size; ++i) {
+        const std::int16_t* column = &cells[static_cast<std::size_t>(i) * CellGrid::Size];
+        for (int j = 0; j < CellGrid::Size; ++j) {
+            if (column[j] >= 0) picMiniMap_.SetPixel(scale.x[i], scale.y[j], dot);
+        }
+    }
+    picMiniMap_.Present();
+}
+
+Surface fEditMaze::MiniMapShown() const
+{
+    Surface shown = picMiniMap_;
+    shown.SetPresentHook(nullptr);
+    const auto invert = [&shown](int x, int y) {
+        if (x >= 0 && x < shown.Width() && y >= 0 && y < shown.Height()) shown.Bits()[y * shown.Width() + x] ^= InvertMask;
+    };
+    const int right = outline_.left + outline_.width - 1;
+    const int bottom = outline_.top + outline_.height - 1;
+    for (int x = outline_.left; x <= right; ++x) {
+        invert(x, outline_.top);
+        if (bottom != outline_.top) invert(x, bottom);
+    }
+    for (int y = outline_.top + 1; y < bottom; ++y) {
+        invert(outline_.left, y);
+        if (right != outline_.left) invert(right, y);
+    }
+    return shown;
+}
+
+void fEditMaze::tmrUpdate_Timer()
+{
+    RefreshMiniMap();
+}
+
+void fEditMaze::HScroll1_Change(int value)
+{
+    header_.MapX = static_cast<std::int16_t>(std::clamp(value, 0, HScroll1Max));
+    RenderMap();
+}
+
+void fEditMaze::VScroll1_Change(int value)
+{
+    header_.MapY = static_cast<std::int16_t>(std::clamp(value, 0, VScroll1Max));
+    RenderMap();
+}
+
+void fEditMaze::HScroll2_Change(int value)
+{
+    hScroll2Value_ = std::clamp(value, 0, std::max(hScroll2Max_, 0));
+}
+
+MapCell fEditMaze::CellAt(int x, int y) const
+{
+    // (x - 12.5) / 25 + MapX / 25 as one exact fraction, so a value halfway between two cells is exact.
+    return {Nearest((2 * x - CellSize + 2 * header_.MapX) / 50.0), Nearest((2 * y - CellSize + 2 * header_.MapY) / 50.0)};
+}
+
+void fEditMaze::picMap_MouseDown(int button, int shift, int x, int y)
+{
+    const MapCell cell = CellAt(x, y);
+    bool done = true;
+    if (button == LeftButton) {
+        if (itemMode_) done = PaintCell(cell, SelectedItemCode());
+        else if (ModifierHeld(shift)) done = PlaceEntrance(cell);
+        else done = PaintCell(cell, static_cast<std::int16_t>(tileCursorX_));
+    } else if (button == RightButton) {
+        if (itemMode_ || !ModifierHeld(shift)) done = PaintCell(cell, CellCode::Floor);
+        else done = PlaceExit(cell);
+    }
+    if (done) RenderMap();
+}
+
+void fEditMaze::picMap_MouseMove(int buttons, int shift, int x, int y)
+{
+    if (itemMode_) return;
+    const MapCell cell = CellAt(x, y);
+    bool done = true;
+    if (buttons == LeftButton) {
+        done = ModifierHeld(shift) ? PlaceEntrance(cell) : PaintCell(cell, static_cast<std::int16_t>(tileCursorX_));
+    } else if (buttons == RightButton) {
+        done = ModifierHeld(shift) ? PlaceExit(cell) : PaintCell(cell, CellCode::Floor);
+    }
+    if (done) RenderMap();
+}
+
+void fEditMaze::picTileset_MouseDown(int x)
+{
+    // 25 * ((x - 12.5) / 25 to the nearest whole number), the fraction kept exact.
+    tileCursorX_ = CellSize * Nearest((2 * x - CellSize) / 50.0);
+}
+
+void fEditMaze::list1_Click(int index)
+{
+    if (index >= 0 && index < ItemCount) selectedItem_ = index;
+}
+
+void fEditMaze::Check1_Click(bool on)
+{
+    itemMode_ = on;
+}
+
+std::int16_t fEditMaze::SelectedItemCode() const
+{
+    return static_cast<std::int16_t>(1000 * selectedItem_ + 1000);
+}
+
+bool fEditMaze::PaintCell(MapCell cell, std::int16_t code)
+{
+    return game_.Maze.Set(cell.column, cell.row, code);
+}
+
+// The entrance and the exit stay on the board: the game starts the player on the entrance.
+bool fEditMaze::PlaceEntrance(MapCell cell)
+{
+    if (!CellGrid::OnBoard(cell.column, cell.row)) return false;
+    header_.EntranceX = static_cast<std::int16_t>(cell.column);
+    header_.EntranceY = static_cast<std::int16_t>(cell.row);
+    return true;
+}
+
+bool fEditMaze::PlaceExit(MapCell cell)
+{
+    if (!CellGrid::OnBoard(cell.column, cell.row)) return false;
+    header_.ExitX = static_cast<std::int16_t>(cell.column);
+    header_.ExitY = static_cast<std::int16_t>(cell.row);
+    return true;
+}
+
+void fEditMaze::Image1_Click()
+{
+    swatchColor_ = editorDialogs_.ChooseColor(swatchColor_);
+    header_.lgMazeColor = swatchColor_;
+    RenderMap();
+}
+
+void fEditMaze::mnuClear_Click()
+{
+    game_.Maze.Fill(CellCode::Floor);
+    RenderMap();
+}
+
+void fEditMaze::mnuLoad_Click()
+{
+    const auto level = AskLevelNumber("Load Maze");
+    if (!level) return;
+    std::int16_t n = *level;
+    if (header_.LoadMaze(n) != 0) dialogs_.ShowInformation("Cannot find level " + std::to_string(n) + ".", OopsTitle);
+    SetLevelCaption(n);
+    ShowFloorColor();
+    RenderMap();
+}
+
+void fEditMaze::mnuSave_Click()
+{
+    const auto level = AskLevelNumber("Save Maze");
+    if (!level) return;
+    std::int16_t n = *level;
+    SetLevelCaption(n);
+    if (!editorDialogs_.AskYesNo("Are you sue that you want to save level" + std::to_string(n) + "?", "Corridane"))
+        return;
+    if (header_.SaveMaze(n) != 0) ReportSaveFailure(header_.LevelPath(n).string());
+}
+
+void fEditMaze::mmLoadCustom_Click()
+{
+    std::string path = dialogs_.OpenFile("Load Custom Level...", MazeFilter, CustomFolder());
+    if (path.empty()) return;
+    if (header_.LoadCustomMaze(path) != 0) dialogs_.ShowInformation("Cannot find " + path + ".", OopsTitle);
+    ShowFloorColor();
+    RenderMap();
+}
+
+void fEditMaze::mmSaveCustom_Click()
+{
+    std::string path = editorDialogs_.SaveFile("Save Custom Level...", MazeFilter, CustomFolder(), ".mze");
+    if (path.empty()) return;
+    // SaveCustomMaze adds ".mze" to path when it lacks it, so the message names the file really tried.
+    if (header_.SaveCustomMaze(path) != 0) ReportSaveFailure(path);
+}
+
+void fEditMaze::ShowFloorColor()
+{
+    swatchColor_ = header_.lgMazeColor;
+}
+
+void fEditMaze::SetLevelCaption(std::int16_t level)
+{
+    caption_ = "Maze Editor [Level" + std::to_string(level) + "]";
+}
+
+std::optional<std::int16_t> fEditMaze::AskLevelNumber(const std::string& title)
+{
+    return ParseInt16(dialogs_.InputBox(LevelPrompt, title, "1"));
+}
+
+void fEditMaze::ReportSaveFailure(const std::string& path)
+{
+    dialogs_.ShowInformation("Cannot save " + path + ".", OopsTitle);
+}
+
+std::filesystem::path fEditMaze::CustomFolder() const
+{
+    return game_.ProgramFolder / "custom";
+}
+
+}  // namespace corridane

@@ -1,0 +1,305 @@
+// The game window's widgets and menus, and the forwarding of its events to the game logic.
+#include "app/GameWindow.h"
+
+#include "app/SurfaceWidget.h"
+#include "app/fAbout.h"
+#include "audio/AudioSystem.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace corridane {
+
+namespace {
+
+const QColor Teal(0x00, 0x80, 0x80);               // colour value 0x808000
+const QColor CounterColour(0x80, 0xFF, 0xFF);      // colour value 0xFFFF80, light cyan
+constexpr int CounterRightEdge = 13 + 11;          // "1x" sits at x 13, 11 wide; longer counts grow left
+
+// The Windows virtual key codes that the game's key handling knows, for the Qt keys that stand for them.
+struct KeyCode {
+    int qtKey;
+    std::int16_t keyCode;
+};
+constexpr KeyCode KeyCodes[] = {
+    {Qt::Key_Space, fGame::KeySpace}, {Qt::Key_Left, fGame::KeyLeft},   {Qt::Key_Up, fGame::KeyUp},
+    {Qt::Key_Right, fGame::KeyRight}, {Qt::Key_Down, fGame::KeyDown},
+};
+
+void Fill(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+// A HUD picture from the compiled pictures, at its place and the size of its picture, ignoring the mouse.
+QLabel* AddPicture(QWidget* parent, const char* name, int x, int y)
+{
+    auto* picture = new QLabel(parent);
+    picture->setObjectName(QString::fromLatin1(name));
+    const QPixmap pixmap(QStringLiteral(":/pictures/%1.png").arg(QString::fromLatin1(name)));
+    picture->setPixmap(pixmap);
+    picture->setGeometry(x, y, pixmap.width(), pixmap.height());
+    picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    picture->setEnabled(false);
+    return picture;
+}
+
+}  // namespace
+
+GameWindow::GameWindow(modGame& game, const SpriteSheets& sheets, AudioSystem& audio, Dialogs& dialogs,
+                       WindowSystem& windowSystem)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowCloseButtonHint),
+      shared_(game),
+      audio_(audio),
+      gameView_(view_, sheets),
+      game_(game, gameView_, GameServices{dialogs, windowSystem, audio.Sound(), *this})
+{
+    setObjectName(QStringLiteral("fGame"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    BuildControls();
+    BuildMenus();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void GameWindow::BuildControls()
+{
+    // Widgets made later lie above those made earlier: from the view at the bottom up to the counter panel.
+    auto* area = new QWidget(this);
+    area->setFixedSize(GameView::Width, GameView::Height);
+    setCentralWidget(area);
+
+    auto* view = new SurfaceWidget(view_, area);
+    view->setObjectName(QStringLiteral("GameView"));
+
+    auto* statusBar = new QStatusBar(area);
+    statusBar->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar->setSizeGripEnabled(false);
+    statusBar->setGeometry(0, 461, 640, 19);
+    statusBar->addWidget(new QLabel(QStringLiteral("Welcome!"), statusBar), 1);
+    controls_[static_cast<int>(GameControl::StatusBar1)] = statusBar;
+
+    picSplash_ = new QLabel(area);
+    picSplash_->setObjectName(QStringLiteral("picSplash"));
+    picSplash_->setGeometry(0, -1, 640, 480);
+    picSplash_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picSplash_->setFocusPolicy(Qt::StrongFocus);
+    Fill(picSplash_, Qt::black);
+    controls_[static_cast<int>(GameControl::picSplash)] = picSplash_;
+
+    auto* frame1 = new QPushButton(area);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    frame1->setGeometry(-5, 0, 650, 31);
+    frame1->setEnabled(false);
+    frame1->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(0, 128, 128); "
+                                         "border: 2px outset rgb(0, 160, 160); }"));
+    controls_[static_cast<int>(GameControl::Frame1)] = frame1;
+
+    controls_[static_cast<int>(GameControl::picBlue)] = AddPicture(area, "picBlue", 3, 4);
+    controls_[static_cast<int>(GameControl::picRed)] = AddPicture(area, "picRed", 32, 4);
+    controls_[static_cast<int>(GameControl::picGreen)] = AddPicture(area, "picGreen", 62, 4);
+    controls_[static_cast<int>(GameControl::picYellow)] = AddPicture(area, "picYellow", 91, 4);
+    controls_[static_cast<int>(GameControl::picBomb)] = AddPicture(area, "picBomb", 609, 4);
+
+    auto* display = new QFrame(area);
+    display->setObjectName(QStringLiteral("picDisplay"));
+    display->setGeometry(573, 8, 33, 17);
+    display->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    display->setLineWidth(1);
+    display->setEnabled(false);
+    display->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Fill(display, Teal);
+    controls_[static_cast<int>(GameControl::picDisplay)] = display;
+
+    Label1_ = new QLabel(display);
+    Label1_->setObjectName(QStringLiteral("Label1"));
+    Label1_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    QPalette palette = Label1_->palette();
+    palette.setColor(QPalette::WindowText, CounterColour);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, CounterColour);
+    Label1_->setPalette(palette);
+
+    tmrBomb_ = new QTimer(this);
+    tmrBomb_->setObjectName(QStringLiteral("tmrBomb"));
+    tmrBomb_->setTimerType(Qt::PreciseTimer);
+    connect(tmrBomb_, &QTimer::timeout, this, [this] { game_.tmrBomb_Timer(); });
+}
+
+QAction* GameWindow::AddItem(QMenu* menu, const char* name, const char* caption)
+{
+    QAction* item = menu->addAction(QString::fromLatin1(caption));
+    item->setObjectName(QString::fromLatin1(name));
+    return item;
+}
+
+void GameWindow::BuildMenus()
+{
+    // No item has a shortcut key or an access letter.
+    QMenu* mnuLevel = menuBar()->addMenu(QStringLiteral("File"));
+    mnuLevel->setObjectName(QStringLiteral("mnuLevel"));
+    mnuRestart_ = AddItem(mnuLevel, "mnuRestart", "Restart Level");
+    connect(mnuRestart_, &QAction::triggered, this, [this] { game_.mnuRestart_Click(); });
+    connect(AddItem(mnuLevel, "mnuSelect", "Select Level"), &QAction::triggered, this,
+            [this] { game_.mnuSelect_Click(); });
+    connect(AddItem(mnuLevel, "mmCustom", "Load Custom Level"), &QAction::triggered, this,
+            [this] { game_.mmCustom_Click(); });
+    mnuLevel->addSeparator();
+    connect(AddItem(mnuLevel, "mnuEdit", "Maze Editor"), &QAction::triggered, this,
+            &GameWindow::mazeEditorRequested);
+    mnuLevel->addSeparator();
+    connect(AddItem(mnuLevel, "mnuQuit", "Quit"), &QAction::triggered, this, &QWidget::close);
+
+    QMenu* mnuOptions = menuBar()->addMenu(QStringLiteral("Options"));
+    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
+    mnuSounds_ = AddItem(mnuOptions, "mnuSounds", "Sounds");
+    mnuSounds_->setCheckable(true);
+    connect(mnuSounds_, &QAction::triggered, this, [this] {
+        audio_.mnuSounds_Click();
+        mnuSounds_->setChecked(audio_.SoundsChecked());
+    });
+    mnuMusic_ = AddItem(mnuOptions, "mnuMusic", "Music");
+    mnuMusic_->setCheckable(true);
+    connect(mnuMusic_, &QAction::triggered, this, [this] {
+        audio_.mnuMusic_Click();
+        mnuMusic_->setChecked(audio_.MusicChecked());
+    });
+
+    QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    connect(AddItem(mnuHelp, "mnuAbout", "About Product"), &QAction::triggered, this, [this] {
+        fAbout box(this);
+        box.exec();
+    });
+}
+
+// ----- opening and closing -----
+
+void GameWindow::OpenWindow()
+{
+    LoadStep();
+    CentreOnScreen();
+    show();
+    raise();
+    activateWindow();
+}
+
+void GameWindow::LoadStep()
+{
+    audio_.ReadOptions();
+    mnuSounds_->setChecked(audio_.SoundsChecked());
+    mnuMusic_->setChecked(audio_.MusicChecked());
+    game_.Form_Load();
+    view_.SetBackColor(0);   // black
+    view_.Present();
+    LoadTitlePicture();
+    picSplash_->setFocus();
+}
+
+void GameWindow::LoadTitlePicture()
+{
+    // Recognised by its content; a missing or unreadable picture leaves the black area.
+    const std::filesystem::path path = shared_.ProgramFolder / TitlePictureName;
+    QImageReader reader(QString::fromStdString(path.string()));
+    reader.setDecideFormatFromContent(true);
+    const QImage picture = reader.read();
+    if (picture.isNull()) {
+        picSplash_->clear();
+    } else {
+        picSplash_->setPixmap(QPixmap::fromImage(picture));
+    }
+}
+
+void GameWindow::CentreOnScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    adjustSize();
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+void GameWindow::CloseForEditor()
+{
+    closingForEditor_ = true;
+    close();
+    closingForEditor_ = false;
+}
+
+// ----- window events -----
+
+void GameWindow::keyPressEvent(QKeyEvent* event)
+{
+    for (const KeyCode& key : KeyCodes) {
+        if (event->key() == key.qtKey) {
+            game_.Form_KeyDown(key.keyCode);
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void GameWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) game_.Form_Resize();
+}
+
+void GameWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) game_.Form_Resize();   // minimised or restored
+}
+
+void GameWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    tmrBomb_->stop();
+    if (!closingForEditor_) emit quitRequested();
+}
+
+// ----- controls -----
+
+void GameWindow::SetVisible(GameControl control, bool visible)
+{
+    QWidget* widget = controls_[static_cast<int>(control)];
+    widget->setVisible(visible);
+    // Once the title picture is gone the window itself takes the keys.
+    if (control == GameControl::picSplash && !visible) setFocus();
+}
+
+void GameWindow::SetCounterText(const std::string& text)
+{
+    Label1_->setText(QString::fromStdString(text));
+    Label1_->adjustSize();
+    Label1_->move(CounterRightEdge - Label1_->width(), 0);
+}
+
+void GameWindow::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
+
+void GameWindow::SetRestartEnabled(bool enabled) { mnuRestart_->setEnabled(enabled); }
+
+void GameWindow::SetBombTimer(bool on, int intervalMs)
+{
+    if (on) {
+        tmrBomb_->start(intervalMs);
+    } else {
+        tmrBomb_->stop();
+    }
+}
+
+}  // namespace corridane

@@ -1,0 +1,90 @@
+// The game window: a fixed 640 by 480 play area with its heads-up display and menus, forwarding to fGame.
+#pragma once
+
+#include "game/GameControls.h"
+#include "game/GameView.h"
+#include "game/SpriteSheets.h"
+#include "game/fGame.h"
+#include "platform/Dialogs.h"
+#include "platform/Surface.h"
+#include "platform/WindowSystem.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class QAction;
+class QLabel;
+class QTimer;
+
+namespace corridane {
+
+class AudioSystem;
+
+// The window lives for the whole run; closing it for the editor only hides it, and every opening runs the
+// load step again, so the controls start afresh while the game state in fGame keeps its values. It holds no
+// game rule: key presses, menu commands, timer ticks and size changes go to fGame, and fGame's control
+// changes come back through GameControls. Every control and menu item carries its name as objectName.
+class GameWindow : public QMainWindow, private GameControls {
+    Q_OBJECT
+public:
+    static constexpr const char* TitlePictureName = "title.pic";
+
+    // game, sheets and the services must outlive the window. Nothing is shown until OpenWindow.
+    GameWindow(modGame& game, const SpriteSheets& sheets, AudioSystem& audio, Dialogs& dialogs,
+               WindowSystem& windowSystem);
+
+    // Shows the game window: runs its load step (options, player off the board, black view, title picture
+    // in front holding the keyboard focus), centres it on the screen, shows it and brings it to the front.
+    void OpenWindow();
+
+    // Closes the window without ending the program, for the switch to the editor.
+    void CloseForEditor();
+
+    // The game logic behind the window.
+    fGame& Game() { return game_; }
+
+signals:
+    // File > Maze Editor was chosen.
+    void mazeEditorRequested();
+    // File > Quit was chosen or the window was closed by its close box: the program should end.
+    void quitRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // GameControls: the logic's control changes mirrored onto the widgets.
+    void SetVisible(GameControl control, bool visible) override;
+    void SetCounterText(const std::string& text) override;
+    void SetCaption(const std::string& caption) override;
+    void SetRestartEnabled(bool enabled) override;
+    void SetBombTimer(bool on, int intervalMs) override;
+
+    void BuildControls();
+    void BuildMenus();
+    QAction* AddItem(QMenu* menu, const char* name, const char* caption);
+    void LoadStep();
+    void LoadTitlePicture();
+    void CentreOnScreen();
+
+    modGame& shared_;
+    AudioSystem& audio_;
+    Surface view_{GameView::Width, GameView::Height};
+    GameView gameView_;
+    fGame game_;
+
+    std::array<QWidget*, GameHud::ControlCount> controls_{};
+    QLabel* picSplash_ = nullptr;
+    QLabel* Label1_ = nullptr;
+    QTimer* tmrBomb_ = nullptr;
+    QAction* mnuRestart_ = nullptr;
+    QAction* mnuSounds_ = nullptr;
+    QAction* mnuMusic_ = nullptr;
+    bool closingForEditor_ = false;
+};
+
+}  // namespace corridane

@@ -1,0 +1,36 @@
+// Pending events through QCoreApplication, pauses through QThread, the pointer as an override cursor.
+#include "app/QtWindowSystem.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QThread>
+
+namespace corridane {
+
+QtWindowSystem::~QtWindowSystem() { SetPointer(PointerShape::Default); }
+
+void QtWindowSystem::ProcessPendingEvents() { QCoreApplication::processEvents(); }
+
+void QtWindowSystem::Pause(int milliseconds)
+{
+    if (milliseconds > 0) QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+void QtWindowSystem::SetPointer(PointerShape shape)
+{
+    if (shape == PointerShape::Default) {
+        if (overriding_) QApplication::restoreOverrideCursor();
+        overriding_ = false;
+        return;
+    }
+    // One override at a time: a new shape replaces the one set before instead of stacking on it.
+    const QCursor cursor(shape == PointerShape::Hourglass ? Qt::WaitCursor : Qt::ArrowCursor);
+    if (overriding_) {
+        QApplication::changeOverrideCursor(cursor);
+    } else {
+        QApplication::setOverrideCursor(cursor);
+        overriding_ = true;
+    }
+}
+
+}  // namespace corridane

@@ -1,0 +1,22 @@
+// The event loop services of the logic on Qt: pending events, pauses and the program-wide pointer.
+#pragma once
+
+#include "platform/WindowSystem.h"
+
+namespace corridane {
+
+class QtWindowSystem : public WindowSystem {
+public:
+    // Puts back the normal pointer if this object still holds an override.
+    ~QtWindowSystem() override;
+
+    void ProcessPendingEvents() override;
+    void Pause(int milliseconds) override;
+    // Hourglass and Arrow override the pointer of every window; Default removes the override.
+    void SetPointer(PointerShape shape) override;
+
+private:
+    bool overriding_ = false;
+};
+
+}  // namespace corridane

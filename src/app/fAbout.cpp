@@ -1,0 +1,68 @@
+// The about box's controls at their fixed places, and its refusal of Escape.
+#include "app/fAbout.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+
+namespace corridane {
+
+namespace {
+
+const QColor AddressBackground(0xE0, 0xE0, 0xE0);   // light grey
+const QColor AddressText(0x00, 0x00, 0x40);         // dark blue
+
+void AddLabel(QWidget* parent, const char* text, int x, int y, int width)
+{
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setGeometry(x, y, width, 17);
+}
+
+}  // namespace
+
+fAbout::fAbout(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setWindowTitle(QStringLiteral("About"));
+    setFixedSize(Width, Height);
+
+    // Created first so that it is first in the tab order and takes the focus when the box opens.
+    OKButton = new QPushButton(QStringLiteral("Close"), this);
+    OKButton->setGeometry(232, 8, 81, 25);
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    AddLabel(this, "Corridane version 2.0", 8, 8, 217);
+    AddLabel(this, "Written by The Corridane team", 8, 32, 217);
+    AddLabel(this, "Homepage: ", 8, 64, 57);
+    AddAddressBox(Homepage, 72, 63);
+    AddLabel(this, "E-Mail: ", 8, 88, 33);
+    AddAddressBox(EMail, 48, 87);
+
+    OKButton->setFocus();
+}
+
+void fAbout::AddAddressBox(const char* text, int x, int y)
+{
+    auto* box = new QLineEdit(QString::fromUtf8(text), this);
+    box->setReadOnly(true);   // selectable and copyable, not editable
+    box->setGeometry(x, y, 201, 19);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, AddressBackground);
+    palette.setColor(QPalette::Text, AddressText);
+    box->setPalette(palette);
+    box->setCursorPosition(0);
+}
+
+void fAbout::keyPressEvent(QKeyEvent* event)
+{
+    // There is no cancel button: Escape must not close the box as QDialog would.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace corridane

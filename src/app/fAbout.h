@@ -1,0 +1,32 @@
+// The about box: the program's name and version, its authors, homepage and e-mail address.
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+
+namespace corridane {
+
+// A fixed 318 by 123 dialog captioned "About", without close box or system menu. Its only way out is the
+// Close button, which has the focus when the box opens; Escape does nothing. Show it with exec() to make
+// it modal over its owner.
+class fAbout : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int Width = 318;
+    static constexpr int Height = 123;
+    static constexpr const char* Homepage = "https://corridane.example.org";
+    static constexpr const char* EMail = "team@corridane.example.org";
+
+    explicit fAbout(QWidget* owner = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void AddAddressBox(const char* text, int x, int y);
+
+    QPushButton* OKButton;
+};
+
+}  // namespace corridane

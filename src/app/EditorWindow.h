@@ -50,6 +50,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Uses supplied when given, else own, which the window keeps.
+    EditorWindow(modGame& game, const SpriteSheets& sheets, Dialogs& dialogs, EditorDialogs* supplied,
+                 std::unique_ptr<EditorDialogs> own, QWidget* parent);
     void BuildControls();
     void BuildMenus();
     // Shows the logic's state in the controls after a handler has run.

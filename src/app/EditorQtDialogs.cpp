@@ -1,0 +1,39 @@
+// The editor's extra dialogs on Qt: the yes/no question, QColorDialog and the file-save dialog.
+#include "app/EditorQtDialogs.h"
+
+#include "app/QtDialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace corridane {
+
+bool EditorQtDialogs::AskYesNo(const std::string& text, const std::string& title)
+{
+    return QMessageBox::question(QApplication::activeWindow(), QString::fromStdString(title),
+                                 QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+std::int32_t EditorQtDialogs::ChooseColor(std::int32_t current)
+{
+    const auto value = static_cast<std::uint32_t>(current);
+    const QColor initial(static_cast<int>(value & 0xFFu), static_cast<int>((value >> 8) & 0xFFu),
+                         static_cast<int>((value >> 16) & 0xFFu));
+    const QColor chosen = QColorDialog::getColor(initial, QApplication::activeWindow());
+    // A cancelled dialog reports an invalid colour: the floor keeps its colour then.
+    if (!chosen.isValid()) return current;
+    return static_cast<std::int32_t>(chosen.blue() * 65536 + chosen.green() * 256 + chosen.red());
+}
+
+std::string EditorQtDialogs::SaveFile(const std::string& title, const FileFilter& filter,
+                                      const std::filesystem::path& startFolder, const std::string& suggestedName)
+{
+    const QString start = QString::fromStdString((startFolder / suggestedName).string());
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString::fromStdString(title), start,
+                                        QtDialogs::NameFilter(filter), nullptr, QFileDialog::DontConfirmOverwrite)
+        .toStdString();
+}
+
+}  // namespace corridane

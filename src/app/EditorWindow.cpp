@@ -1,0 +1,199 @@
+// The maze editor window: the editor's controls at their places, forwarding every event to fEditMaze.
+#include "app/EditorWindow.h"
+
+#include "app/EditorMapView.h"
+#include "app/EditorMiniMap.h"
+#include "app/EditorQtDialogs.h"
+#include "app/EditorSwatch.h"
+#include "app/EditorTileStrip.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace corridane {
+
+namespace {
+
+constexpr int ClientWidth = 640;
+constexpr int ClientHeight = 480;
+constexpr int MiniMapInterval = 1000;   // milliseconds between mini-map refreshes
+
+QGroupBox* Frame(const char* title, QRect geometry, QWidget* parent)
+{
+    auto* frame = new QGroupBox(QString::fromLatin1(title), parent);
+    frame->setGeometry(geometry);
+    return frame;
+}
+
+QScrollBar* ScrollBar(Qt::Orientation orientation, int maximum, QRect geometry, QWidget* parent)
+{
+    auto* bar = new QScrollBar(orientation, parent);
+    bar->setGeometry(geometry);
+    bar->setRange(0, maximum);
+    bar->setSingleStep(fEditMaze::SmallChange);
+    bar->setPageStep(fEditMaze::LargeChange);
+    // The value changes on an arrow, a trough click or the release of the thumb, never while it is dragged.
+    bar->setTracking(false);
+    return bar;
+}
+
+}  // namespace
+
+EditorWindow::EditorWindow(modGame& game, const SpriteSheets& sheets, Dialogs& dialogs, QWidget* parent)
+    : EditorWindow(game, sheets, dialogs, nullptr, std::make_unique<EditorQtDialogs>(), parent)
+{
+}
+
+EditorWindow::EditorWindow(modGame& game, const SpriteSheets& sheets, Dialogs& dialogs, EditorDialogs& editorDialogs,
+                           QWidget* parent)
+    : EditorWindow(game, sheets, dialogs, &editorDialogs, nullptr, parent)
+{
+}
+
+EditorWindow::EditorWindow(modGame& game, const SpriteSheets& sheets, Dialogs& dialogs, EditorDialogs* supplied,
+                           std::unique_ptr<EditorDialogs> own, QWidget* parent)
+    : QMainWindow(parent), ownDialogs_(std::move(own))
+{
+    EditorDialogs& editorDialogs = supplied != nullptr ? *supplied : *ownDialogs_;
+    editor_ = std::make_unique<fEditMaze>(game, sheets, dialogs, editorDialogs);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    BuildControls();
+    BuildMenus();
+    editor_->Form_Load();
+    ShowState();
+    tmrUpdate_->start();
+}
+
+EditorWindow::~EditorWindow()
+{
+    // The views hold present hooks into the logic's surfaces: let them go before the logic does.
+    delete centralWidget();
+}
+
+template <typename Handler> void EditorWindow::Forward(Handler handler)
+{
+    handler(*editor_);
+    ShowState();
+}
+
+void EditorWindow::BuildControls()
+{
+    auto* client = new QWidget(this);
+    client->setFixedSize(ClientWidth, ClientHeight);
+    setCentralWidget(client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    auto* frame2 = Frame("Tile", {2, 2, 136, 64}, client);
+    tileStrip_ = new EditorTileStrip(
+        editor_->picTileset(), [this](int x) { Forward([x](fEditMaze& e) { e.picTileset_MouseDown(x); }); }, frame2);
+    tileStrip_->setGeometry(3, 14, fEditMaze::TileWindowWidth, 29);
+    hScroll2_ = ScrollBar(Qt::Horizontal, editor_->HScroll2Max(), {4, 45, 125, 15}, frame2);
+    connect(hScroll2_, &QScrollBar::valueChanged, this,
+            [this](int value) { Forward([value](fEditMaze& e) { e.HScroll2_Change(value); }); });
+
+    auto* frame3 = Frame("Floor Color", {142, 2, 73, 64}, client);
+    swatch_ = new EditorSwatch([this] { Forward([](fEditMaze& e) { e.Image1_Click(); }); }, frame3);
+    swatch_->setGeometry(9, 17, 50, 42);
+
+    auto* frame1 = Frame("Entrance/Exit", {221, 2, 175, 64}, client);
+    (new QLabel(QStringLiteral("Shift + Button 1:  Place Entrance"), frame1))->setGeometry(5, 18, 162, 15);
+    (new QLabel(QStringLiteral("Shift + Button 2:  Place Exit"), frame1))->setGeometry(5, 38, 162, 15);
+
+    auto* frame4 = Frame("Items", {400, 2, 105, 64}, client);
+    check1_ = new QCheckBox(QStringLiteral("Item Mode"), frame4);
+    check1_->setGeometry(6, 47, 88, 15);
+    connect(check1_, &QCheckBox::toggled, this,
+            [this](bool on) { Forward([on](fEditMaze& e) { e.Check1_Click(on); }); });
+    list1_ = new QComboBox(client);
+    for (const char* name : fEditMaze::ItemNames) list1_->addItem(QString::fromLatin1(name));
+    list1_->setGeometry(407, 19, 91, 21);
+    connect(list1_, &QComboBox::activated, this,
+            [this](int index) { Forward([index](fEditMaze& e) { e.list1_Click(index); }); });
+
+    miniMap_ = new EditorMiniMap([this] { return editor_->MiniMapShown(); }, client);
+    miniMap_->setGeometry(508, 6, fEditMaze::MiniMapOuterWidth, fEditMaze::MiniMapOuterHeight);
+    editor_->picMiniMap().SetPresentHook([this](const Surface&) { miniMap_->repaint(); });
+
+    mapView_ = new EditorMapView(
+        editor_->picMap(),
+        [this](int button, int shift, int x, int y) {
+            Forward([=](fEditMaze& e) { e.picMap_MouseDown(button, shift, x, y); });
+        },
+        [this](int buttons, int shift, int x, int y) {
+            Forward([=](fEditMaze& e) { e.picMap_MouseMove(buttons, shift, x, y); });
+        },
+        client);
+    mapView_->setGeometry(1, 71, fEditMaze::MapOuterWidth, fEditMaze::MapOuterHeight);
+
+    vScroll1_ = ScrollBar(Qt::Vertical, fEditMaze::VScroll1Max, {620, 4, 17, 438}, client);
+    connect(vScroll1_, &QScrollBar::valueChanged, this,
+            [this](int value) { Forward([value](fEditMaze& e) { e.VScroll1_Change(value); }); });
+    hScroll1_ = ScrollBar(Qt::Horizontal, fEditMaze::HScroll1Max, {0, 442, 620, 17}, client);
+    connect(hScroll1_, &QScrollBar::valueChanged, this,
+            [this](int value) { Forward([value](fEditMaze& e) { e.HScroll1_Change(value); }); });
+
+    auto* statusBar1 = new QStatusBar(client);
+    statusBar1->setSizeGripEnabled(false);
+    statusBar1->setGeometry(0, 461, ClientWidth, 19);
+    statusBar1->addWidget(new QLabel(QStringLiteral("Left-Click to place a tile ")), 1);
+    statusBar1->addWidget(new QLabel(QStringLiteral("Right-Click to remove tile ")), 1);
+
+    tmrUpdate_ = new QTimer(this);
+    tmrUpdate_->setInterval(MiniMapInterval);
+    connect(tmrUpdate_, &QTimer::timeout, this, [this] { Forward([](fEditMaze& e) { e.tmrUpdate_Timer(); }); });
+}
+
+void EditorWindow::BuildMenus()
+{
+    const auto item = [this](QMenu* menu, const char* text, auto handler) {
+        connect(menu->addAction(QString::fromLatin1(text)), &QAction::triggered, this,
+                [this, handler] { Forward(handler); });
+    };
+    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("File"));
+    item(mnuFile, "Load", [](fEditMaze& e) { e.mnuLoad_Click(); });
+    item(mnuFile, "Save", [](fEditMaze& e) { e.mnuSave_Click(); });
+    mnuFile->addSeparator();
+    item(mnuFile, "Load Custom", [](fEditMaze& e) { e.mmLoadCustom_Click(); });
+    item(mnuFile, "Save Custom", [](fEditMaze& e) { e.mmSaveCustom_Click(); });
+    mnuFile->addSeparator();
+    connect(mnuFile->addAction(QStringLiteral("Return to Game")), &QAction::triggered, this, &QWidget::close);
+    QMenu* mnuEdit = menuBar()->addMenu(QStringLiteral("Edit"));
+    item(mnuEdit, "Clear", [](fEditMaze& e) { e.mnuClear_Click(); });
+}
+
+void EditorWindow::ShowState()
+{
+    setWindowTitle(QString::fromStdString(editor_->Caption()));
+    swatch_->SetColor(editor_->SwatchColor());
+    tileStrip_->ShowState(editor_->HScroll2Value(), editor_->TileCursorX());
+    const QSignalBlocker blockers[] = {QSignalBlocker(hScroll2_), QSignalBlocker(hScroll1_),
+                                       QSignalBlocker(vScroll1_), QSignalBlocker(list1_), QSignalBlocker(check1_)};
+    hScroll2_->setMaximum(editor_->HScroll2Max());
+    hScroll2_->setValue(editor_->HScroll2Value());
+    hScroll1_->setValue(editor_->HScroll1Value());
+    vScroll1_->setValue(editor_->VScroll1Value());
+    list1_->setCurrentIndex(editor_->SelectedItem());
+    check1_->setChecked(editor_->ItemMode());
+    // The viewport outline may have moved with the map.
+    miniMap_->update();
+}
+
+void EditorWindow::closeEvent(QCloseEvent* event)
+{
+    tmrUpdate_->stop();
+    editor_->Form_Unload();
+    event->accept();
+    emit closed();
+}
+
+}  // namespace corridane

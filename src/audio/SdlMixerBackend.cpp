@@ -45,8 +45,9 @@ void SdlMixerBackend::Play(const std::filesystem::path& path, WaveMode mode)
     StopWave();
     wave_ = Mix_LoadWAV(path.c_str());
     if (wave_ == nullptr) return;
+    const Uint64 startedMs = SDL_GetTicks64();
     if (Mix_PlayChannel(kWaveChannel, wave_, 0) < 0) return;
-    if (mode == WaveMode::Sync) WaitForWaveEnd();
+    if (mode == WaveMode::Sync) WaitForWaveEnd(startedMs + WaveLengthMs());
 }
 
 void SdlMixerBackend::Open() { DeviceReady(); }
@@ -77,6 +78,10 @@ void SdlMixerBackend::Stop()
 
 void SdlMixerBackend::Close() { FreeMusic(); }
 
+bool SdlMixerBackend::WavePlaying() const { return deviceOpen_ && Mix_Playing(kWaveChannel) != 0; }
+
+bool SdlMixerBackend::MusicPlaying() const { return deviceOpen_ && Mix_PlayingMusic() != 0; }
+
 bool SdlMixerBackend::DeviceReady()
 {
     if (deviceTried_) return deviceOpen_;
@@ -100,9 +105,22 @@ void SdlMixerBackend::StopWave()
     wave_ = nullptr;
 }
 
-void SdlMixerBackend::WaitForWaveEnd() const
+Uint64 SdlMixerBackend::WaveLengthMs() const
 {
-    while (Mix_Playing(kWaveChannel) != 0) SDL_Delay(kWaveWaitStepMs);
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) == 0 || rate <= 0 || channels <= 0) return 0;
+    const Uint64 bytesPerSecond = static_cast<Uint64>(rate) * static_cast<Uint64>(channels) * (SDL_AUDIO_BITSIZE(format) / 8);
+    // Rounded up, and a millisecond more for the clock's whole milliseconds, so the wait is never short.
+    return (static_cast<Uint64>(wave_->alen) * 1000 + bytesPerSecond - 1) / bytesPerSecond + 1;
+}
+
+void SdlMixerBackend::WaitForWaveEnd(Uint64 endMs) const
+{
+    // The mixer lets go of the channel once its last samples are in the output buffer, a little before
+    // they are heard, so the wait also lasts the wave's own length from its start.
+    while (WavePlaying() || SDL_GetTicks64() < endMs) SDL_Delay(kWaveWaitStepMs);
 }
 
 void SdlMixerBackend::FreeMusic()

@@ -30,11 +30,18 @@ public:
     void Stop() override;
     void Close() override;
 
+    // Whether a wave, or the piece, is sounding at this moment.
+    bool WavePlaying() const;
+    bool MusicPlaying() const;
+
 private:
     // Opens the device on the first call; later calls answer whether that worked.
     bool DeviceReady();
     void StopWave();
-    void WaitForWaveEnd() const;
+    // How long the loaded wave lasts, as converted to the device's format.
+    Uint64 WaveLengthMs() const;
+    // Returns when the wave's channel is free and the clock has reached endMs, without spinning.
+    void WaitForWaveEnd(Uint64 endMs) const;
     void FreeMusic();
 
     std::filesystem::path soundFont_;

@@ -1,0 +1,124 @@
+// Reading and switching the Sounds and Music options through the settings store.
+#include "AudioFakes.h"
+#include "audio/AudioSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+
+namespace corridane {
+namespace {
+
+struct StoredOption {
+    std::string name;
+    std::optional<std::string> text;  // nothing: the key is absent
+    bool on;
+};
+
+void PrintTo(const StoredOption& option, std::ostream* out) { *out << option.name; }
+
+class OptionReading : public testing::TestWithParam<StoredOption> {};
+
+// Each text is stored under one key at a time, the other key absent, so a mix-up of the two keys shows.
+TEST_P(OptionReading, StoredTextSetsItsOwnCheckMarkOnly)
+{
+    for (const char* key : {"Enable Sounds", "Enable Music"}) {
+        SCOPED_TRACE(key);
+        FakeSettingsStore store;
+        if (GetParam().text) store.values[{"Options", key}] = *GetParam().text;
+        FakeWavePlayer wave;
+        FakeMidiPlayer midi;
+        AudioSystem audio("game", store, wave, midi);
+
+        audio.ReadOptions();
+
+        const bool soundsKey = std::string(key) == "Enable Sounds";
+        EXPECT_EQ(audio.SoundsChecked(), soundsKey ? GetParam().on : true);
+        EXPECT_EQ(audio.MusicChecked(), soundsKey ? true : GetParam().on);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, OptionReading,
+                         testing::Values(StoredOption{"Absent", std::nullopt, true},
+                                         StoredOption{"True", "True", true},
+                                         StoredOption{"LowerFalse", "false", false},
+                                         StoredOption{"UpperFalse", "FALSE", false},
+                                         StoredOption{"Zero", "0", false},
+                                         StoredOption{"One", "1", true},
+                                         StoredOption{"MinusOne", "-1", true},
+                                         StoredOption{"ZeroAmongBlanks", " 0 ", false},
+                                         StoredOption{"ZeroWithFraction", "0.0", false},
+                                         StoredOption{"Junk", "junk", true},
+                                         StoredOption{"Empty", "", true}),
+                         [](const testing::TestParamInfo<StoredOption>& info) { return info.param.name; });
+
+TEST(OptionReadingSteps, ReadingWritesNothingAndReplacesEarlierMarks)
+{
+    FakeSettingsStore store;
+    FakeWavePlayer wave;
+    FakeMidiPlayer midi;
+    AudioSystem audio("game", store, wave, midi);
+    audio.mnuSounds_Click();
+    audio.mnuMusic_Click();
+    store.values.clear();
+    store.writes.clear();
+
+    audio.ReadOptions();
+
+    EXPECT_TRUE(audio.SoundsChecked());
+    EXPECT_TRUE(audio.MusicChecked());
+    EXPECT_TRUE(store.writes.empty());
+}
+
+class OptionSwitching : public testing::Test {
+protected:
+    FakeSettingsStore store;
+    FakeWavePlayer wave;
+    FakeMidiPlayer midi;
+    AudioSystem audio{"game", store, wave, midi};
+};
+
+TEST_F(OptionSwitching, SoundsClickInvertsAndWritesOnlyItsKey)
+{
+    audio.mnuSounds_Click();
+    EXPECT_FALSE(audio.SoundsChecked());
+    EXPECT_TRUE(audio.MusicChecked());
+    audio.mnuSounds_Click();
+    EXPECT_TRUE(audio.SoundsChecked());
+
+    const std::vector<FakeSettingsStore::Entry> expected{{"Options", "Enable Sounds", "False"},
+                                                         {"Options", "Enable Sounds", "True"}};
+    EXPECT_EQ(store.writes, expected);
+    EXPECT_TRUE(midi.calls.empty());
+}
+
+TEST_F(OptionSwitching, MusicOffStopsThePieceAndMusicOnStartsNothing)
+{
+    audio.mnuMusic_Click();
+    EXPECT_FALSE(audio.MusicChecked());
+    EXPECT_EQ(midi.calls, std::vector<std::string>{"Stop"});
+
+    audio.mnuMusic_Click();
+    EXPECT_TRUE(audio.MusicChecked());
+    EXPECT_EQ(midi.calls, std::vector<std::string>{"Stop"});
+
+    const std::vector<FakeSettingsStore::Entry> expected{{"Options", "Enable Music", "False"},
+                                                         {"Options", "Enable Music", "True"}};
+    EXPECT_EQ(store.writes, expected);
+}
+
+TEST_F(OptionSwitching, SwitchSurvivesTheNextReading)
+{
+    audio.mnuSounds_Click();
+    audio.mnuMusic_Click();
+
+    AudioSystem reopened("game", store, wave, midi);
+    reopened.ReadOptions();
+
+    EXPECT_FALSE(reopened.SoundsChecked());
+    EXPECT_FALSE(reopened.MusicChecked());
+}
+
+}  // namespace
+}  // namespace corridane

@@ -63,9 +63,12 @@ TEST_F(EditorTest, TheOriginPicksTheFirstColumnAndShiftsEveryCell)
     Open();
     game.Maze.Set(1, 0, 75);
     game.Maze.Set(2, 0, 100);
+    game.Maze.Set(1, 1, 10000);
     editor.HScroll1_Change(30);   // first column 1, drawn at x = -5
     EXPECT_EQ(MapPixel(0, 10), TileColour(3));
     EXPECT_EQ(MapPixel(20, 10), TileColour(4));
+    EXPECT_EQ(MapPixel(SpriteX - 5, 25 + SpriteY), BombColour);   // a masked item cut by the left edge
+    EXPECT_EQ(MapPixel(0, 25), Floor);
     editor.HScroll1_Change(40);   // first column 2, drawn at x = 10: column 1's sliver stays floor
     EXPECT_EQ(MapPixel(0, 10), Floor);
     EXPECT_EQ(MapPixel(9, 10), Floor);

@@ -11,6 +11,8 @@ namespace {
 
 constexpr double kNyquistHz = kSampleRate / 2.0;
 constexpr double kTwoPi = 2 * std::numbers::pi;
+// Harmonics above this are softened, as an instrument's body would, so the bright shapes do not hiss.
+constexpr double kBrightnessHz = 4000;
 
 // The value at phase (in cycles) of a waveform whose fundamental is frequency, built from the
 // harmonics that stay below the Nyquist frequency.
@@ -19,7 +21,8 @@ double WaveformValue(Waveform shape, double phase, double frequency)
     if (shape == Waveform::Sine) return std::sin(kTwoPi * phase);
     double value = 0;
     for (int k = 1; k * frequency < kNyquistHz; ++k) {
-        const double partial = std::sin(kTwoPi * k * phase);
+        const double softening = 1 / (1 + std::pow(k * frequency / kBrightnessHz, 2));
+        const double partial = std::sin(kTwoPi * k * phase) * softening;
         switch (shape) {
         case Waveform::Saw: value += partial / k * 0.6; break;
         case Waveform::Square:

@@ -1,0 +1,372 @@
+// The game window offscreen: start-up, levels chosen through the menus and dialogs, keys, HUD and reopening.
+#include "DialogAnswerer.h"
+#include "app/GameWindow.h"
+#include "app/fAbout.h"
+#include "app/QtDialogs.h"
+#include "app/QtSettingsStore.h"
+#include "app/QtWindowSystem.h"
+#include "app/SpriteSheetLoader.h"
+#include "audio/AudioSystem.h"
+#include "maze/Maze.h"
+#include "maze/modMap.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace corridane {
+namespace {
+
+constexpr std::int32_t Rgb(int red, int green, int blue) { return blue * 65536 + green * 256 + red; }
+
+// The level every test plays: floor around the entrance (10, 10), a wall of tile 25 at (12, 9) that the
+// first step right reveals, an Explosive below the entrance, the exit far away.
+constexpr int EntranceX = 10, EntranceY = 10;
+constexpr int WallX = 12, WallY = 9, WallTile = 25;
+constexpr QRgb TitleColour = 0xC81E5A;   // the title picture's fill, (200, 30, 90)
+
+class GameWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(config.isValid());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
+        ASSERT_EQ(SpriteSheetLoader().Load(sheets), QString());
+        WriteLevel();
+    }
+
+    void WriteLevel()
+    {
+        for (int c = 0; c < CellGrid::Size; ++c)
+            for (int r = 0; r < CellGrid::Size; ++r) game.Maze.Set(c, r, CellCode::Floor);
+        game.Maze.Set(WallX, WallY, WallTile);
+        game.Maze.Set(EntranceX, EntranceY + 1, CellCode::Explosive);
+        modMap header(game);
+        header.EntranceX = EntranceX;
+        header.EntranceY = EntranceY;
+        header.ExitX = 100;
+        header.ExitY = 100;
+        header.lgMazeColor = Rgb(40, 60, 80);
+        std::int16_t level = 1;
+        ASSERT_EQ(header.SaveMaze(level), 0);
+        ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("custom")));
+        std::string custom = (game.ProgramFolder / "custom" / "Test.mze").string();
+        ASSERT_EQ(header.SaveCustomMaze(custom), 0);
+        game.Maze.Fill(0);
+    }
+
+    void WriteTitle(const QByteArray& format)
+    {
+        QImage title(640, 480, QImage::Format_RGB32);
+        title.fill(TitleColour);
+        title.setPixel(5, 6, 0x00FF00);
+        const QString path = folder.filePath(QStringLiteral("title.pic"));
+        if (format.isEmpty()) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("not a picture");
+        } else {
+            ASSERT_TRUE(title.save(path, format.constData()));
+        }
+    }
+
+    GameWindow& Open()
+    {
+        window.reset();
+        audio.reset();
+        store = std::make_unique<QtSettingsStore>(QStringLiteral("corridane-test"));
+        audio = std::make_unique<AudioSystem>(game.ProgramFolder, *store);
+        window = std::make_unique<GameWindow>(game, sheets, *audio, dialogs, windowSystem);
+        window->OpenWindow();
+        return *window;
+    }
+
+    QAction* Item(const char* name) const
+    {
+        auto* item = window->findChild<QAction*>(QString::fromLatin1(name));
+        EXPECT_NE(item, nullptr) << name;
+        return item;
+    }
+    QWidget* Control(const char* name) const
+    {
+        auto* control = window->findChild<QWidget*>(QString::fromLatin1(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+
+    // What the play area shows, HUD included, as 0x00RRGGBB words.
+    QImage PlayArea() const { return window->centralWidget()->grab().toImage(); }
+    static QRgb At(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFFu; }
+
+    // Chooses File > Select Level and types answer into the input box.
+    void SelectLevel(const QString& answer)
+    {
+        DialogAnswerer<QInputDialog> input([&](QInputDialog* box) {
+            box->setTextValue(answer);
+            box->accept();
+        });
+        Item("mnuSelect")->trigger();
+        ASSERT_TRUE(input.Answered());
+    }
+
+    // Every pixel that the figure's mask for facing makes opaque shows the figure's colour at (320, 240).
+    ::testing::AssertionResult FigureAt320x240(int facing) const
+    {
+        const QImage view = Control("GameView")->grab().toImage();
+        int opaque = 0;
+        for (int y = 0; y < 25; ++y) {
+            for (int x = 0; x < 25; ++x) {
+                const int column = facing * 25 + x;
+                if (sheets.picMan.GetPixel(column, 25 + y) != 0) continue;
+                ++opaque;
+                const std::uint32_t figure = sheets.picMan.Bits()[y * sheets.picMan.Width() + column];
+                if (At(view, 320 + x, 240 + y) != figure) {
+                    return ::testing::AssertionFailure() << "pixel " << x << "," << y << " of the figure facing "
+                                                         << facing << " is " << std::hex << At(view, 320 + x, 240 + y)
+                                                         << ", not " << figure;
+                }
+            }
+        }
+        if (opaque == 0) return ::testing::AssertionFailure() << "the mask of facing " << facing << " is empty";
+        return ::testing::AssertionSuccess();
+    }
+
+    QTemporaryDir folder;
+    QTemporaryDir config;
+    modGame game{folder.path().toStdString()};
+    SpriteSheets sheets;
+    QtDialogs dialogs;
+    QtWindowSystem windowSystem;
+    std::unique_ptr<QtSettingsStore> store;
+    std::unique_ptr<AudioSystem> audio;
+    std::unique_ptr<GameWindow> window;
+};
+
+TEST_F(GameWindowTest, StartsOnTheTitlePictureWithTheInitialControls)
+{
+    WriteTitle("PNG");
+    GameWindow& shown = Open();
+
+    EXPECT_EQ(shown.windowTitle(), QStringLiteral("Corridane"));
+    EXPECT_EQ(shown.centralWidget()->size(), QSize(640, 480));
+    EXPECT_EQ(shown.minimumSize(), shown.maximumSize()) << "the window must not be resizable";
+    EXPECT_FALSE(shown.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(Item("mnuRestart")->isEnabled());
+    EXPECT_TRUE(Item("mnuSounds")->isChecked()) << "an empty store reads as on";
+    EXPECT_TRUE(Item("mnuMusic")->isChecked());
+    for (const char* hidden : {"Frame1", "picBlue", "picRed", "picGreen", "picYellow", "picBomb", "picDisplay"})
+        EXPECT_FALSE(Control(hidden)->isVisible()) << hidden;
+    EXPECT_EQ(shown.focusWidget(), Control("picSplash")) << "the title picture holds the keyboard focus";
+
+    // The title picture, one row up, covers the play area and the status bar beneath it.
+    const QImage area = PlayArea();
+    EXPECT_EQ(At(area, 5, 5), 0x00FF00u);
+    EXPECT_EQ(At(area, 320, 240), TitleColour);
+    EXPECT_TRUE(Control("StatusBar1")->isVisible());
+    EXPECT_EQ(At(area, 100, 470), TitleColour);
+}
+
+TEST_F(GameWindowTest, AMissingOrUnreadableTitlePictureLeavesABlackArea)
+{
+    for (const bool unreadable : {false, true}) {
+        if (unreadable) WriteTitle({});
+        Open();
+        EXPECT_EQ(At(PlayArea(), 320, 240), 0x000000u) << (unreadable ? "unreadable" : "missing");
+    }
+}
+
+TEST_F(GameWindowTest, KeysOnTheTitlePictureDoNotReachTheGame)
+{
+    GameWindow& shown = Open();
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Space}) QTest::keyClick(&shown, key);
+    QTest::keyClick(Control("picSplash"), Qt::Key_Up);
+    EXPECT_EQ(shown.Game().State.PlayerX, -25);
+    EXPECT_EQ(shown.Game().State.intFacing, 0);
+}
+
+TEST_F(GameWindowTest, SelectLevelThroughTheMenuStartsTheLevel)
+{
+    Open();
+    DialogAnswerer<QInputDialog> input([](QInputDialog* box) {
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Change Level"));
+        EXPECT_EQ(box->labelText(), QStringLiteral("Please type in a level:"));
+        EXPECT_EQ(box->textValue(), QStringLiteral("0"));
+        box->setTextValue(QStringLiteral("1"));
+        box->accept();
+    });
+    Item("mnuSelect")->trigger();
+    ASSERT_TRUE(input.Answered());
+
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Corridane - Level 1"));
+    EXPECT_TRUE(Item("mnuRestart")->isEnabled());
+    EXPECT_FALSE(Control("picSplash")->isVisible());
+    EXPECT_TRUE(Control("Frame1")->isVisible());
+    EXPECT_TRUE(Control("StatusBar1")->isVisible());
+    EXPECT_TRUE(FigureAt320x240(2));
+    const QImage area = PlayArea();
+    EXPECT_EQ(At(area, 320, 20), 0x008080u) << "the teal top bar";
+    EXPECT_EQ(At(area, 100, 200), 0x283C50u) << "the level's floor colour";
+}
+
+TEST_F(GameWindowTest, ArrowKeysTurnAndMoveTheFigureOnScreen)
+{
+    Open();
+    SelectLevel(QStringLiteral("1"));
+    QWidget* view = Control("GameView");
+    // The wall two cells right of the entrance and one up is not revealed yet: floor shows there.
+    EXPECT_EQ(At(view->grab().toImage(), 370 + 5, 215 + 5), 0x283C50u);
+
+    QTest::keyClick(window.get(), Qt::Key_Right);
+
+    EXPECT_EQ(window->Game().State.PlayerX, EntranceX + 1);
+    EXPECT_TRUE(FigureAt320x240(1));
+    // One step right reveals the wall, now one cell right of the figure and one up.
+    EXPECT_EQ(At(view->grab().toImage(), 345 + 5, 215 + 5), sheets.picTileset.Bits()[5 * 575 + WallTile + 5]);
+
+    QTest::keyClick(window.get(), Qt::Key_Left);
+    EXPECT_TRUE(FigureAt320x240(3));
+}
+
+TEST_F(GameWindowTest, TakingAndLayingABombDrivesTheHudAndTheBombTimer)
+{
+    Open();
+    SelectLevel(QStringLiteral("1"));
+    QTest::keyClick(window.get(), Qt::Key_Down);   // takes the Explosive below
+    EXPECT_TRUE(Control("picBomb")->isVisible());
+    EXPECT_TRUE(Control("picDisplay")->isVisible());
+    auto* counter = window->findChild<QLabel*>(QStringLiteral("Label1"));
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->text(), QStringLiteral("1x"));
+
+    auto* timer = window->findChild<QTimer*>(QStringLiteral("tmrBomb"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_FALSE(timer->isActive());
+    QTest::keyClick(window.get(), Qt::Key_Space);
+    EXPECT_EQ(counter->text(), QStringLiteral("0x"));
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 15);
+}
+
+TEST_F(GameWindowTest, AnUnknownLevelIsReportedInAnInformationBox)
+{
+    Open();
+    QString shownText;
+    DialogAnswerer<QMessageBox> message([&](QMessageBox* box) {
+        shownText = box->text();
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Oops!"));
+        EXPECT_EQ(box->icon(), QMessageBox::Information);
+        box->accept();
+    });
+    SelectLevel(QStringLiteral("7"));
+    ASSERT_TRUE(message.Answered());
+    EXPECT_EQ(shownText, QStringLiteral("Cannot find level 7."));
+    EXPECT_TRUE(Control("picSplash")->isVisible());
+}
+
+TEST_F(GameWindowTest, LoadCustomLevelOpensTheFileDialogInTheCustomFolder)
+{
+    Open();
+    const QString level = folder.filePath(QStringLiteral("custom/Test.mze"));
+    DialogAnswerer<QFileDialog> files([&](QFileDialog* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Load Custom Level..."));
+        EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("Maze *.mze* (*.mze*)")});
+        EXPECT_EQ(dialog->directory().absolutePath(), QDir(folder.filePath(QStringLiteral("custom"))).absolutePath());
+        dialog->selectFile(level);
+        static_cast<QDialog*>(dialog)->accept();   // QFileDialog hides its accept() from callers
+    });
+    Item("mmCustom")->trigger();
+    ASSERT_TRUE(files.Answered());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Corridane - Level 999"));
+    EXPECT_TRUE(FigureAt320x240(2));
+}
+
+TEST_F(GameWindowTest, ReopeningRunsTheLoadStepAgainAndKeepsTheGameState)
+{
+    WriteTitle("PNG");
+    Open();
+    SelectLevel(QStringLiteral("1"));
+    Item("mnuSounds")->trigger();
+    EXPECT_FALSE(Item("mnuSounds")->isChecked());
+    QSignalSpy quit(window.get(), &GameWindow::quitRequested);
+
+    window->CloseForEditor();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(quit.count(), 0) << "closing for the editor must not end the program";
+    window->OpenWindow();
+
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Corridane"));
+    EXPECT_FALSE(Item("mnuRestart")->isEnabled());
+    EXPECT_FALSE(Item("mnuSounds")->isChecked()) << "the stored option is read again";
+    EXPECT_TRUE(Item("mnuMusic")->isChecked());
+    EXPECT_TRUE(Control("picSplash")->isVisible());
+    EXPECT_FALSE(Control("Frame1")->isVisible());
+    EXPECT_EQ(At(PlayArea(), 320, 240), TitleColour);
+    EXPECT_EQ(window->Game().State.PlayerX, -25);
+    EXPECT_EQ(window->Game().State.intLevel, 1);
+    EXPECT_NE(window->Game().State.blnPlaying, 0);
+}
+
+TEST_F(GameWindowTest, QuitAndTheCloseBoxAskToEndTheProgram)
+{
+    Open();
+    QSignalSpy quit(window.get(), &GameWindow::quitRequested);
+    Item("mnuQuit")->trigger();
+    EXPECT_EQ(quit.count(), 1);
+    EXPECT_FALSE(window->isVisible());
+
+    window->OpenWindow();
+    window->close();
+    EXPECT_EQ(quit.count(), 2);
+}
+
+TEST_F(GameWindowTest, AboutProductShowsTheModalAboutBoxUntilCloseIsPressed)
+{
+    Open();
+    DialogAnswerer<fAbout> about([&](fAbout* box) {
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("About"));
+        EXPECT_EQ(box->size(), QSize(318, 123));
+        EXPECT_EQ(box->parentWidget(), window.get());
+        EXPECT_FALSE(box->windowFlags() & Qt::WindowCloseButtonHint);
+        QStringList texts;
+        for (const QLabel* label : box->findChildren<QLabel*>()) texts << label->text();
+        for (const QLineEdit* address : box->findChildren<QLineEdit*>()) {
+            EXPECT_TRUE(address->isReadOnly());
+            texts << address->text();
+        }
+        for (const char* text : {"Corridane version 2.0", "Homepage: ", "E-Mail: ", fAbout::Homepage, fAbout::EMail})
+            EXPECT_TRUE(texts.contains(QString::fromLatin1(text))) << text;
+
+        QTest::keyClick(box, Qt::Key_Escape);
+        EXPECT_TRUE(box->isVisible()) << "Escape must do nothing";
+        auto* close = qobject_cast<QPushButton*>(box->focusWidget());
+        ASSERT_NE(close, nullptr) << "the Close button must have the focus";
+        EXPECT_EQ(close->text(), QStringLiteral("Close"));
+        QTest::keyClick(close, Qt::Key_Space);
+        if (box->isVisible()) {
+            ADD_FAILURE() << "Close did not close the box";
+            box->done(0);
+        }
+    });
+    Item("mnuAbout")->trigger();
+    EXPECT_TRUE(about.Answered());
+}
+
+}  // namespace
+}  // namespace corridane

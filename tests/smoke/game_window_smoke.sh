@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# Starts the game under Xvfb, checks the title picture on screen, chooses level 1 through the File menu,
+# walks one cell right and checks the figure's pixels at the view's (320, 240) against the sprite sheet.
+# Usage: game_window_smoke.sh PROGRAM ASSETS_FOLDER. With SMOKE_SCREENSHOT set, the window in play is
+# saved there as a PNG.
+set -euo pipefail
+
+program=$1
+assets=$2
+work=$(mktemp -d)
+xvfb_pid=
+game_pid=
+
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "$game_pid" ] && wait "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Runs "$@" every 0.2 s until it succeeds, for at most $1 seconds.
+wait_for() {
+  local seconds=$1
+  shift
+  local tries=$((seconds * 5))
+  for ((i = 0; i < tries; i++)); do
+    if "$@"; then return 0; fi
+    sleep 0.2
+  done
+  return 1
+}
+
+# The 25 by 25 pixels at (x, y) of a picture, one "x,y: #RRGGBB" line each.
+cell_pixels() {
+  convert "$1" -crop "25x25+$2+$3" +repage -alpha off -depth 8 txt:- | awk 'NR > 1 { print $1, substr($3, 1, 7) }'
+}
+
+# True when every pixel of the facing's figure that its mask makes opaque shows on screen at the view's
+# (320, 240), exactly in the picture's colour.
+figure_shown() {
+  local facing=$1
+  screenshot "$work/figure.png"
+  cell_pixels "$assets/picMan.png" $((facing * 25)) 25 >"$work/mask.txt"
+  cell_pixels "$assets/picMan.png" $((facing * 25)) 0 >"$work/picture.txt"
+  cell_pixels "$work/figure.png" $((left + 320)) $((top + 240)) >"$work/shown.txt"
+  paste -d' ' "$work/mask.txt" "$work/picture.txt" "$work/shown.txt" | awk '
+    $2 == "#000000" { opaque++; if ($4 != $6) wrong++ }
+    END { exit !(opaque > 0 && wrong == 0) }'
+}
+
+screenshot() { import -display "$DISPLAY" -window root "$1"; }
+
+# The title picture covers the play area from its second row on (the picture area starts one row above).
+title_shown() {
+  screenshot "$work/title.png"
+  convert "$work/title.png" -crop "640x479+$left+$top" +repage "$work/title-area.png"
+  convert "$assets/title.pic" -crop 640x479+0+1 +repage "$work/title-expected.png"
+  local differing
+  differing=$(compare -metric AE "$work/title-area.png" "$work/title-expected.png" null: 2>&1 || true)
+  [ "$differing" = 0 ]
+}
+
+window_named() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+
+# A private X server on a free display.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+
+# Settings, runtime files and sound kept away from the user's.
+mkdir -p "$work/config" "$work/runtime"
+chmod 700 "$work/runtime"
+export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
+
+"$program" >"$work/program.log" 2>&1 &
+game_pid=$!
+wait_for 20 window_named '^Corridane$' || fail "no game window appeared"
+window=$(xdotool search --onlyvisible --name '^Corridane$' | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$window")"
+left=$X
+top=$((Y + HEIGHT - 480))   # the client area is the bottom 640 by 480 of the window, below the menu bar
+
+wait_for 10 title_shown || fail "the title picture is not on screen"
+echo "title picture shown"
+
+# File > Select Level: the first enabled item under File, reached with the Down key.
+xdotool mousemove $((left + 15)) $((Y + 9)) click 1
+sleep 0.5
+xdotool key Down Return
+wait_for 10 window_named '^Change Level$' || fail "the level input box did not open"
+xdotool type 1
+xdotool key Return
+wait_for 20 window_named '^Corridane - Level 1$' || fail "level 1 did not start"
+wait_for 20 figure_shown 2 || fail "the figure facing down is not at (320, 240)"
+echo "level 1 in play, figure facing down"
+
+xdotool windowfocus "$window" key Right
+wait_for 10 figure_shown 1 || fail "the figure facing right is not at (320, 240)"
+echo "figure facing right after the Right key"
+
+if [ -n "${SMOKE_SCREENSHOT:-}" ]; then
+  screenshot "$work/play.png"
+  convert "$work/play.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$SMOKE_SCREENSHOT"
+fi
+echo "smoke test passed"

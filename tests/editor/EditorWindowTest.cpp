@@ -1,0 +1,142 @@
+// The editor window offscreen: its controls, and mouse, scroll bar, menu and close events reaching the logic.
+#include "EditorFixture.h"
+#include "app/EditorWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdlib>
+
+namespace corridane::editortest {
+namespace {
+
+class EditorWindowTest : public EditorTest {
+protected:
+    EditorWindowTest() : window(new EditorWindow(game, SyntheticSheets(), dialogs, dialogs)) {}
+    ~EditorWindowTest() override { delete window.data(); }
+
+    // The control whose top left corner lies at (x, y) of the client area, with a few pixels in.
+    QWidget* ControlAt(int x, int y) const { return window->centralWidget()->childAt(x + 3, y + 3); }
+    QWidget* MapView() const { return ControlAt(1, 71); }
+    QScrollBar* Bar(int x, int y) const { return qobject_cast<QScrollBar*>(ControlAt(x, y)); }
+
+    // A move over the map view with buttons held, at (x, y) of its drawing area.
+    void Drag(Qt::MouseButtons buttons, int x, int y)
+    {
+        const QPointF at(x + fEditMaze::Border, y + fEditMaze::Border);
+        QMouseEvent move(QEvent::MouseMove, at, MapView()->mapToGlobal(at), Qt::NoButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(MapView(), &move);
+    }
+
+    QAction* Action(const QString& text) const
+    {
+        for (QAction* action : window->menuBar()->findChildren<QAction*>())
+            if (action->text() == text) return action;
+        return nullptr;
+    }
+
+    QPointer<EditorWindow> window;
+};
+
+TEST_F(EditorWindowTest, OpensWithTheControlsMenusAndCaptionOfTheEditor)
+{
+    EXPECT_EQ(window->windowTitle(), "Maze Editor [Level1]");
+    EXPECT_EQ(window->centralWidget()->size(), QSize(640, 480));
+    ASSERT_NE(Bar(0, 442), nullptr);
+    ASSERT_NE(Bar(620, 4), nullptr);
+    EXPECT_EQ(Bar(0, 442)->maximum(), 4382);
+    EXPECT_EQ(Bar(620, 4)->maximum(), 4630);
+    EXPECT_EQ(Bar(0, 442)->pageStep(), 100);
+    EXPECT_EQ(Bar(0, 442)->singleStep(), 25);
+    auto* list1 = qobject_cast<QComboBox*>(ControlAt(407, 19));
+    ASSERT_NE(list1, nullptr);
+    ASSERT_EQ(list1->count(), 10);
+    EXPECT_EQ(list1->itemText(8), "Moveable Box");
+    EXPECT_EQ(list1->currentIndex(), 0);
+
+    QStringList menus;
+    for (QAction* menu : window->menuBar()->actions()) {
+        menus << menu->text();
+        for (QAction* item : menu->menu()->actions()) menus << (item->isSeparator() ? "-" : item->text());
+    }
+    EXPECT_EQ(menus.join('|'), "File|Load|Save|-|Load Custom|Save Custom|-|Return to Game|Edit|Clear");
+
+    QStringList panels;
+    for (QLabel* label : window->centralWidget()->findChild<QStatusBar*>()->findChildren<QLabel*>()) panels << label->text();
+    EXPECT_EQ(panels.join('|'), "Left-Click to place a tile |Right-Click to remove tile ");
+
+    const auto* timer = window->findChild<QTimer*>();
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 1000);
+}
+
+TEST_F(EditorWindowTest, MousePressesAndDragsOverTheMapPaintAndShowTheResult)
+{
+    QTest::mouseClick(ControlAt(3 + 2, 14 + 2), Qt::LeftButton, {}, QPoint(2 + 30, 10));   // tile 1
+    EXPECT_EQ(window->Logic().TileCursorX(), 25);
+
+    QWidget* map = MapView();
+    QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(2 + 87, 2 + 62));   // cell 3, 2
+    EXPECT_EQ(Cell(3, 2), 25);
+    const QColor shown = map->grab().toImage().pixelColor(2 + 80, 2 + 55);   // tile 1 on screen
+    EXPECT_EQ(shown.red() + (shown.green() << 8) + (shown.blue() << 16), TileColour(1));
+
+    QTest::mouseClick(map, Qt::RightButton, Qt::ShiftModifier, QPoint(2 + 112, 2 + 12));   // the exit to 4, 0
+    EXPECT_EQ(window->Logic().Header().ExitX, 4);
+
+    Drag(Qt::LeftButton, 12, 137);
+    Drag(Qt::LeftButton, 37, 137);
+    EXPECT_EQ(Cell(0, 5), 25);
+    EXPECT_EQ(Cell(1, 5), 25);
+    Drag(Qt::RightButton, 12, 137);
+    EXPECT_EQ(Cell(0, 5), -1);
+}
+
+TEST_F(EditorWindowTest, ScrollBarsMenusAndClosingReachTheLogic)
+{
+    Bar(0, 442)->setValue(100);
+    Bar(620, 4)->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(window->Logic().Header().MapX, 100);
+    EXPECT_EQ(window->Logic().Header().MapY, 100);
+
+    game.Maze.Set(7, 7, 9000);
+    ASSERT_NE(Action("Clear"), nullptr);
+    Action("Clear")->trigger();
+    EXPECT_EQ(Cell(7, 7), -1);
+
+    dialogs.inputAnswers = {"3"};
+    Action("Load")->trigger();
+    EXPECT_EQ(window->windowTitle(), "Maze Editor [Level3]");
+
+    bool closed = false;
+    QObject::connect(window.data(), &EditorWindow::closed, [&closed] { closed = true; });
+    Action("Return to Game")->trigger();
+    EXPECT_TRUE(closed);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+}
+
+}  // namespace
+}  // namespace corridane::editortest
+
+int main(int argc, char** argv)
+{
+    // Offscreen, with a private runtime folder and settings folder, so no test touches a display or the user.
+    QTemporaryDir runtime;
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit().constData(), 0);
+    setenv("XDG_CONFIG_HOME", runtime.path().toLocal8Bit().constData(), 1);
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

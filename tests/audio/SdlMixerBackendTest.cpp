@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 
 namespace corridane {
 namespace {
@@ -56,7 +59,7 @@ TEST_F(SdlWaves, EveryRequestStopsTheWaveStillPlaying)
 
 TEST_F(SdlWaves, MissingOrUnreadableFilePlaysNothing)
 {
-    WriteOneNoteMidi(folder.Path() / "not-a-wave.wav");
+    std::ofstream(folder.Path() / "not-a-wave.wav") << "RIFF but nothing a player could read";
     for (const char* name : {"missing.wav", "not-a-wave.wav"}) {
         SCOPED_TRACE(name);
         backend.Play(folder.Path() / name, WaveMode::Sync);
@@ -118,6 +121,39 @@ TEST(SdlMusicWithoutSoundFont, PieceIsNotLoadedAndNothingPlays)
     backend.Open();
     EXPECT_FALSE(backend.Load(piece));
     backend.PlayLooped();
+    EXPECT_FALSE(backend.MusicPlaying());
+}
+
+// Runs with an audio driver that does not exist, as on a machine without a sound card.
+class SdlWithoutDevice : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (const char* driver = std::getenv("SDL_AUDIODRIVER")) savedDriver = driver;
+        setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+        WriteToneWave(wave, 300ms);
+        WriteOneNoteMidi(piece);
+    }
+    void TearDown() override { setenv("SDL_AUDIODRIVER", savedDriver.c_str(), 1); }
+
+    std::string savedDriver = "dummy";
+    TempFolder folder;
+    const std::filesystem::path wave = folder.Path() / "tone.wav";
+    const std::filesystem::path piece = folder.Path() / "piece.mid";
+};
+
+TEST_F(SdlWithoutDevice, EveryRequestIsSilentAndNothingWaits)
+{
+    SdlMixerBackend backend;
+
+    backend.Play(wave, WaveMode::Sync);
+    EXPECT_FALSE(backend.WavePlaying());
+
+    backend.Open();
+    EXPECT_FALSE(backend.Load(piece));
+    backend.PlayLooped();
+    backend.Stop();
+    backend.Close();
     EXPECT_FALSE(backend.MusicPlaying());
 }
 

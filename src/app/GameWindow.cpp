@@ -1,6 +1,7 @@
 // The game window's widgets and menus, and the forwarding of its events to the game logic.
 #include "app/GameWindow.h"
 
+#include "app/EditorWindow.h"
 #include "app/SurfaceWidget.h"
 #include "app/fAbout.h"
 #include "audio/AudioSystem.h"
@@ -57,6 +58,17 @@ QLabel* AddPicture(QWidget* parent, const char* name, int x, int y)
     return picture;
 }
 
+// Puts window at the centre of the screen it is on.
+void CentreOnScreen(QWidget& window)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    window.adjustSize();
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window.move(frame.topLeft());
+}
+
 }  // namespace
 
 GameWindow::GameWindow(modGame& game, const SpriteSheets& sheets, AudioSystem& audio, Dialogs& dialogs,
@@ -65,7 +77,9 @@ GameWindow::GameWindow(modGame& game, const SpriteSheets& sheets, AudioSystem& a
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowCloseButtonHint),
       shared_(game),
+      sheets_(sheets),
       audio_(audio),
+      dialogs_(dialogs),
       gameView_(view_, sheets),
       game_(game, gameView_, GameServices{dialogs, windowSystem, audio.Sound(), *this})
 {
@@ -158,8 +172,7 @@ void GameWindow::BuildMenus()
     connect(AddItem(mnuLevel, "mmCustom", "Load Custom Level"), &QAction::triggered, this,
             [this] { game_.mmCustom_Click(); });
     mnuLevel->addSeparator();
-    connect(AddItem(mnuLevel, "mnuEdit", "Maze Editor"), &QAction::triggered, this,
-            &GameWindow::mazeEditorRequested);
+    connect(AddItem(mnuLevel, "mnuEdit", "Maze Editor"), &QAction::triggered, this, &GameWindow::mnuEdit_Click);
     mnuLevel->addSeparator();
     connect(AddItem(mnuLevel, "mnuQuit", "Quit"), &QAction::triggered, this, &QWidget::close);
 
@@ -191,7 +204,7 @@ void GameWindow::BuildMenus()
 void GameWindow::OpenWindow()
 {
     LoadStep();
-    CentreOnScreen();
+    CentreOnScreen(*this);
     show();
     raise();
     activateWindow();
@@ -223,21 +236,26 @@ void GameWindow::LoadTitlePicture()
     }
 }
 
-void GameWindow::CentreOnScreen()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    adjustSize();
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
-}
-
 void GameWindow::CloseForEditor()
 {
     closingForEditor_ = true;
     close();
     closingForEditor_ = false;
+}
+
+void GameWindow::mnuEdit_Click()
+{
+    // The music is closed down before the switch; the editor gets its own copies of the sheets, reads
+    // level 1 into the shared grid, and on closing brings this window back at its title picture.
+    audio_.StopMusic();
+    audio_.CloseMusic();
+    CloseForEditor();
+    auto* editor = new EditorWindow(shared_, sheets_, dialogs_);   // deletes itself when closed
+    connect(editor, &EditorWindow::closed, this, &GameWindow::OpenWindow);
+    CentreOnScreen(*editor);
+    editor->show();
+    editor->raise();
+    editor->activateWindow();
 }
 
 // ----- window events -----

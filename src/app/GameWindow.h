@@ -21,8 +21,8 @@ namespace corridane {
 
 class AudioSystem;
 
-// The window lives for the whole run; closing it for the editor only hides it, and every opening runs the
-// load step again, so the controls start afresh while the game state in fGame keeps its values. It holds no
+// The window lives for the whole run; closing it for the editor (File > Maze Editor) only hides it until the
+// editor closes, and every opening runs the load step again, so the controls start afresh while the game state in fGame keeps its values. It holds no
 // game rule: key presses, menu commands, timer ticks and size changes go to fGame, and fGame's control
 // changes come back through GameControls. Every control and menu item carries its name as objectName.
 class GameWindow : public QMainWindow, private GameControls {
@@ -45,8 +45,6 @@ public:
     fGame& Game() { return game_; }
 
 signals:
-    // File > Maze Editor was chosen.
-    void mazeEditorRequested();
     // File > Quit was chosen or the window was closed by its close box: the program should end.
     void quitRequested();
 
@@ -69,10 +67,12 @@ private:
     QAction* AddItem(QMenu* menu, const char* name, const char* caption);
     void LoadStep();
     void LoadTitlePicture();
-    void CentreOnScreen();
+    void mnuEdit_Click();
 
     modGame& shared_;
+    const SpriteSheets& sheets_;
     AudioSystem& audio_;
+    Dialogs& dialogs_;
     Surface view_{GameView::Width, GameView::Height};
     GameView gameView_;
     fGame game_;

@@ -1,5 +1,6 @@
 // The game window offscreen: start-up, levels chosen through the menus and dialogs, keys, HUD and reopening.
 #include "DialogAnswerer.h"
+#include "app/EditorWindow.h"
 #include "app/GameWindow.h"
 #include "app/fAbout.h"
 #include "app/QtDialogs.h"
@@ -321,6 +322,36 @@ TEST_F(GameWindowTest, ReopeningRunsTheLoadStepAgainAndKeepsTheGameState)
     EXPECT_EQ(window->Game().State.PlayerX, -25);
     EXPECT_EQ(window->Game().State.intLevel, 1);
     EXPECT_NE(window->Game().State.blnPlaying, 0);
+}
+
+TEST_F(GameWindowTest, TheMazeEditorReplacesTheWindowAndItsCloseBringsTheTitleBack)
+{
+    WriteTitle("PNG");
+    Open();
+    SelectLevel(QStringLiteral("1"));
+    QTest::keyClick(window.get(), Qt::Key_Right);
+    QSignalSpy quit(window.get(), &GameWindow::quitRequested);
+
+    Item("mnuEdit")->trigger();
+    EXPECT_FALSE(window->isVisible());
+    EditorWindow* editor = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* found = qobject_cast<EditorWindow*>(top); found && found->isVisible()) editor = found;
+    }
+    ASSERT_NE(editor, nullptr) << "no editor window is shown";
+
+    editor->close();
+    EXPECT_EQ(quit.count(), 0);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Corridane"));
+    EXPECT_FALSE(Item("mnuRestart")->isEnabled());
+    EXPECT_EQ(At(PlayArea(), 320, 240), TitleColour);
+    const GameState& state = window->Game().State;
+    EXPECT_EQ(state.PlayerX, -25);
+    EXPECT_EQ(state.PlayerY, EntranceY) << "the rest of the game state is kept";
+    EXPECT_EQ(state.intFacing, 1);
+    EXPECT_EQ(state.intLevel, 1);
+    EXPECT_NE(state.blnPlaying, 0);
 }
 
 TEST_F(GameWindowTest, QuitAndTheCloseBoxAskToEndTheProgram)

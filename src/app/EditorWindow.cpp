@@ -26,6 +26,8 @@ namespace {
 constexpr int ClientWidth = 640;
 constexpr int ClientHeight = 480;
 constexpr int MiniMapInterval = 1000;   // milliseconds between mini-map refreshes
+constexpr int SmallFontPixels = 11;
+constexpr int HintStretch = 85;   // per cent: the hints are narrowed to fit their labels whatever the font
 
 QGroupBox* Frame(const char* title, QRect geometry, QWidget* parent)
 {
@@ -91,6 +93,10 @@ void EditorWindow::BuildControls()
     auto* client = new QWidget(this);
     client->setFixedSize(ClientWidth, ClientHeight);
     setCentralWidget(client);
+    // The controls' fixed sizes are made for a small dialog font: the hints must fit their 162 pixels.
+    QFont small = client->font();
+    small.setPixelSize(SmallFontPixels);
+    client->setFont(small);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     auto* frame2 = Frame("Tile", {2, 2, 136, 64}, client);
@@ -106,8 +112,13 @@ void EditorWindow::BuildControls()
     swatch_->setGeometry(9, 17, 50, 42);
 
     auto* frame1 = Frame("Entrance/Exit", {221, 2, 175, 64}, client);
-    (new QLabel(QStringLiteral("Shift + Button 1:  Place Entrance"), frame1))->setGeometry(5, 18, 162, 15);
-    (new QLabel(QStringLiteral("Shift + Button 2:  Place Exit"), frame1))->setGeometry(5, 38, 162, 15);
+    QFont narrow = client->font();
+    narrow.setStretch(HintStretch);
+    for (const auto& [text, top] : {std::pair{"Shift + Button 1:  Place Entrance", 18}, std::pair{"Shift + Button 2:  Place Exit", 38}}) {
+        auto* hint = new QLabel(QString::fromLatin1(text), frame1);
+        hint->setFont(narrow);
+        hint->setGeometry(5, top, 162, 15);
+    }
 
     auto* frame4 = Frame("Items", {400, 2, 105, 64}, client);
     check1_ = new QCheckBox(QStringLiteral("Item Mode"), frame4);

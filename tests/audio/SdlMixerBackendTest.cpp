@@ -1,6 +1,8 @@
 // The SDL2_mixer players on the dummy audio driver: timing of synchronous waves, one wave at a time, and
 // silence without a file or a soundfont.
+#include "AudioFakes.h"
 #include "TestFiles.h"
+#include "audio/AudioSystem.h"
 #include "audio/SdlMixerBackend.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +17,15 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+
+// These tests play on SDL's dummy driver, which keeps real time, also when the program is run by hand:
+// never on the speakers, and the same with or without a sound card.
+class DummyAudioDriver : public testing::Environment {
+public:
+    void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+};
+
+const testing::Environment* const kDummyAudioDriver = testing::AddGlobalTestEnvironment(new DummyAudioDriver);
 
 class SdlWaves : public testing::Test {
 protected:
@@ -122,6 +133,20 @@ TEST(SdlMusicWithoutSoundFont, PieceIsNotLoadedAndNothingPlays)
     EXPECT_FALSE(backend.Load(piece));
     backend.PlayLooped();
     EXPECT_FALSE(backend.MusicPlaying());
+}
+
+TEST(SdlAudioSystem, GameRequestsReachTheDevice)
+{
+    TempFolder folder;
+    WriteToneWave(folder.Path() / "start.wav", 200ms);
+    FakeSettingsStore store;
+    AudioSystem audio(folder.Path(), store);
+
+    audio.StartMusic();  // no explore.mid in the folder: silently no music
+    const auto start = Clock::now();
+    audio.Sound().PlayWaveFile(folder.Path() / "start.wav", WaveMode::Sync);
+
+    EXPECT_GE(Clock::now() - start, 200ms);
 }
 
 // Runs with an audio driver that does not exist, as on a machine without a sound card.

@@ -53,8 +53,8 @@ QLabel* AddPicture(QWidget* parent, const char* name, int x, int y)
     const QPixmap pixmap(QStringLiteral(":/pictures/%1.png").arg(QString::fromLatin1(name)));
     picture->setPixmap(pixmap);
     picture->setGeometry(x, y, pixmap.width(), pixmap.height());
+    // Ignores the mouse without being disabled, which would grey the picture out.
     picture->setAttribute(Qt::WA_TransparentForMouseEvents);
-    picture->setEnabled(false);
     return picture;
 }
 

@@ -254,6 +254,12 @@ TEST_F(GameWindowTest, TakingAndLayingABombDrivesTheHudAndTheBombTimer)
     auto* counter = window->findChild<QLabel*>(QStringLiteral("Label1"));
     ASSERT_NE(counter, nullptr);
     EXPECT_EQ(counter->text(), QStringLiteral("1x"));
+    // The icon shows its picture as it is, at (609, 4).
+    const QImage icon(QStringLiteral(":/pictures/picBomb.png"));
+    ASSERT_FALSE(icon.isNull());
+    const QImage area = PlayArea();
+    for (const QPoint& point : {QPoint(1, 1), QPoint(13, 12), QPoint(25, 23)})
+        EXPECT_EQ(At(area, 609 + point.x(), 4 + point.y()), icon.pixel(point) & 0xFFFFFFu) << point.x() << "," << point.y();
 
     auto* timer = window->findChild<QTimer*>(QStringLiteral("tmrBomb"));
     ASSERT_NE(timer, nullptr);

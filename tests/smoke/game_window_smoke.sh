@@ -67,6 +67,15 @@ title_shown() {
   [ "$differing" = 0 ]
 }
 
+# True when the pixel at (x, y) of the play area has the colour #RRGGBB.
+play_area_pixel_is() {
+  screenshot "$work/pixel.png"
+  local shown
+  shown=$(convert "$work/pixel.png" -crop "1x1+$((left + $1))+$((top + $2))" +repage -alpha off -depth 8 txt:- |
+    awk 'NR == 2 { print substr($3, 1, 7) }')
+  [ "$shown" = "$3" ]
+}
+
 window_named() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 
 # A private X server on a free display.
@@ -100,6 +109,8 @@ xdotool type 1
 xdotool key Return
 wait_for 20 window_named '^Corridane - Level 1$' || fail "level 1 did not start"
 wait_for 20 figure_shown 2 || fail "the figure facing down is not at (320, 240)"
+# Keys reach the game once the set-up has ended, which shows the teal top bar again after the start sound.
+wait_for 20 play_area_pixel_is 320 15 '#008080' || fail "the top bar did not come back after the set-up"
 echo "level 1 in play, figure facing down"
 
 xdotool windowfocus "$window" key Right

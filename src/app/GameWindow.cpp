@@ -90,6 +90,12 @@ GameWindow::GameWindow(modGame& game, const SpriteSheets& sheets, AudioSystem& a
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+GameWindow::~GameWindow()
+{
+    // The widgets go first, while the view surface they show and the logic they call still exist.
+    delete takeCentralWidget();
+}
+
 void GameWindow::BuildControls()
 {
     // Widgets made later lie above those made earlier: from the view at the bottom up to the counter panel.

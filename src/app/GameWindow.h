@@ -33,6 +33,7 @@ public:
     // game, sheets and the services must outlive the window. Nothing is shown until OpenWindow.
     GameWindow(modGame& game, const SpriteSheets& sheets, AudioSystem& audio, Dialogs& dialogs,
                WindowSystem& windowSystem);
+    ~GameWindow() override;
 
     // Shows the game window: runs its load step (options, player off the board, black view, title picture
     // in front holding the keyboard focus), centres it on the screen, shows it and brings it to the front.

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMessageBox>
 
 #include <cstdlib>
@@ -23,6 +24,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setOrganizationName(name);
     QCoreApplication::setApplicationName(name);
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
 
     SpriteSheets sheets;
     const QString sheetError = SpriteSheetLoader().Load(sheets);

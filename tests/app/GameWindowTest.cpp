@@ -268,6 +268,13 @@ TEST_F(GameWindowTest, TakingAndLayingABombDrivesTheHudAndTheBombTimer)
     EXPECT_EQ(counter->text(), QStringLiteral("0x"));
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 15);
+
+    // Minimising and restoring each draw a frame, which burns one unit of the fuse.
+    const std::int16_t fuse = window->Game().State.bombFuse;
+    window->setWindowState(Qt::WindowMinimized);
+    EXPECT_EQ(window->Game().State.bombFuse, fuse - 1);
+    window->setWindowState(Qt::WindowNoState);
+    EXPECT_EQ(window->Game().State.bombFuse, fuse - 2);
 }
 
 TEST_F(GameWindowTest, AnUnknownLevelIsReportedInAnInformationBox)

@@ -27,6 +27,11 @@ fAbout::fAbout(QWidget* owner)
 {
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(Width, Height);
+    // The controls have fixed places sized for a small dialog font; the desktop's larger default would
+    // cut "Homepage: " and "E-Mail: " short.
+    QFont small = font();
+    small.setPixelSize(SmallFontPixels);
+    setFont(small);
 
     // Created first so that it is first in the tab order and takes the focus when the box opens.
     OKButton = new QPushButton(QStringLiteral("Close"), this);
@@ -35,9 +40,10 @@ fAbout::fAbout(QWidget* owner)
 
     AddLabel(this, "Corridane version 2.0", 8, 8, 217);
     AddLabel(this, "Written by The Corridane team", 8, 32, 217);
-    AddLabel(this, "Homepage: ", 8, 64, 57);
+    // The two address labels reach up to their boxes, so that the text is never cut in a wider font.
+    AddLabel(this, "Homepage: ", 8, 64, 72 - 8);
     AddAddressBox(Homepage, 72, 63);
-    AddLabel(this, "E-Mail: ", 8, 88, 33);
+    AddLabel(this, "E-Mail: ", 8, 88, 48 - 8);
     AddAddressBox(EMail, 48, 87);
 
     OKButton->setFocus();

@@ -17,6 +17,7 @@ public:
     static constexpr int Height = 123;
     static constexpr const char* Homepage = "https://corridane.example.org";
     static constexpr const char* EMail = "team@corridane.example.org";
+    static constexpr int SmallFontPixels = 11;
 
     explicit fAbout(QWidget* owner = nullptr);
 

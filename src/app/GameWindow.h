@@ -23,8 +23,9 @@ class AudioSystem;
 
 // The window lives for the whole run; closing it for the editor (File > Maze Editor) only hides it until the
 // editor closes, and every opening runs the load step again, so the controls start afresh while the game
-// state in fGame keeps its values. It holds no game rule: key presses, menu commands, timer ticks and size changes go to fGame, and fGame's control
-// changes come back through GameControls. Every control and menu item carries its name as objectName.
+// state in fGame keeps its values. It holds no game rule: key presses, menu commands, timer ticks and size
+// changes go to fGame, and fGame's control changes come back through GameControls. Every control and menu
+// item carries its name as objectName.
 class GameWindow : public QMainWindow, private GameControls {
     Q_OBJECT
 public:

@@ -259,7 +259,8 @@ TEST_F(GameWindowTest, TakingAndLayingABombDrivesTheHudAndTheBombTimer)
     ASSERT_FALSE(icon.isNull());
     const QImage area = PlayArea();
     for (const QPoint& point : {QPoint(1, 1), QPoint(13, 12), QPoint(25, 23)})
-        EXPECT_EQ(At(area, 609 + point.x(), 4 + point.y()), icon.pixel(point) & 0xFFFFFFu) << point.x() << "," << point.y();
+        EXPECT_EQ(At(area, 609 + point.x(), 4 + point.y()), icon.pixel(point) & 0xFFFFFFu)
+            << point.x() << "," << point.y();
 
     auto* timer = window->findChild<QTimer*>(QStringLiteral("tmrBomb"));
     ASSERT_NE(timer, nullptr);

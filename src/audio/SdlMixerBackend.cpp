@@ -86,6 +86,9 @@ bool SdlMixerBackend::DeviceReady()
 {
     if (deviceTried_) return deviceOpen_;
     deviceTried_ = true;
+    // SDL would catch SIGINT and SIGTERM into quit events that nothing reads, and the game could then no
+    // longer be ended by a signal.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferSamples) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -147,6 +148,27 @@ TEST(SdlAudioSystem, GameRequestsReachTheDevice)
     audio.Sound().PlayWaveFile(folder.Path() / "start.wav", WaveMode::Sync);
 
     EXPECT_GE(Clock::now() - start, 200ms);
+}
+
+// Opening the device must leave Ctrl+C and SIGTERM to the program: SDL would otherwise catch them into
+// quit events that nothing here reads, and the game could no longer be ended by a signal.
+TEST(SdlDevice, OpeningTheDeviceLeavesTheTerminationSignalsAlone)
+{
+    struct sigaction interruptBefore {}, terminateBefore {};
+    ASSERT_EQ(sigaction(SIGINT, nullptr, &interruptBefore), 0);
+    ASSERT_EQ(sigaction(SIGTERM, nullptr, &terminateBefore), 0);
+
+    TempFolder folder;
+    WriteToneWave(folder.Path() / "tone.wav", 1s);
+    SdlMixerBackend backend;
+    backend.Play(folder.Path() / "tone.wav", WaveMode::Async);
+    ASSERT_TRUE(backend.WavePlaying()) << "the device did not open";
+
+    struct sigaction interruptAfter {}, terminateAfter {};
+    ASSERT_EQ(sigaction(SIGINT, nullptr, &interruptAfter), 0);
+    ASSERT_EQ(sigaction(SIGTERM, nullptr, &terminateAfter), 0);
+    EXPECT_EQ(interruptAfter.sa_handler, interruptBefore.sa_handler);
+    EXPECT_EQ(terminateAfter.sa_handler, terminateBefore.sa_handler);
 }
 
 // Runs with an audio driver that does not exist, as on a machine without a sound card.

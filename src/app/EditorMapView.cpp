@@ -34,7 +34,9 @@ int EditorMapView::ShiftValue(Qt::KeyboardModifiers modifiers)
 
 void EditorMapView::mousePressEvent(QMouseEvent* event)
 {
+    // A press on the sunken border would paint a cell hidden behind it.
     const QPoint at = event->position().toPoint();
+    if (!contentsRect().contains(at)) return;
     onPress_(ButtonValue(event->button()), ShiftValue(event->modifiers()), at.x() - fEditMaze::Border,
              at.y() - fEditMaze::Border);
 }

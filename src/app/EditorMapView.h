@@ -9,9 +9,10 @@
 
 namespace corridane {
 
-// Shows surface inside a 2-pixel sunken border. Mouse presses and moves (also while a button pressed
-// here is held outside) reach the handlers with positions inside the border, VB-style button values
-// (left 1, right 2, middle 4; a move passes the sum of those held) and modifiers (Shift 1, Ctrl 2, Alt 4).
+// Shows surface inside a 2-pixel sunken border. Mouse presses inside the border and moves (also while a
+// button pressed here is held outside) reach the handlers with positions inside the border, VB-style
+// button values (left 1, right 2, middle 4; a move passes the sum of those held) and modifiers (Shift 1,
+// Ctrl 2, Alt 4).
 class EditorMapView : public QFrame {
 public:
     using MouseHandler = std::function<void(int buttons, int shift, int x, int y)>;

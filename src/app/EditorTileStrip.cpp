@@ -41,7 +41,10 @@ void EditorTileStrip::paintEvent(QPaintEvent* event)
 
 void EditorTileStrip::mousePressEvent(QMouseEvent* event)
 {
-    onPress_(event->position().toPoint().x() - contentsRect().left() + scroll_);
+    // The sunken border is the window's, not the strip's: a press there would pick a tile off the strip.
+    const QPoint at = event->position().toPoint();
+    if (!contentsRect().contains(at)) return;
+    onPress_(at.x() - contentsRect().left() + scroll_);
 }
 
 }  // namespace corridane

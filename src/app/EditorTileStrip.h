@@ -10,7 +10,7 @@
 namespace corridane {
 
 // Shows strip from its pixel column scroll onwards inside a 2-pixel sunken border, with a 25 by 25 yellow
-// outline at the cursor's column. A press of any button passes x in the strip's own pixels.
+// outline at the cursor's column. A press of any button inside the border passes x in the strip's own pixels.
 class EditorTileStrip : public QFrame {
 public:
     EditorTileStrip(const Surface& strip, std::function<void(int x)> onPress, QWidget* parent = nullptr);

@@ -102,6 +102,29 @@ TEST_F(EditorWindowTest, MousePressesAndDragsOverTheMapPaintAndShowTheResult)
     EXPECT_EQ(Cell(0, 5), -1);
 }
 
+// The sunken borders frame the strip and the map; a press on them would pick a tile before the strip or
+// paint a cell hidden behind the border.
+TEST_F(EditorWindowTest, PressesOnTheSunkenBordersPickAndPaintNothing)
+{
+    QWidget* strip = ControlAt(3 + 2, 14 + 2);
+    QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(2 + 30, 10));   // tile 1
+    QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(0, 10));
+    QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(1, 10));
+    EXPECT_EQ(window->Logic().TileCursorX(), 25);
+
+    Bar(0, 442)->setValue(25);
+    Bar(620, 4)->setValue(25);
+    game.Maze.Set(0, 0, 500);
+    QWidget* map = MapView();
+    QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(1, 1));   // over cell 0, 0, which lies above and left
+    QTest::mouseClick(map, Qt::RightButton, {}, QPoint(0, 0));
+    QTest::mouseClick(map, Qt::LeftButton, Qt::ShiftModifier, QPoint(617, 30));   // right border, cell 25, 1
+    EXPECT_EQ(Cell(0, 0), 500);
+    EXPECT_EQ(window->Logic().Header().EntranceX, 0);
+    QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(3, 3));   // just inside: cell 1, 1
+    EXPECT_EQ(Cell(1, 1), 25);
+}
+
 TEST_F(EditorWindowTest, ScrollBarsMenusAndClosingReachTheLogic)
 {
     Bar(0, 442)->setValue(100);

@@ -70,6 +70,7 @@ fGame::fGame(modGame& game, GameView& view, GameServices services)
 void fGame::Form_Load()
 {
     State.PlayerX = -25;
+    State.bombBlink = 0;   // the blink belongs to the bomb timer, which starts off again
     hud_.ResetToWindowStart();
 }
 

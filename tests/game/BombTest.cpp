@@ -190,6 +190,28 @@ TEST_F(BombTest, ABombBurnsOnAfterAWin)
     EXPECT_EQ(services.Count("Wave bomb.wav async"), 1);
 }
 
+TEST_F(BombTest, AReopenedWindowStopsTheTimerAndTheBlinkWhileTheFuseBurnsOnWithFrames)
+{
+    for (int x = 25; x < 50; ++x)
+        for (int y = 0; y < 25; ++y) sheets.picItems.SetPixel(x, y, 0x0000FF);
+    Play({"#####", "#S*.#", "#####"});
+    Press("RRB");
+    Press("R");
+    Tick();   // the blink is on and the bomb shows
+    const int fuse = state.bombFuse;
+    services.ClearLog();
+
+    logic.Form_Load();   // closed for the editor and opened again
+    EXPECT_EQ(services.Count("Timer off 15"), 1);
+    EXPECT_EQ(state.bombBlink, 0);
+    logic.Form_Resize();
+    EXPECT_EQ(view.GetPixel(2 * 25 - state.header.MapX + 12, 1 * 25 - state.header.MapY + 12), 0)
+        << "the lit bomb no longer shows";
+    EXPECT_EQ(state.bombFuse, fuse - 1);
+    Tick();
+    EXPECT_EQ(state.bombFuse, fuse - 1) << "the timer is off";
+}
+
 TEST_F(BombTest, EventsDuringTheAnimationAreHandledThere)
 {
     Play(Range);

@@ -55,8 +55,8 @@ public:
 
     // The state part of the window's load step, run every time the window opens: the player leaves the
     // board (PlayerX = -25), the bomb's blink goes back to 0 with its timer off, and every control returns
-    // to its initial state, the title picture holding the keyboard focus. The window itself reads the options, paints its surface black and loads the title
-    // picture. The rest of the state keeps its values.
+    // to its initial state, the title picture holding the keyboard focus. The window itself reads the
+    // options, paints its surface black and loads the title picture. The rest of the state keeps its values.
     void Form_Load();
 
     // The window's size changed (also when it is first shown or restored): draws one frame.

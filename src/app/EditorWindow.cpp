@@ -71,6 +71,8 @@ EditorWindow::EditorWindow(modGame& game, const SpriteSheets& sheets, Dialogs& d
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     BuildControls();
     BuildMenus();
+    // Save retitles the window before its question, which must stand under the new title.
+    editor_->SetCaptionHook([this](const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); });
     editor_->Form_Load();
     ShowState();
     tmrUpdate_->start();

@@ -301,6 +301,7 @@ void fEditMaze::ShowFloorColor()
 void fEditMaze::SetLevelCaption(std::int16_t level)
 {
     caption_ = "Maze Editor [Level" + std::to_string(level) + "]";
+    if (captionHook_) captionHook_(caption_);
 }
 
 std::optional<std::int16_t> fEditMaze::AskLevelNumber(const std::string& title)

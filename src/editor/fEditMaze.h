@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -115,6 +116,9 @@ public:
 
     const modMap& Header() const { return header_; }
     const std::string& Caption() const { return caption_; }
+    // hook runs with the new caption at once whenever a handler changes it, also before a dialog that
+    // follows in the same handler.
+    void SetCaptionHook(std::function<void(const std::string&)> hook) { captionHook_ = std::move(hook); }
     std::int32_t SwatchColor() const { return swatchColor_; }
     int TileCursorX() const { return tileCursorX_; }
     int SelectedItem() const { return selectedItem_; }
@@ -149,6 +153,7 @@ private:
     Surface picMiniMap_{MiniMapOuterWidth - 2 * Border, MiniMapOuterHeight - 2 * Border, WindowColor};
     MiniMapOutline outline_{};
     std::string caption_;
+    std::function<void(const std::string&)> captionHook_;
     std::int32_t swatchColor_ = 0;
     int tileCursorX_ = 0;
     int selectedItem_ = 0;

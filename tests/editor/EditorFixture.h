@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ public:
     std::deque<std::string> fileAnswers;   // file-open and file-save dialogs alike
     std::deque<bool> yesNoAnswers;
     std::int32_t colourAnswer = 0;
+    std::function<void()> whileAsking;   // runs while the yes/no question is open, when set
 
     std::string InputBox(const std::string& prompt, const std::string& title, const std::string& defaultAnswer) override
     {
@@ -42,6 +44,7 @@ public:
     bool AskYesNo(const std::string& text, const std::string& title) override
     {
         log.push_back("YesNo " + text + "|" + title);
+        if (whileAsking) whileAsking();
         return Next(yesNoAnswers, false);
     }
     std::int32_t ChooseColor(std::int32_t current) override

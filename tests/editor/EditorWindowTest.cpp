@@ -141,6 +141,13 @@ TEST_F(EditorWindowTest, ScrollBarsMenusAndClosingReachTheLogic)
     Action("Load")->trigger();
     EXPECT_EQ(window->windowTitle(), "Maze Editor [Level3]");
 
+    // Save retitles the window before it asks, so the question stands under the new title.
+    std::string titleWhileAsking;
+    dialogs.whileAsking = [&] { titleWhileAsking = window->windowTitle().toStdString(); };
+    dialogs.inputAnswers = {"4"};
+    Action("Save")->trigger();
+    EXPECT_EQ(titleWhileAsking, "Maze Editor [Level4]");
+
     bool closed = false;
     QObject::connect(window.data(), &EditorWindow::closed, [&closed] { closed = true; });
     Action("Return to Game")->trigger();

@@ -48,6 +48,13 @@ QScrollBar* ScrollBar(Qt::Orientation orientation, int maximum, QRect geometry, 
     return bar;
 }
 
+// Shows value on bar. A bar whose value already matches is left alone: setting it again would pull a
+// thumb that the user is dragging back to the value, and the drag would be lost at its release.
+void ShowValue(QScrollBar* bar, int value)
+{
+    if (bar->value() != value) bar->setValue(value);
+}
+
 }  // namespace
 
 EditorWindow::EditorWindow(modGame& game, const SpriteSheets& sheets, Dialogs& dialogs, QWidget* parent)
@@ -192,9 +199,9 @@ void EditorWindow::ShowState()
     const QSignalBlocker blockers[] = {QSignalBlocker(hScroll2_), QSignalBlocker(hScroll1_),
                                        QSignalBlocker(vScroll1_), QSignalBlocker(list1_), QSignalBlocker(check1_)};
     hScroll2_->setMaximum(editor_->HScroll2Max());
-    hScroll2_->setValue(editor_->HScroll2Value());
-    hScroll1_->setValue(editor_->HScroll1Value());
-    vScroll1_->setValue(editor_->VScroll1Value());
+    ShowValue(hScroll2_, editor_->HScroll2Value());
+    ShowValue(hScroll1_, editor_->HScroll1Value());
+    ShowValue(vScroll1_, editor_->VScroll1Value());
     list1_->setCurrentIndex(editor_->SelectedItem());
     check1_->setChecked(editor_->ItemMode());
     // The viewport outline may have moved with the map.

@@ -125,6 +125,19 @@ TEST_F(EditorWindowTest, PressesOnTheSunkenBordersPickAndPaintNothing)
     EXPECT_EQ(Cell(1, 1), 25);
 }
 
+// A tick of the mini-map timer while a thumb is held must leave the thumb where the user put it.
+TEST_F(EditorWindowTest, ADraggedThumbSurvivesATimerTickAndSetsTheOriginWhenReleased)
+{
+    QScrollBar* bar = Bar(0, 442);
+    bar->setSliderDown(true);
+    bar->setSliderPosition(500);
+    EXPECT_EQ(window->Logic().Header().MapX, 0);   // the view does not follow the thumb
+    ASSERT_TRUE(QMetaObject::invokeMethod(window->findChild<QTimer*>(), "timeout"));
+    EXPECT_EQ(bar->sliderPosition(), 500);
+    bar->setSliderDown(false);
+    EXPECT_EQ(window->Logic().Header().MapX, 500);
+}
+
 TEST_F(EditorWindowTest, ScrollBarsMenusAndClosingReachTheLogic)
 {
     Bar(0, 442)->setValue(100);

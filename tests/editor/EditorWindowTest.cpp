@@ -145,6 +145,10 @@ TEST_F(EditorWindowTest, ScrollBarsMenusAndClosingReachTheLogic)
     EXPECT_EQ(window->Logic().Header().MapX, 100);
     EXPECT_EQ(window->Logic().Header().MapY, 100);
 
+    dialogs.colourAnswer = 0x00AA00;
+    QTest::mouseClick(ControlAt(142 + 9, 2 + 17), Qt::LeftButton);   // the floor colour swatch
+    EXPECT_EQ(window->Logic().Header().lgMazeColor, 0x00AA00);
+
     game.Maze.Set(7, 7, 9000);
     ASSERT_NE(Action("Clear"), nullptr);
     Action("Clear")->trigger();

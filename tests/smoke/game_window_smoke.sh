@@ -78,6 +78,13 @@ play_area_pixel_is() {
 
 window_named() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 
+# True once the game's process has ended (a zombie not yet waited for counts as ended).
+program_ended() {
+  local state
+  state=$(ps -o stat= -p "$game_pid" 2>/dev/null || true)
+  [ -z "$state" ] || [[ $state == Z* ]]
+}
+
 # A private X server on a free display.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
@@ -121,4 +128,10 @@ if [ -n "${SMOKE_SCREENSHOT:-}" ]; then
   screenshot "$work/play.png"
   convert "$work/play.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$SMOKE_SCREENSHOT"
 fi
+# After playing sounds the program still ends on SIGTERM, as a session's logout asks it to.
+kill -TERM "$game_pid"
+wait_for 10 program_ended || fail "the program did not end on SIGTERM"
+wait "$game_pid" 2>/dev/null || true
+game_pid=
+echo "program ended on SIGTERM"
 echo "smoke test passed"

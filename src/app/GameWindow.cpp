@@ -110,6 +110,8 @@ void GameWindow::BuildControls()
     statusBar->setObjectName(QStringLiteral("StatusBar1"));
     statusBar->setSizeGripEnabled(false);
     statusBar->setGeometry(0, 461, 640, 19);
+    // An opaque band like the platform's own status bars: the view never shows through it.
+    statusBar->setAutoFillBackground(true);
     statusBar->addWidget(new QLabel(QStringLiteral("Welcome!"), statusBar), 1);
     controls_[static_cast<int>(GameControl::StatusBar1)] = statusBar;
 

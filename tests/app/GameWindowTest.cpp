@@ -223,6 +223,11 @@ TEST_F(GameWindowTest, SelectLevelThroughTheMenuStartsTheLevel)
     const QImage area = PlayArea();
     EXPECT_EQ(At(area, 320, 20), 0x008080u) << "the teal top bar";
     EXPECT_EQ(At(area, 100, 200), 0x283C50u) << "the level's floor colour";
+    // The status bar is an opaque band over the view: the floor never shows through it.
+    const QRgb statusBarColour = Control("StatusBar1")->palette().color(QPalette::Window).rgb() & 0xFFFFFFu;
+    EXPECT_NE(statusBarColour, 0x283C50u);
+    for (const QPoint& point : {QPoint(1, 462), QPoint(630, 478)})
+        EXPECT_EQ(At(area, point.x(), point.y()), statusBarColour) << point.x() << "," << point.y();
 }
 
 TEST_F(GameWindowTest, ArrowKeysTurnAndMoveTheFigureOnScreen)

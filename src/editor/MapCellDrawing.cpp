@@ -1,7 +1,7 @@
 // Drawing one cell code of the editor's map view from the sprite sheets: walls without shadows.
 #include "editor/MapCellDrawing.h"
 
-#include "maze/Maze.h"
+#include "game/CellSprite.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -11,9 +11,6 @@ namespace corridane {
 namespace {
 
 constexpr int Cell = 25;
-constexpr int KeyMaskX = 200;        // picKeys: the mask shared by the four keys
-constexpr int BombColumnX = 25;      // picItems: the Explosive
-constexpr int PlateColumnX = 175;    // picItems: codes 11000 and 12000
 constexpr int EntranceMarkerX = 0;   // picSpecial columns
 constexpr int ExitMarkerX = 25;
 constexpr int MarkerMaskY = 26;      // picSpecial: line 25 is solid black, so the masks start below it
@@ -70,22 +67,11 @@ void Marker(Surface& view, const SpriteSheets& sheets, int columnX, int x, int y
 
 void DrawMapCell(Surface& view, const SpriteSheets& sheets, std::int16_t code, int x, int y)
 {
-    switch (code) {
-    case CellCode::BlueDoor: Copy(view, sheets.picKeys, 0, x, y); return;
-    case CellCode::BlueKey: Masked(view, sheets.picKeys, KeyMaskX, 0, 100, x, y); return;
-    case CellCode::RedDoor: Copy(view, sheets.picKeys, 25, x, y); return;
-    case CellCode::RedKey: Masked(view, sheets.picKeys, KeyMaskX, 0, 125, x, y); return;
-    case CellCode::GreenDoor: Copy(view, sheets.picKeys, 50, x, y); return;
-    case CellCode::GreenKey: Masked(view, sheets.picKeys, KeyMaskX, 0, 150, x, y); return;
-    case CellCode::YellowDoor: Copy(view, sheets.picKeys, 75, x, y); return;
-    case CellCode::YellowKey: Masked(view, sheets.picKeys, KeyMaskX, 0, 175, x, y); return;
-    case CellCode::MoveableBox: Copy(view, sheets.picItems, 0, x, y); return;
-    case CellCode::Explosive: Masked(view, sheets.picItems, BombColumnX, Cell, BombColumnX, x, y); return;
-    case CellCode::Plate:
-    case CellCode::PlateAlt: Masked(view, sheets.picItems, PlateColumnX, Cell, PlateColumnX, x, y); return;
-    // A code beyond the last tile reads past the strip's edge, which the surface turns into black.
-    default: Copy(view, sheets.picTileset, code, x, y); return;
-    }
+    const CellSprite sprite = CellSprite::For(sheets, code);
+    if (sprite.kind == CellSprite::Kind::Masked)
+        Masked(view, *sprite.sheet, sprite.maskX, sprite.maskY, sprite.pictureX, x, y);
+    else
+        Copy(view, *sprite.sheet, sprite.pictureX, x, y);   // walls have no shadow in the editor
 }
 
 void DrawEntranceMarker(Surface& view, const SpriteSheets& sheets, int x, int y)

@@ -1,6 +1,7 @@
 // Drawing the board, the lit bomb, the blast, the exit marker and the figure onto the game view.
 #include "game/GameView.h"
 
+#include "game/CellSprite.h"
 #include "maze/Maze.h"
 #include "platform/Rounding.h"
 
@@ -15,8 +16,6 @@ constexpr int ShadowOffset = 2;               // a wall's shadow lies this far r
 constexpr int BombColumnX = 25;               // picItems: the Explosive and the lit bomb
 constexpr int FirstExplosionX = 50;           // picItems: explosion frame 0; frame k is 25 * k further
 constexpr int ExplosionFrames = 5;
-constexpr int PlateColumnX = 175;             // picItems: codes 11000 and 12000
-constexpr int KeyMaskX = 200;                 // picKeys: the mask shared by the four keys
 constexpr int ExitMarkerX = 25;               // picSpecial: the exit marker's column
 constexpr int MarkerMaskY = 26;               // picSpecial: line 25 is solid black, so masks start below it
 constexpr int MarkerHeight = 24;
@@ -49,31 +48,19 @@ void DrawItem(Surface& view, const SpriteSheets& sheets, int columnX, int x, int
     DrawMasked(view, sheets.picItems, columnX, GameView::CellSize, columnX, x, y);
 }
 
-// Draws a wall tile over its black shadow, which lies 2 pixels right and below. A code beyond the last
-// tile reads past the strip's edge, which the surface turns into black.
-void DrawWall(Surface& view, const SpriteSheets& sheets, std::int16_t code, int x, int y)
-{
-    CopySprite(view, sheets.picTileset, CellCode::ShadowTile, x + ShadowOffset, y + ShadowOffset);
-    CopySprite(view, sheets.picTileset, code, x, y);
-}
-
-// Draws one revealed cell whose code is 0 or more at pixel (x, y).
+// Draws one revealed cell whose code is 0 or more at pixel (x, y); a wall tile goes over its black
+// shadow, which lies 2 pixels right and below.
 void DrawCell(Surface& view, const SpriteSheets& sheets, std::int16_t code, int x, int y)
 {
-    switch (code) {
-    case CellCode::BlueDoor: CopySprite(view, sheets.picKeys, 0, x, y); return;
-    case CellCode::RedDoor: CopySprite(view, sheets.picKeys, 25, x, y); return;
-    case CellCode::GreenDoor: CopySprite(view, sheets.picKeys, 50, x, y); return;
-    case CellCode::YellowDoor: CopySprite(view, sheets.picKeys, 75, x, y); return;
-    case CellCode::BlueKey: DrawMasked(view, sheets.picKeys, KeyMaskX, 0, 100, x, y); return;
-    case CellCode::RedKey: DrawMasked(view, sheets.picKeys, KeyMaskX, 0, 125, x, y); return;
-    case CellCode::GreenKey: DrawMasked(view, sheets.picKeys, KeyMaskX, 0, 150, x, y); return;
-    case CellCode::YellowKey: DrawMasked(view, sheets.picKeys, KeyMaskX, 0, 175, x, y); return;
-    case CellCode::MoveableBox: CopySprite(view, sheets.picItems, 0, x, y); return;
-    case CellCode::Explosive: DrawItem(view, sheets, BombColumnX, x, y); return;
-    case CellCode::Plate:
-    case CellCode::PlateAlt: DrawItem(view, sheets, PlateColumnX, x, y); return;
-    default: DrawWall(view, sheets, code, x, y); return;
+    const CellSprite sprite = CellSprite::For(sheets, code);
+    switch (sprite.kind) {
+    case CellSprite::Kind::Masked:
+        DrawMasked(view, *sprite.sheet, sprite.maskX, sprite.maskY, sprite.pictureX, x, y);
+        return;
+    case CellSprite::Kind::Wall:
+        CopySprite(view, *sprite.sheet, CellCode::ShadowTile, x + ShadowOffset, y + ShadowOffset);
+        [[fallthrough]];
+    case CellSprite::Kind::Copy: CopySprite(view, *sprite.sheet, sprite.pictureX, x, y); return;
     }
 }
 

@@ -40,7 +40,10 @@ int main(int argc, char* argv[])
     QtWindowSystem windowSystem;
 
     GameWindow window(game, sheets, audio, dialogs, windowSystem);
-    QObject::connect(&window, &GameWindow::quitRequested, &application, &QCoreApplication::quit);
+    QObject::connect(&window, &GameWindow::quitRequested, &application, [&windowSystem] {
+        windowSystem.RequestQuit();
+        QCoreApplication::quit();
+    });
     window.OpenWindow();
     return QApplication::exec();
 }

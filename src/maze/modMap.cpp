@@ -77,6 +77,25 @@ std::filesystem::path modMap::LevelPath(std::int16_t intLevel) const
     return shared_->ProgramFolder / ("Maze" + std::to_string(intLevel) + std::string(LevelExtension));
 }
 
+std::vector<std::int16_t> modMap::NumberedLevels() const
+{
+    constexpr std::string_view prefix = "Maze";
+    std::vector<std::int16_t> levels;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(shared_->ProgramFolder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() <= prefix.size() + LevelExtension.size() || !name.starts_with(prefix)
+            || !EndsWithLevelExtension(name) || !entry.is_regular_file(error))
+            continue;
+        const std::string_view number(name.data() + prefix.size(), name.size() - prefix.size() - LevelExtension.size());
+        std::int16_t level = 0;
+        const auto [end, failure] = std::from_chars(number.data(), number.data() + number.size(), level);
+        if (failure == std::errc{} && end == number.data() + number.size() && LevelPath(level).filename() == name)
+            levels.push_back(level);
+    }
+    return levels;
+}
+
 std::int16_t modMap::LoadCustomMaze(std::string& strFilename) { return Load(strFilename); }
 
 std::int16_t modMap::LoadMaze(std::int16_t& intLevel) { return Load(LevelPath(intLevel)); }

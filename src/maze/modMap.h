@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace corridane {
 
@@ -51,6 +52,10 @@ public:
 
     // The numbered level file: the program's folder, "Maze", the level in decimal, ".mze".
     std::filesystem::path LevelPath(std::int16_t intLevel) const;
+
+    // The numbers of the numbered level files present now: one look at the folder, for every regular file
+    // whose name is exactly what LevelPath gives for a number. Empty when the folder cannot be read.
+    std::vector<std::int16_t> NumberedLevels() const;
 
     // The whole text of a level file for the shared grid and this header.
     std::string ToFileText() const;

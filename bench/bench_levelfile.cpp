@@ -32,11 +32,11 @@ struct LevelFixture {
         header.ExitX = 3;
         header.ExitY = 199;
         header.lgMazeColor = 0x406080;
-        path = (game.ProgramFolder / "Maze1.mze").string();
+        path = (game.Files.ReadFolders().front() / "Maze1.mze").string();
         bytes = header.ToFileText();
         if (header.SaveCustomMaze(path) != 0) std::abort();
     }
-    ~LevelFixture() { fs::remove_all(game.ProgramFolder); }
+    ~LevelFixture() { fs::remove_all(game.Files.ReadFolders().front()); }
 
     static fs::path MakeFolder()
     {
@@ -84,7 +84,7 @@ void LoadCustomMaze(benchmark::State& state)
 void WriteNewFile(benchmark::State& state)
 {
     LevelFixture& fixture = Fixture();
-    const std::string path = (fixture.game.ProgramFolder / "plain.mze").string();
+    const std::string path = (fixture.game.Files.ReadFolders().front() / "plain.mze").string();
     for (auto _ : state) {
         ::unlink(path.c_str());
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
@@ -97,7 +97,7 @@ void WriteNewFile(benchmark::State& state)
 void SaveCustomMaze(benchmark::State& state)
 {
     LevelFixture& fixture = Fixture();
-    std::string path = (fixture.game.ProgramFolder / "saved.mze").string();
+    std::string path = (fixture.game.Files.ReadFolders().front() / "saved.mze").string();
     for (auto _ : state)
         if (fixture.header.SaveCustomMaze(path) != 0) state.SkipWithError("save");
 }

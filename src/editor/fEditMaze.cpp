@@ -316,7 +316,7 @@ void fEditMaze::ReportSaveFailure(const std::string& path)
 
 std::filesystem::path fEditMaze::CustomFolder() const
 {
-    return game_.ProgramFolder / "custom";
+    return game_.Files.CustomFolder();
 }
 
 }  // namespace corridane

@@ -115,7 +115,7 @@ void fGame::mnuSelect_Click()
 void fGame::mmCustom_Click()
 {
     std::string path = services_.dialogs.OpenFile("Load Custom Level...", FileFilter{"Maze *.mze* ", "*.mze*"},
-                                                  game_.ProgramFolder / "custom");
+                                                  game_.Files.CustomFolder());
     if (path.empty()) return;
     if (State.header.LoadCustomMaze(path) == 1) {
         services_.dialogs.ShowInformation("Cannot find " + path + ".", "Oops!");
@@ -425,6 +425,6 @@ void fGame::PlayWaveDirect(const char* fileName, WaveMode mode)
     if (services_.sound.SoundsChecked()) services_.sound.PlayWaveFile(AssetPath(fileName), mode);
 }
 
-std::filesystem::path fGame::AssetPath(const char* fileName) const { return game_.ProgramFolder / fileName; }
+std::filesystem::path fGame::AssetPath(const char* fileName) const { return game_.Files.ReadPath(fileName); }
 
 }  // namespace corridane

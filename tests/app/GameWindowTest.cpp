@@ -67,7 +67,7 @@ protected:
         std::int16_t level = 1;
         ASSERT_EQ(header.SaveMaze(level), 0);
         ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("custom")));
-        std::string custom = (game.ProgramFolder / "custom" / "Test.mze").string();
+        std::string custom = (game.Files.ReadFolders().front() / "custom" / "Test.mze").string();
         ASSERT_EQ(header.SaveCustomMaze(custom), 0);
         game.Maze.Fill(0);
     }
@@ -92,7 +92,7 @@ protected:
         window.reset();
         audio.reset();
         store = std::make_unique<QtSettingsStore>(QStringLiteral("corridane-test"));
-        audio = std::make_unique<AudioSystem>(game.ProgramFolder, *store);
+        audio = std::make_unique<AudioSystem>(game.Files.ReadFolders().front(), *store);
         window = std::make_unique<GameWindow>(game, sheets, *audio, dialogs, windowSystem);
         window->OpenWindow();
         return *window;

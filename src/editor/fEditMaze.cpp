@@ -273,7 +273,7 @@ void fEditMaze::mnuSave_Click()
     SetLevelCaption(n);
     if (!editorDialogs_.AskYesNo("Are you sue that you want to save level" + std::to_string(n) + "?", "Corridane"))
         return;
-    if (header_.SaveMaze(n) != 0) ReportSaveFailure(header_.LevelPath(n).string());
+    if (header_.SaveMaze(n) != 0) ReportSaveFailure(header_.LevelSavePath(n).string());
 }
 
 void fEditMaze::mmLoadCustom_Click()

@@ -114,9 +114,11 @@ std::int16_t modMap::SaveCustomMaze(std::string& strFilename)
     return Save(strFilename);
 }
 
-std::int16_t modMap::SaveMaze(std::int16_t& intLevel)
+std::int16_t modMap::SaveMaze(std::int16_t& intLevel) { return Save(LevelSavePath(intLevel)); }
+
+std::filesystem::path modMap::LevelSavePath(std::int16_t intLevel) const
 {
-    return Save(shared_->Files.WritePath(LevelFileName(intLevel)));
+    return shared_->Files.WritePath(LevelFileName(intLevel));
 }
 
 std::int16_t modMap::Load(const std::filesystem::path& path)

@@ -57,6 +57,9 @@ public:
     // The numbered level file that LoadMaze reads: in the first of the program's folders that holds it.
     std::filesystem::path LevelPath(std::int16_t intLevel) const;
 
+    // The numbered level file that SaveMaze writes: in the program's folder that takes writes.
+    std::filesystem::path LevelSavePath(std::int16_t intLevel) const;
+
     // The numbers of the numbered level files present now: one look at each of the program's folders, for
     // every regular file whose name is exactly LevelFileName of a number. Folders that cannot be read
     // add nothing.

@@ -12,6 +12,9 @@
 #     level tool's page covers every command its usage text lists
 set -euo pipefail
 
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
 fail() {
   echo "FAIL: $*" >&2
   exit 1
@@ -57,9 +60,7 @@ check_metainfo() {
   appstream_clean validate "$metainfo"
 
   # Beside the entry and the icons where they are installed, the launchable must name an existing entry.
-  local tree
-  tree=$(mktemp -d)
-  trap 'rm -rf "$tree"' EXIT
+  local tree=$work/tree
   mkdir -p "$tree/usr/share/metainfo" "$tree/usr/share/applications" "$tree/usr/share/icons"
   cp "$metainfo" "$tree/usr/share/metainfo/"
   cp "$desktop" "$tree/usr/share/applications/"

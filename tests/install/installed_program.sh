@@ -17,7 +17,15 @@ fail() {
 
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >"$work/install.log"
+touch "$work/installed.stamp"
 echo "installed into a temporary prefix"
+
+# The tree a package installs under /usr: its metainfo, menu entry and icons agree with one another.
+DESTDIR=$work/tree cmake --install "$build" --prefix /usr >/dev/null
+appstreamcli validate-tree --no-net "$work/tree" >"$work/appstream.log" 2>&1 ||
+  fail "appstreamcli validate-tree: $(cat "$work/appstream.log")"
+desktop-file-validate "$work/tree/usr/share/applications/corridane.desktop" || fail "the installed menu entry"
+echo "the installed desktop files validate"
 
 for program in corridane corridane-maze; do
   [ -x "$prefix/bin/$program" ] || fail "bin/$program is not installed"
@@ -46,8 +54,8 @@ SMOKE_SAVE_LEVEL=77 "$source/tests/smoke/game_window_smoke.sh" "$prefix/bin/corr
 [ -f "$XDG_DATA_HOME/corridane/Maze77.mze" ] || fail "the saved level is not in the player's data folder"
 "$prefix/bin/corridane-maze" check "$XDG_DATA_HOME/corridane/Maze77.mze" || fail "the saved level is not clean"
 cmp -s "$XDG_DATA_HOME/corridane/Maze77.mze" "$data/Maze1.mze" || fail "the saved level is not level 1 as loaded"
-if find "$prefix" -newer "$work/install.log" -print | grep -q .; then
-  fail "the installed program wrote under its prefix: $(find "$prefix" -newer "$work/install.log" -print)"
+if find "$prefix" -newer "$work/installed.stamp" -print | grep -q .; then
+  fail "the installed program wrote under its prefix: $(find "$prefix" -newer "$work/installed.stamp" -print)"
 fi
 echo "the level saved from the installed editor is in XDG_DATA_HOME/corridane"
 echo "install test passed"

@@ -76,9 +76,11 @@ void fEditMaze::DrawCells()
 {
     const int outerWidth = picMap_.Width() + 2 * Border;
     const int outerHeight = picMap_.Height() + 2 * Border;
-    const int firstColumn = Nearest(header_.MapX / static_cast<double>(CellSize));
+    // The first column and row are rounded down, so a cell cut by the left or top edge is drawn too and
+    // every pixel shows the cell that a press there paints.
+    const int firstColumn = header_.MapX / CellSize;
     const int lastColumn = std::min(firstColumn + Nearest(outerWidth / static_cast<double>(CellSize)), LastCell);
-    const int firstRow = Nearest(header_.MapY / static_cast<double>(CellSize));
+    const int firstRow = header_.MapY / CellSize;
     const int lastRow = std::min(firstRow + Nearest(outerHeight / static_cast<double>(CellSize)), LastCell);
     const Maze& maze = game_.Maze;
     for (int column = firstColumn; column <= lastColumn; ++column) {
@@ -271,7 +273,7 @@ void fEditMaze::mnuSave_Click()
     if (!level) return;
     std::int16_t n = *level;
     SetLevelCaption(n);
-    if (!editorDialogs_.AskYesNo("Are you sue that you want to save level" + std::to_string(n) + "?", "Corridane"))
+    if (!editorDialogs_.AskYesNo("Are you sure that you want to save level" + std::to_string(n) + "?", "Corridane"))
         return;
     if (header_.SaveMaze(n) != 0) ReportSaveFailure(header_.LevelPath(n).string());
 }
@@ -287,7 +289,8 @@ void fEditMaze::mmLoadCustom_Click()
 
 void fEditMaze::mmSaveCustom_Click()
 {
-    std::string path = editorDialogs_.SaveFile("Save Custom Level...", MazeFilter, CustomFolder(), ".mze");
+    // The name box starts empty: a suggested ".mze" alone would name a hidden file.
+    std::string path = editorDialogs_.SaveFile("Save Custom Level...", MazeFilter, CustomFolder(), "");
     if (path.empty()) return;
     // SaveCustomMaze adds ".mze" to path when it lacks it, so the message names the file really tried.
     if (header_.SaveCustomMaze(path) != 0) ReportSaveFailure(path);

@@ -1,0 +1,75 @@
+// The editor's undo and redo history: each step holds the cells, markers and floor colour it changed.
+#include "editor/EditorHistory.h"
+
+namespace corridane {
+
+void EditorHistory::Reset(const CellGrid& grid, const modMap& header)
+{
+    undo_.clear();
+    redo_.clear();
+    recorded_ = grid;
+    recordedMarkers_ = MarkersOf(header);
+}
+
+bool EditorHistory::Record(const CellGrid& grid, const modMap& header)
+{
+    Step step{{}, recordedMarkers_, MarkersOf(header)};
+    const auto& before = recorded_.Cells();
+    const auto& after = grid.Cells();
+    for (int i = 0; i < CellGrid::CellCount; ++i) {
+        if (before[i] != after[i]) step.cells.push_back({i, before[i], after[i]});
+    }
+    if (step.cells.empty() && step.before == step.after) return false;
+    recorded_ = grid;
+    recordedMarkers_ = step.after;
+    undo_.push_back(std::move(step));
+    if (undo_.size() > StepLimit) undo_.pop_front();
+    redo_.clear();
+    return true;
+}
+
+bool EditorHistory::Undo(CellGrid& grid, modMap& header)
+{
+    Record(grid, header);
+    if (undo_.empty()) return false;
+    Apply(undo_.back(), Direction::Backward, grid, header);
+    redo_.push_back(std::move(undo_.back()));
+    undo_.pop_back();
+    return true;
+}
+
+bool EditorHistory::Redo(CellGrid& grid, modMap& header)
+{
+    Record(grid, header);
+    if (redo_.empty()) return false;
+    Apply(redo_.back(), Direction::Forward, grid, header);
+    undo_.push_back(std::move(redo_.back()));
+    redo_.pop_back();
+    return true;
+}
+
+void EditorHistory::Apply(const Step& step, Direction direction, CellGrid& grid, modMap& header)
+{
+    const bool backward = direction == Direction::Backward;
+    auto& cells = grid.Cells();
+    for (const CellChange& change : step.cells) cells[change.index] = backward ? change.before : change.after;
+    PutMarkers(backward ? step.before : step.after, header);
+    recorded_ = grid;
+    recordedMarkers_ = MarkersOf(header);
+}
+
+EditorHistory::Markers EditorHistory::MarkersOf(const modMap& header)
+{
+    return {header.EntranceX, header.EntranceY, header.ExitX, header.ExitY, header.lgMazeColor};
+}
+
+void EditorHistory::PutMarkers(const Markers& markers, modMap& header)
+{
+    header.EntranceX = markers.EntranceX;
+    header.EntranceY = markers.EntranceY;
+    header.ExitX = markers.ExitX;
+    header.ExitY = markers.ExitY;
+    header.lgMazeColor = markers.lgMazeColor;
+}
+
+}  // namespace corridane

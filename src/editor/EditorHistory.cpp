@@ -1,6 +1,9 @@
 // The editor's undo and redo history: each step holds the cells, markers and floor colour it changed.
 #include "editor/EditorHistory.h"
 
+#include <functional>
+#include <numeric>
+
 namespace corridane {
 
 void EditorHistory::Reset(const CellGrid& grid, const modMap& header)
@@ -16,6 +19,9 @@ bool EditorHistory::Record(const CellGrid& grid, const modMap& header)
     Step step{{}, recordedMarkers_, MarkersOf(header)};
     const auto& before = recorded_.Cells();
     const auto& after = grid.Cells();
+    // Counted first, so that a step of many cells (Clear, Load) is allocated once.
+    step.cells.reserve(static_cast<std::size_t>(
+        std::inner_product(before.begin(), before.end(), after.begin(), 0, std::plus<>(), std::not_equal_to<>())));
     for (int i = 0; i < CellGrid::CellCount; ++i) {
         if (before[i] != after[i]) step.cells.push_back({i, before[i], after[i]});
     }

@@ -34,9 +34,6 @@ public:
     // last is made again. Returns false, changing nothing, when there is no step to redo.
     bool Redo(CellGrid& grid, modMap& header);
 
-    std::size_t UndoCount() const { return undo_.size(); }
-    std::size_t RedoCount() const { return redo_.size(); }
-
 private:
     // The header's fields that a level file stores and a step restores.
     struct Markers {

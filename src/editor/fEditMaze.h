@@ -126,7 +126,6 @@ public:
     // or make again nothing happens. Opening and closing empty the history; saving leaves it alone.
     void Undo();
     void Redo();
-    const EditorHistory& History() const { return history_; }
 
     // The cell whose square contains pixel (x, y) of the map view's drawing area, for the current origin.
     MapCell CellAt(int x, int y) const;

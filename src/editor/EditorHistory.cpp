@@ -36,21 +36,22 @@ bool EditorHistory::Record(const CellGrid& grid, const modMap& header)
 
 bool EditorHistory::Undo(CellGrid& grid, modMap& header)
 {
-    Record(grid, header);
-    if (undo_.empty()) return false;
-    Apply(undo_.back(), Direction::Backward, grid, header);
-    redo_.push_back(std::move(undo_.back()));
-    undo_.pop_back();
-    return true;
+    return Take(undo_, redo_, Direction::Backward, grid, header);
 }
 
 bool EditorHistory::Redo(CellGrid& grid, modMap& header)
 {
+    return Take(redo_, undo_, Direction::Forward, grid, header);
+}
+
+bool EditorHistory::Take(std::deque<Step>& from, std::deque<Step>& to, Direction direction, CellGrid& grid,
+                         modMap& header)
+{
     Record(grid, header);
-    if (redo_.empty()) return false;
-    Apply(redo_.back(), Direction::Forward, grid, header);
-    undo_.push_back(std::move(redo_.back()));
-    redo_.pop_back();
+    if (from.empty()) return false;
+    Apply(from.back(), direction, grid, header);
+    to.push_back(std::move(from.back()));
+    from.pop_back();
     return true;
 }
 

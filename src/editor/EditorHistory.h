@@ -58,13 +58,16 @@ private:
 
     static Markers MarkersOf(const modMap& header);
     static void PutMarkers(const Markers& markers, modMap& header);
+    // Records what is pending, then moves the latest step of from onto to, putting its values of
+    // direction into grid and header; false when from is empty.
+    bool Take(std::deque<Step>& from, std::deque<Step>& to, Direction direction, CellGrid& grid, modMap& header);
     // Puts step's values of direction into grid, header and the recorded state.
     void Apply(const Step& step, Direction direction, CellGrid& grid, modMap& header);
 
     CellGrid recorded_;
     Markers recordedMarkers_;
     std::deque<Step> undo_;
-    std::vector<Step> redo_;
+    std::deque<Step> redo_;
 };
 
 }  // namespace corridane

@@ -30,7 +30,8 @@ std::int32_t EditorQtDialogs::ChooseColor(std::int32_t current)
 std::string EditorQtDialogs::SaveFile(const std::string& title, const FileFilter& filter,
                                       const std::filesystem::path& startFolder, const std::string& suggestedName)
 {
-    const QString start = QString::fromStdString((startFolder / suggestedName).string());
+    const auto startPath = suggestedName.empty() ? startFolder : startFolder / suggestedName;
+    const QString start = QString::fromStdString(startPath.string());
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString::fromStdString(title), start,
                                         QtDialogs::NameFilter(filter), nullptr, QFileDialog::DontConfirmOverwrite)
         .toStdString();

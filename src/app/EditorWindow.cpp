@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -77,6 +78,7 @@ EditorWindow::EditorWindow(modGame& game, const SpriteSheets& sheets, Dialogs& d
     editor_ = std::make_unique<fEditMaze>(game, sheets, dialogs, editorDialogs);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
     BuildControls();
     BuildMenus();
     BuildShortcuts();

@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QIcon>
 #include <QMessageBox>
 #include <QStandardPaths>
 
@@ -73,7 +72,8 @@ int main(int argc, char* argv[])
     QCoreApplication::setOrganizationName(name);
     QCoreApplication::setApplicationName(name);
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    // No application-wide icon: the window system would hand it to the about box, which shows none. The game
+    // and editor windows carry the program icon themselves.
 
     SpriteSheets sheets;
     const QString sheetError = SpriteSheetLoader().Load(sheets);

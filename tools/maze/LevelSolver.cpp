@@ -1,8 +1,6 @@
 // A* search over the rules of play for a shortest winning key string.
 #include "LevelSolver.h"
 
-#include "maze/Maze.h"
-
 #include <algorithm>
 #include <array>
 #include <limits>

@@ -43,6 +43,7 @@ public:
     void ProcessPendingEvents() override {}
     void Pause(int milliseconds) override;
     void SetPointer(PointerShape shape) override;
+    bool QuitRequested() const override { return false; }
 
     void PlayWave(const std::filesystem::path& path) override;
     void PlayWaveFile(const std::filesystem::path& path, WaveMode mode) override;

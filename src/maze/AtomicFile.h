@@ -1,4 +1,4 @@
-// Replacing a file's content all at once, so that a failed write never leaves a half-written file.
+// Replacing a file's content so that a failed save never damages the file that was there.
 #pragma once
 
 #include <filesystem>
@@ -8,10 +8,19 @@ namespace corridane {
 
 class AtomicFile {
 public:
-    // Writes bytes to a new temporary file in the folder of target and renames it over target once the
-    // whole content is written and closed. Returns false when any step fails; target is then as it was
-    // and no temporary file is left behind. A new file gets the usual permissions for the user's umask,
-    // a replaced one keeps its permissions.
+    // Writes bytes as the whole content of target and returns whether it worked.
+    //
+    // A symbolic link is followed (through any chain of links) and stays a link: the file it names gets
+    // the bytes. A file that this user may not write, or that is not a regular file, is refused and left
+    // as it was. Otherwise the bytes go to a new temporary file beside the file, no longer in name than
+    // it, which is renamed over it once complete: a failure then leaves the old file as it was and no
+    // temporary file behind. A replaced file keeps its permissions; a new one gets the umask's.
+    //
+    // Two cases are rewritten in place instead, because a rename would break them: a file with more than
+    // one hard link (every name must see the new content) and a writable file in a folder where no
+    // temporary file can be made. Room for the new content is reserved before the first byte changes, so
+    // a full disk or a size limit still leaves the old content whole; only an error in the middle of the
+    // writing itself (an I/O error) can leave such a file partly rewritten.
     static bool Write(const std::filesystem::path& target, std::string_view bytes);
 };
 

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace corridane {
@@ -48,10 +49,25 @@ const char* ParsePlainLine(const char* p, std::int64_t min, std::int64_t max, st
     return digits + count + 2;
 }
 
+// Opens path for reading when it names a regular file (through any links). A pipe, device or socket is
+// refused without waiting: the open does not block, and only a regular file is kept.
+int OpenRegularFile(const std::filesystem::path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);   // a regular file's reads may block as usual
+    return fd;
+}
+
 }  // namespace
 
 LevelFileReader::LevelFileReader(const std::filesystem::path& path)
-    : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)), buffer_(std::make_unique_for_overwrite<char[]>(BufferSize + Padding))
+    : fd_(OpenRegularFile(path)), buffer_(std::make_unique_for_overwrite<char[]>(BufferSize + Padding))
 {
 }
 
@@ -76,6 +92,19 @@ int LevelFileReader::Peek()
     end_ = static_cast<std::size_t>(got);
     std::memset(buffer_.get() + end_, 0, Padding);
     return static_cast<unsigned char>(buffer_[0]);
+}
+
+void LevelFileReader::SkipBlanks()
+{
+    // Runs of blanks are skipped a buffer at a time, so a file of nothing but line feeds is quick to refuse.
+    while (Peek() >= 0) {
+        const char* const begin = buffer_.get() + pos_;
+        const char* const end = buffer_.get() + end_;
+        const char* const stop = std::find_if_not(begin, end, [](char c) { return IsSkipped(static_cast<unsigned char>(c)); });
+        line_ += std::count(begin, stop, '\n');
+        pos_ += static_cast<std::size_t>(stop - begin);
+        if (stop != end) return;
+    }
 }
 
 std::size_t LevelFileReader::ReadInto(std::span<std::int16_t> out, std::int64_t min, std::int64_t max)
@@ -104,12 +133,8 @@ std::size_t LevelFileReader::ReadInto(std::span<std::int16_t> out, std::int64_t 
 
 std::optional<std::int64_t> LevelFileReader::Next(std::int64_t min, std::int64_t max)
 {
+    SkipBlanks();
     int c = Peek();
-    while (IsSkipped(c)) {
-        if (c == '\n') ++line_;
-        Take();
-        c = Peek();
-    }
     const bool negative = c == '-';
     if (negative) {
         Take();

@@ -11,7 +11,8 @@ namespace corridane {
 
 class LevelFileReader {
 public:
-    // Opens the file at path for reading; IsOpen tells whether that worked. The file is closed when the
+    // Opens the file at path for reading when it is a regular file; IsOpen tells whether that worked. A
+    // pipe, device or socket is refused at once, without blocking. The file is closed when the
     // reader is destroyed.
     explicit LevelFileReader(const std::filesystem::path& path);
     ~LevelFileReader();
@@ -30,19 +31,21 @@ public:
     std::size_t ReadInto(std::span<std::int16_t> out, std::int64_t min, std::int64_t max);
 
     // The 1-based line on which reading stands: where the last value read ended, or where it failed.
-    int Line() const { return line_; }
+    std::int64_t Line() const { return line_; }
 
 private:
     // The next byte without taking it, or -1 at the end of the file or on a read error.
     int Peek();
     void Take() { ++pos_; }
+    // Skips blanks, CR and LF, counting the lines they end.
+    void SkipBlanks();
 
     int fd_ = -1;
     std::unique_ptr<char[]> buffer_;
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     bool failed_ = false;
-    int line_ = 1;
+    std::int64_t line_ = 1;   // 64 bits: even a file of billions of line feeds cannot overflow it
 };
 
 }  // namespace corridane

@@ -6,6 +6,9 @@
 
 namespace corridane {
 
+// The most tracks the synthesiser's player takes.
+inline constexpr int kMostMidiTracks = 128;
+
 // Whether bytes hold a standard MIDI file that the synthesiser can play to its end and loop:
 // - a header chunk "MThd" of format 0 (one track) or 1, timed in ticks per quarter note (not SMPTE);
 // - after it, complete chunks only: exactly as many track chunks "MTrk" as the header announces, at most
@@ -16,8 +19,5 @@ namespace corridane {
 // - at least one note that sounds (a note-on with a velocity above 0);
 // - a positive length: some track ends after tick 0.
 bool IsPlayableMidi(std::span<const std::uint8_t> bytes);
-
-// The most tracks the synthesiser's player takes.
-inline constexpr int kMostMidiTracks = 128;
 
 }  // namespace corridane

@@ -84,7 +84,7 @@ int main(int argc, char* argv[])
 
     modGame game(FindProgramFiles());
     QtSettingsStore store(name);
-    AudioSystem audio(game.Files.ReadPath("explore.mid").parent_path(), store);
+    AudioSystem audio(game.Files, store);
     QtDialogs dialogs;
     QtWindowSystem windowSystem;
 

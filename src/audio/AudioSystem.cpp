@@ -7,21 +7,21 @@
 
 namespace corridane {
 
-AudioSystem::AudioSystem(std::filesystem::path programFolder, SettingsStore& store)
+AudioSystem::AudioSystem(ProgramFiles files, SettingsStore& store)
     : ownedBackend_(std::make_unique<SdlMixerBackend>()),
       wavePlayer_(*ownedBackend_),
       options_(store),
       soundPlay_(options_, *ownedBackend_),
-      midiEngine_(options_, *ownedBackend_, std::move(programFolder))
+      midiEngine_(options_, *ownedBackend_, std::move(files))
 {
 }
 
-AudioSystem::AudioSystem(std::filesystem::path programFolder, SettingsStore& store, WavePlayer& wavePlayer,
+AudioSystem::AudioSystem(ProgramFiles files, SettingsStore& store, WavePlayer& wavePlayer,
                          MidiPlayer& midiPlayer)
     : wavePlayer_(wavePlayer),
       options_(store),
       soundPlay_(options_, wavePlayer),
-      midiEngine_(options_, midiPlayer, std::move(programFolder))
+      midiEngine_(options_, midiPlayer, std::move(files))
 {
 }
 

@@ -21,11 +21,11 @@ class SdlMixerBackend;
 class AudioSystem final : public SoundService {
 public:
     // Plays through SDL2_mixer; the device is opened on the first sound or piece. The music is
-    // programFolder/explore.mid. store must outlive this object.
-    AudioSystem(std::filesystem::path programFolder, SettingsStore& store);
+    // explore.mid in the program's folder files. store must outlive this object.
+    AudioSystem(ProgramFiles files, SettingsStore& store);
 
     // Plays through the given players, which must outlive this object.
-    AudioSystem(std::filesystem::path programFolder, SettingsStore& store, WavePlayer& wavePlayer,
+    AudioSystem(ProgramFiles files, SettingsStore& store, WavePlayer& wavePlayer,
                 MidiPlayer& midiPlayer);
 
     ~AudioSystem() override;

@@ -11,8 +11,8 @@ constexpr const char* kMusicFile = "explore.mid";
 
 }  // namespace
 
-modMidiEngine::modMidiEngine(const Options& options, MidiPlayer& player, std::filesystem::path programFolder)
-    : options_(options), player_(player), programFolder_(std::move(programFolder))
+modMidiEngine::modMidiEngine(const Options& options, MidiPlayer& player, ProgramFiles files)
+    : options_(options), player_(player), files_(std::move(files))
 {
 }
 
@@ -47,7 +47,7 @@ void modMidiEngine::StartMusic()
     if (!options_.MusicChecked()) return;
     CloseMusic();
     InitMusic();
-    if (!LoadMusic(programFolder_ / kMusicFile)) return;
+    if (!LoadMusic(files_.ReadPath(kMusicFile))) return;
     PlayMusic();
 }
 

@@ -3,6 +3,7 @@
 
 #include "audio/MidiPlayer.h"
 #include "audio/Options.h"
+#include "maze/ProgramFiles.h"
 
 #include <filesystem>
 
@@ -12,8 +13,8 @@ namespace corridane {
 // the player.
 class modMidiEngine {
 public:
-    // programFolder is where the piece explore.mid is looked for, at each StartMusic.
-    modMidiEngine(const Options& options, MidiPlayer& player, std::filesystem::path programFolder);
+    // files is the program's folder, where the piece explore.mid is looked for at each StartMusic.
+    modMidiEngine(const Options& options, MidiPlayer& player, ProgramFiles files);
 
     // Makes a fresh player ready.
     void InitMusic();
@@ -37,7 +38,7 @@ public:
 private:
     const Options& options_;
     MidiPlayer& player_;
-    std::filesystem::path programFolder_;
+    ProgramFiles files_;
 };
 
 }  // namespace corridane

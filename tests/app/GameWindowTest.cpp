@@ -94,7 +94,7 @@ protected:
         window.reset();
         audio.reset();
         store = std::make_unique<QtSettingsStore>(QStringLiteral("corridane-test"));
-        audio = std::make_unique<AudioSystem>(game.Files.ReadFolders().front(), *store);
+        audio = std::make_unique<AudioSystem>(game.Files, *store);
         window = std::make_unique<GameWindow>(game, sheets, *audio, dialogs, windowSystem);
         window->OpenWindow();
         return *window;

@@ -46,7 +46,7 @@ protected:
     FakeSettingsStore store;
     FakeWavePlayer wave;
     FakeMidiPlayer midi;
-    AudioSystem audio{folder.Path(), store, wave, midi};
+    AudioSystem audio{ProgramFiles(folder.Path()), store, wave, midi};
     modGame game{folder.Path()};
     Surface surface{GameView::Width, GameView::Height};
     SpriteSheets sheets;

@@ -29,7 +29,7 @@ TEST_P(OptionReading, StoredTextSetsItsOwnCheckMarkOnly)
         if (GetParam().text) store.values[{"Options", key}] = *GetParam().text;
         FakeWavePlayer wave;
         FakeMidiPlayer midi;
-        AudioSystem audio("game", store, wave, midi);
+        AudioSystem audio(ProgramFiles("game"), store, wave, midi);
 
         audio.ReadOptions();
 
@@ -58,7 +58,7 @@ TEST(OptionReadingSteps, ReadingWritesNothingAndReplacesEarlierMarks)
     FakeSettingsStore store;
     FakeWavePlayer wave;
     FakeMidiPlayer midi;
-    AudioSystem audio("game", store, wave, midi);
+    AudioSystem audio(ProgramFiles("game"), store, wave, midi);
     audio.mnuSounds_Click();
     audio.mnuMusic_Click();
     store.values.clear();
@@ -76,7 +76,7 @@ protected:
     FakeSettingsStore store;
     FakeWavePlayer wave;
     FakeMidiPlayer midi;
-    AudioSystem audio{"game", store, wave, midi};
+    AudioSystem audio{ProgramFiles("game"), store, wave, midi};
 };
 
 TEST_F(OptionSwitching, SoundsClickInvertsAndWritesOnlyItsKey)
@@ -113,7 +113,7 @@ TEST_F(OptionSwitching, SwitchSurvivesTheNextReading)
     audio.mnuSounds_Click();
     audio.mnuMusic_Click();
 
-    AudioSystem reopened("game", store, wave, midi);
+    AudioSystem reopened(ProgramFiles("game"), store, wave, midi);
     reopened.ReadOptions();
 
     EXPECT_FALSE(reopened.SoundsChecked());

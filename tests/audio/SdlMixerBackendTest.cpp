@@ -183,7 +183,7 @@ TEST(SdlAudioSystem, GameRequestsReachTheDevice)
     TempFolder folder;
     WriteToneWave(folder.Path() / "start.wav", 200ms);
     FakeSettingsStore store;
-    AudioSystem audio(folder.Path(), store);
+    AudioSystem audio(ProgramFiles(folder.Path()), store);
 
     audio.StartMusic();  // no explore.mid in the folder: silently no music
     const auto start = Clock::now();

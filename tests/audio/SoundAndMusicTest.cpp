@@ -20,7 +20,7 @@ protected:
     FakeSettingsStore store;
     FakeWavePlayer wave;
     FakeMidiPlayer midi;
-    AudioSystem audio{"game", store, wave, midi};
+    AudioSystem audio{ProgramFiles("game"), store, wave, midi};
     const std::string piece = (std::filesystem::path("game") / "explore.mid").string();
 };
 
@@ -83,7 +83,7 @@ TEST(MusicRoutines, GatedRoutinesDoNothingWithMusicOff)
     options.ReadOptions();
     FakeMidiPlayer midi;
     midi.loadSucceeds = false;
-    modMidiEngine engine(options, midi, "game");
+    modMidiEngine engine(options, midi, ProgramFiles("game"));
 
     engine.InitMusic();
     EXPECT_TRUE(engine.LoadMusic("game/explore.mid"));  // skipped, so not a failure

@@ -53,7 +53,7 @@ int main(int argc, char** argv)
     window.InputAnswer = "1";
     FakeSettingsStore store;
     SdlMixerBackend backend;
-    AudioSystem audio(folder, store, backend, backend);
+    AudioSystem audio(ProgramFiles(folder), store, backend, backend);
     fGame logic(game, view, GameServices{window, window, audio.Sound(), window});
 
     logic.mnuSelect_Click();

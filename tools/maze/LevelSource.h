@@ -3,6 +3,7 @@
 
 #include "LevelData.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,7 +13,7 @@ namespace corridane {
 // What parsing a source gave: the level, or the first error and its 1-based line.
 struct LevelSourceResult {
     std::optional<LevelData> Level;
-    int ErrorLine = 0;
+    std::int64_t ErrorLine = 0;
     std::string Error;
 };
 

@@ -14,6 +14,7 @@
 #include <charconv>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -30,7 +31,9 @@ constexpr const char* Usage =
     "  solve FILE.mze [--max-states N]\n"
     "                                print a shortest winning key string\n"
     "  play FILE.mze KEYS [--save OUT.mze]\n"
-    "                                play KEYS (U D L R arrows, B Space, T bomb timer tick)\n"
+    "  play FILE.mze --keys-file KEYFILE|- [--save OUT.mze]\n"
+    "                                play KEYS (U D L R arrows, B Space, T bomb timer tick),\n"
+    "                                or the keys in KEYFILE or on standard input (-),\n"
     "                                and print the game's state as JSON\n"
     "  render FILE.mze OUT.png [--fog]\n"
     "                                draw the used part of the board as the game shows it\n";
@@ -43,14 +46,23 @@ int BadUsage(std::ostream& err, const std::string& message)
     return MazeTool::BadArguments;
 }
 
-std::optional<std::string> ReadText(const std::string& path)
+// Everything left in the stream, or nothing when reading it fails.
+std::optional<std::string> ReadAll(std::istream& in)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
     std::ostringstream text;
     text << in.rdbuf();
     if (in.bad()) return std::nullopt;
     return text.str();
+}
+
+// The whole text of the file at path, or nothing when it is a folder or cannot be read.
+std::optional<std::string> ReadText(const std::string& path)
+{
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return ReadAll(in);
 }
 
 std::optional<std::size_t> ParseCount(const std::string& text)
@@ -74,7 +86,7 @@ std::string Unreadable(const std::string& path, const LevelFileResult& file)
 std::optional<LevelData> ReadLevel(const std::string& path, std::ostream& err)
 {
     LevelFileResult file = LevelFile::Read(path);
-    if (!file.Opened) err << "corridane-maze: cannot open " << path << "\n";
+    if (!file.Opened) err << "corridane-maze: " << LevelFile::Failure("open", path) << "\n";
     else if (!file.Level) err << Unreadable(path, file);
     return std::move(file.Level);
 }
@@ -83,8 +95,10 @@ int Build(const Args& args, std::ostream&, std::ostream& err)
 {
     if (args.size() != 2) return BadUsage(err, "build takes a source and an output file");
     const std::string& source = args[0];
-    const auto text = ReadText(source);
-    if (!text) return BadUsage(err, "cannot read " + source);
+    // Only a file on disk is read, so a pipe or device given by mistake is refused instead of waited on.
+    std::error_code error;
+    const auto text = std::filesystem::is_regular_file(source, error) ? ReadText(source) : std::nullopt;
+    if (!text) return BadUsage(err, LevelFile::Failure("read", source));
     const LevelSourceResult parsed = LevelSource::Parse(*text);
     if (!parsed.Level) {
         err << source << ":" << parsed.ErrorLine << ": " << parsed.Error << "\n";
@@ -94,7 +108,7 @@ int Build(const Args& args, std::ostream&, std::ostream& err)
     for (const std::string& finding : findings) err << source << ": " << finding << "\n";
     if (!findings.empty()) return MazeTool::Findings;
     if (!LevelFile::Write(*parsed.Level, args[1])) {
-        err << "corridane-maze: cannot write " << args[1] << "\n";
+        err << "corridane-maze: " << LevelFile::Failure("write", args[1]) << "\n";
         return MazeTool::BadArguments;
     }
     return MazeTool::Success;
@@ -105,7 +119,7 @@ int Check(const Args& args, std::ostream& out, std::ostream& err)
     if (args.size() != 1) return BadUsage(err, "check takes one level file");
     const std::string& path = args[0];
     LevelFileResult file = LevelFile::Read(path);
-    if (!file.Opened) return BadUsage(err, "cannot open " + path);
+    if (!file.Opened) return BadUsage(err, LevelFile::Failure("open", path));
     if (!file.Level) {
         out << Unreadable(path, file);
         return MazeTool::Findings;
@@ -138,13 +152,29 @@ int Solve(const Args& args, std::ostream& out, std::ostream& err)
     return MazeTool::Success;
 }
 
+// The keys play is given: KEYS itself, or with "--keys-file", the text of the file or of standard input ("-"),
+// which may be far longer than a command line.
+std::optional<std::string> PlayKeys(const Args& keyArgs)
+{
+    if (keyArgs.size() == 1) return keyArgs[0];
+    const std::string& keyFile = keyArgs[1];
+    return keyFile == "-" ? ReadAll(std::cin) : ReadText(keyFile);
+}
+
 int Play(const Args& args, std::ostream& out, std::ostream& err)
 {
+    const bool save = args.size() >= 4 && args[args.size() - 2] == "--save";
+    const auto keysEnd = args.end() - (save ? 2 : 0);
+    const Args keyArgs(args.size() < 2 ? keysEnd : args.begin() + 1, keysEnd);
+    const bool keysGiven = keyArgs.size() == 1 || (keyArgs.size() == 2 && keyArgs[0] == "--keys-file");
+    if (!keysGiven)
+        return BadUsage(err, "play takes a level file, KEYS or --keys-file KEYFILE|-, and optionally --save OUT");
+    const auto keys = PlayKeys(keyArgs);
+    if (!keys) return BadUsage(err, LevelFile::Failure("read keys from", keyArgs[1]));
     std::optional<std::filesystem::path> saveTo;
-    if (args.size() == 4 && args[2] == "--save") saveTo = args[3];
-    else if (args.size() != 2) return BadUsage(err, "play takes a level file, a key string and optionally --save OUT");
+    if (save) saveTo = args.back();
     std::string error;
-    const auto report = LevelPlayer::Play(args[0], args[1], saveTo, error);
+    const auto report = LevelPlayer::Play(args[0], *keys, saveTo, error);
     if (!report) return BadUsage(err, error);
     out << report->ToJson() << "\n";
     if (!error.empty()) {
@@ -167,7 +197,7 @@ int Render(const Args& args, std::ostream&, std::ostream& err)
         return MazeTool::BadArguments;
     }
     if (!LevelRenderer::Render(*level, *sheets, fog).save(QString::fromStdString(args[1]), "PNG")) {
-        err << "corridane-maze: cannot write " << args[1] << "\n";
+        err << "corridane-maze: " << LevelFile::Failure("write", args[1]) << "\n";
         return MazeTool::BadArguments;
     }
     return MazeTool::Success;

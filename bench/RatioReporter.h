@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -12,7 +13,7 @@
 namespace corridane {
 
 // Prints the usual console table, then one line per (work, baseline) pair: the ratio of their mean real
-// times and the target it must stay within.
+// times (of the fastest repetition, for a benchmark run several times) and the target it must stay within.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     struct Pair {
@@ -25,9 +26,12 @@ public:
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                nanoseconds_[run.benchmark_name()] = run.GetAdjustedRealTime() * ToNanoseconds(run.time_unit);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+            const double nanoseconds = run.GetAdjustedRealTime() * ToNanoseconds(run.time_unit);
+            const auto [fastest, first] = nanoseconds_.try_emplace(run.benchmark_name(), nanoseconds);
+            if (!first) fastest->second = std::min(fastest->second, nanoseconds);
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 
@@ -39,7 +43,7 @@ public:
             const auto baseline = nanoseconds_.find(pair.baseline);
             if (work == nanoseconds_.end() || baseline == nanoseconds_.end() || baseline->second <= 0) continue;
             const double ratio = work->second / baseline->second;
-            std::printf("ratio %s / %s = %.2f (target at most %.1f): %s\n", pair.work.c_str(), pair.baseline.c_str(),
+            std::printf("ratio %s / %s = %.3g (target at most %g): %s\n", pair.work.c_str(), pair.baseline.c_str(),
                         ratio, pair.target, ratio <= pair.target ? "met" : "MISSED");
         }
     }

@@ -152,29 +152,28 @@ int Solve(const Args& args, std::ostream& out, std::ostream& err)
     return MazeTool::Success;
 }
 
-// The keys play is given: KEYS itself, or with "--keys-file", the text of the file or of standard input ("-"),
-// which may be far longer than a command line.
-std::optional<std::string> PlayKeys(const Args& keyArgs)
+// The keys in the file at keyFile, or on standard input for "-": key strings may be far longer than a
+// command line.
+std::optional<std::string> ReadKeys(const std::string& keyFile)
 {
-    if (keyArgs.size() == 1) return keyArgs[0];
-    const std::string& keyFile = keyArgs[1];
     return keyFile == "-" ? ReadAll(std::cin) : ReadText(keyFile);
 }
 
 int Play(const Args& args, std::ostream& out, std::ostream& err)
 {
-    const bool save = args.size() >= 4 && args[args.size() - 2] == "--save";
-    const auto keysEnd = args.end() - (save ? 2 : 0);
-    const Args keyArgs(args.size() < 2 ? keysEnd : args.begin() + 1, keysEnd);
-    const bool keysGiven = keyArgs.size() == 1 || (keyArgs.size() == 2 && keyArgs[0] == "--keys-file");
-    if (!keysGiven)
-        return BadUsage(err, "play takes a level file, KEYS or --keys-file KEYFILE|-, and optionally --save OUT");
-    const auto keys = PlayKeys(keyArgs);
-    if (!keys) return BadUsage(err, LevelFile::Failure("read keys from", keyArgs[1]));
+    Args rest = args;
     std::optional<std::filesystem::path> saveTo;
-    if (save) saveTo = args.back();
+    if (rest.size() >= 4 && rest[rest.size() - 2] == "--save") {
+        saveTo = rest.back();
+        rest.resize(rest.size() - 2);
+    }
+    const bool fromFile = rest.size() == 3 && rest[1] == "--keys-file";
+    if (rest.size() != 2 && !fromFile)
+        return BadUsage(err, "play takes a level file, KEYS or --keys-file KEYFILE|-, and optionally --save OUT");
+    const auto keys = fromFile ? ReadKeys(rest[2]) : rest[1];
+    if (!keys) return BadUsage(err, LevelFile::Failure("read keys from", rest[2]));
     std::string error;
-    const auto report = LevelPlayer::Play(args[0], *keys, saveTo, error);
+    const auto report = LevelPlayer::Play(rest[0], *keys, saveTo, error);
     if (!report) return BadUsage(err, error);
     out << report->ToJson() << "\n";
     if (!error.empty()) {

@@ -5,50 +5,122 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <map>
+#include <optional>
 #include <string>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
 namespace corridane {
 
-// Prints the usual console table, then one line per (work, baseline) pair: the ratio of their mean real
-// times (of the fastest repetition, for a benchmark run several times) and the target it must stay within.
+// Prints the usual console table (only the statistics and failures when a benchmark is repeated; colours
+// only on a terminal), then one line per (work, baseline) pair: the ratio of the fastest repetitions of
+// the two, and for a pair with a target whether the ratio is within it, "met" or "MISSED". A limit is an
+// absolute target for the fastest repetition of one benchmark.
+//
+// The verdict is taken on CPU time, which other programs running on the machine do not lengthen: on a
+// busy machine no repetition escapes being descheduled, so its real time says more about the load than
+// about the work. The ratio of the fastest real times is shown beside it.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     struct Pair {
         std::string work;
         std::string baseline;
-        double target;
+        std::optional<double> target;   // the most the ratio may be; none for a figure shown for information
+        std::string note = {};          // what a pair without target shows, e.g. "raw read"
+    };
+    struct Limit {
+        std::string work;
+        double milliseconds;   // the fastest repetition must take less
     };
 
-    explicit RatioReporter(std::vector<Pair> pairs) : pairs_(std::move(pairs)) {}
+    explicit RatioReporter(std::vector<Pair> pairs, std::vector<Limit> limits = {})
+        : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular),
+          pairs_(std::move(pairs)),
+          limits_(std::move(limits))
+    {
+    }
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
+        std::vector<Run> shown;
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-            const double nanoseconds = run.GetAdjustedRealTime() * ToNanoseconds(run.time_unit);
-            const auto [fastest, first] = nanoseconds_.try_emplace(run.benchmark_name(), nanoseconds);
-            if (!first) fastest->second = std::min(fastest->second, nanoseconds);
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred) Record(run);
+            if (run.run_type == Run::RT_Aggregate || run.repetitions <= 1 || run.error_occurred) shown.push_back(run);
         }
-        ConsoleReporter::ReportRuns(runs);
+        if (!shown.empty()) ConsoleReporter::ReportRuns(shown);
     }
 
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        for (const Pair& pair : pairs_) {
-            const auto work = nanoseconds_.find(pair.work);
-            const auto baseline = nanoseconds_.find(pair.baseline);
-            if (work == nanoseconds_.end() || baseline == nanoseconds_.end() || baseline->second <= 0) continue;
-            const double ratio = work->second / baseline->second;
-            std::printf("ratio %s / %s = %.3g (target at most %g): %s\n", pair.work.c_str(), pair.baseline.c_str(),
-                        ratio, pair.target, ratio <= pair.target ? "met" : "MISSED");
-        }
+        for (const Pair& pair : pairs_) PrintRatio(pair);
+        for (const Limit& limit : limits_) PrintLimit(limit);
     }
 
 private:
+    // The fastest repetition of one benchmark, in nanoseconds per iteration by each clock.
+    struct Fastest {
+        double cpu = std::numeric_limits<double>::infinity();
+        double real = std::numeric_limits<double>::infinity();
+        int repetitions = 0;
+    };
+
+    // Keeps the fastest repetition of the run's benchmark, named without its repetition count.
+    void Record(const Run& run)
+    {
+        benchmark::BenchmarkName name = run.run_name;
+        name.repetitions.clear();
+        Fastest& fastest = fastest_[name.str()];
+        const double unit = ToNanoseconds(run.time_unit);
+        fastest.cpu = std::min(fastest.cpu, run.GetAdjustedCPUTime() * unit);
+        fastest.real = std::min(fastest.real, run.GetAdjustedRealTime() * unit);
+        ++fastest.repetitions;
+    }
+
+    const Fastest* Find(const std::string& name) const
+    {
+        const auto found = fastest_.find(name);
+        return found == fastest_.end() ? nullptr : &found->second;
+    }
+
+    void PrintRatio(const Pair& pair) const
+    {
+        const Fastest* work = Find(pair.work);
+        const Fastest* baseline = Find(pair.baseline);
+        if (!work || !baseline || baseline->cpu <= 0 || baseline->real <= 0) return;
+        const double ratio = work->cpu / baseline->cpu;
+        std::printf("ratio %s / %s = %.2f (fastest of %d in CPU time: %s / %s; in real time %.2f; ", pair.work.c_str(),
+                    pair.baseline.c_str(), ratio, std::min(work->repetitions, baseline->repetitions),
+                    Time(work->cpu).c_str(), Time(baseline->cpu).c_str(), work->real / baseline->real);
+        if (pair.target)
+            std::printf("target at most %.1f): %s\n", *pair.target, ratio <= *pair.target ? "met" : "MISSED");
+        else
+            std::printf("%s%sno target)\n", pair.note.c_str(), pair.note.empty() ? "" : ", ");
+    }
+
+    void PrintLimit(const Limit& limit) const
+    {
+        const Fastest* work = Find(limit.work);
+        if (!work) return;
+        const double milliseconds = work->cpu / 1e6;
+        std::printf("time %s = %.4f ms (fastest of %d in CPU time; in real time %.4f ms; target under %g ms): %s\n",
+                    limit.work.c_str(), milliseconds, work->repetitions, work->real / 1e6, limit.milliseconds,
+                    milliseconds < limit.milliseconds ? "met" : "MISSED");
+    }
+
+    static std::string Time(double nanoseconds)
+    {
+        char text[32];
+        if (nanoseconds >= 1e6)
+            std::snprintf(text, sizeof text, "%.3f ms", nanoseconds / 1e6);
+        else
+            std::snprintf(text, sizeof text, "%.1f us", nanoseconds / 1e3);
+        return text;
+    }
+
     static double ToNanoseconds(benchmark::TimeUnit unit)
     {
         switch (unit) {
@@ -61,15 +133,29 @@ private:
     }
 
     std::vector<Pair> pairs_;
-    std::map<std::string, double> nanoseconds_;
+    std::vector<Limit> limits_;
+    std::map<std::string, Fastest> fastest_;
 };
 
-// Runs the registered benchmarks with a RatioReporter over pairs; for a benchmark program's main.
-inline int RunWithRatios(int argc, char** argv, std::vector<RatioReporter::Pair> pairs)
+// How often each benchmark runs unless the command line says otherwise; the repetitions of all
+// benchmarks are interleaved at random, so that both sides of a ratio meet the same load on the machine.
+inline constexpr int DefaultRepetitions = 7;
+
+// Runs the registered benchmarks with a RatioReporter over pairs and limits; for a benchmark program's main.
+inline int RunWithRatios(int argc, char** argv, std::vector<RatioReporter::Pair> pairs,
+                         std::vector<RatioReporter::Limit> limits = {})
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter(std::move(pairs));
+    // The defaults go before the caller's arguments, which override them.
+    std::string repetitions = "--benchmark_repetitions=" + std::to_string(DefaultRepetitions);
+    std::string interleaving = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> arguments{argv[0], repetitions.data(), interleaving.data()};
+    arguments.insert(arguments.end(), argv + 1, argv + argc);
+    int count = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
+    RatioReporter reporter(std::move(pairs), std::move(limits));
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

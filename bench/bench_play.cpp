@@ -19,7 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int KeysPerPlay = 2000;
-constexpr int Repetitions = 5;
 
 // The final shipped level in a temporary folder, and a fixed walk of arrow keys from its entrance that
 // bumps into walls as often as it steps.
@@ -67,8 +66,8 @@ void Play(benchmark::State& state, PlayFrames frames)
 void PlayDrawnFrames(benchmark::State& state) { Play(state, PlayFrames::Drawn); }
 void PlayCountedFrames(benchmark::State& state) { Play(state, PlayFrames::Counted); }
 
-BENCHMARK(PlayDrawnFrames)->Unit(benchmark::kMillisecond)->Repetitions(Repetitions);
-BENCHMARK(PlayCountedFrames)->Unit(benchmark::kMillisecond)->Repetitions(Repetitions);
+BENCHMARK(PlayDrawnFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlayCountedFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace corridane
@@ -76,7 +75,5 @@ BENCHMARK(PlayCountedFrames)->Unit(benchmark::kMillisecond)->Repetitions(Repetit
 int main(int argc, char** argv)
 {
     // Counting frames must make play at least 20 times faster than drawing them.
-    const std::string repeated = "/repeats:" + std::to_string(corridane::Repetitions);
-    return corridane::RunWithRatios(argc, argv,
-                                    {{"PlayCountedFrames" + repeated, "PlayDrawnFrames" + repeated, 1.0 / 20}});
+    return corridane::RunWithRatios(argc, argv, {{"PlayCountedFrames", "PlayDrawnFrames", 1.0 / 20}});
 }

@@ -1,12 +1,10 @@
 // Benchmark of the level solver on the hardest shipped level, beside a flood fill of the same board.
 #include "LevelSolver.h"
 #include "LevelSource.h"
+#include "RatioReporter.h"
 
 #include "maze/Maze.h"
 
-#include <benchmark/benchmark.h>
-
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -55,15 +53,6 @@ std::vector<int> FloodFill(const LevelData& level)
     return distance;
 }
 
-// Mean seconds of one call of work over repeats calls.
-template <typename Work>
-double SecondsPerCall(int repeats, Work work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < repeats; ++i) work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / repeats;
-}
-
 void BM_FloodFillBaseline(benchmark::State& state)
 {
     for (auto _ : state) benchmark::DoNotOptimize(FloodFill(HardestLevel()).data());
@@ -74,16 +63,11 @@ void BM_SolveHardestLevel(benchmark::State& state)
 {
     const LevelData& level = HardestLevel();
     corridane::SolveResult result;
-    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         result = corridane::LevelSolver::Solve(level, 20'000'000);
         benchmark::DoNotOptimize(result.Keys.data());
     }
-    const double solveSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / static_cast<double>(state.iterations());
     if (!result.Solved) state.SkipWithError("no solution");
-    const double baselineSeconds = SecondsPerCall(200, [&] { benchmark::DoNotOptimize(FloodFill(level).data()); });
-    state.counters["x_flood_fill"] = solveSeconds / baselineSeconds;
     state.counters["states"] = static_cast<double>(result.States);
     state.counters["keys"] = static_cast<double>(result.Keys.size());
 }
@@ -91,4 +75,7 @@ BENCHMARK(BM_SolveHardestLevel)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return corridane::RunWithRatios(argc, argv, {{"BM_SolveHardestLevel", "BM_FloodFillBaseline", std::nullopt}});
+}

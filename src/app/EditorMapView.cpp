@@ -1,15 +1,19 @@
-// The editor's map area: a sunken frame showing the map surface and passing mouse presses and moves on.
+// The editor's map area: a sunken frame showing the map surface and passing mouse presses, moves,
+// releases and wheel turns on.
 #include "app/EditorMapView.h"
 
 #include "app/SurfaceWidget.h"
 #include "editor/fEditMaze.h"
 
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 namespace corridane {
 
-EditorMapView::EditorMapView(Surface& surface, MouseHandler onPress, MouseHandler onMove, QWidget* parent)
-    : QFrame(parent), onPress_(std::move(onPress)), onMove_(std::move(onMove))
+EditorMapView::EditorMapView(Surface& surface, MouseHandler onPress, MouseHandler onMove,
+                             std::function<void()> onRelease, WheelHandler onWheel, QWidget* parent)
+    : QFrame(parent), onPress_(std::move(onPress)), onMove_(std::move(onMove)), onRelease_(std::move(onRelease)),
+      onWheel_(std::move(onWheel))
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(fEditMaze::Border);
@@ -28,8 +32,8 @@ int EditorMapView::ButtonValue(Qt::MouseButtons buttons)
 
 int EditorMapView::ShiftValue(Qt::KeyboardModifiers modifiers)
 {
-    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
-           (modifiers & Qt::AltModifier ? 4 : 0);
+    return (modifiers & Qt::ShiftModifier ? ShiftMask : 0) | (modifiers & Qt::ControlModifier ? CtrlMask : 0) |
+           (modifiers & Qt::AltModifier ? AltMask : 0);
 }
 
 void EditorMapView::mousePressEvent(QMouseEvent* event)
@@ -46,6 +50,18 @@ void EditorMapView::mouseMoveEvent(QMouseEvent* event)
     const QPoint at = event->position().toPoint();
     onMove_(ButtonValue(event->buttons()), ShiftValue(event->modifiers()), at.x() - fEditMaze::Border,
             at.y() - fEditMaze::Border);
+}
+
+void EditorMapView::mouseReleaseEvent(QMouseEvent*)
+{
+    onRelease_();
+}
+
+void EditorMapView::wheelEvent(QWheelEvent* event)
+{
+    const QPoint turn = event->angleDelta();
+    onWheel_(turn.x(), turn.y(), ShiftValue(event->modifiers()));
+    event->accept();
 }
 
 }  // namespace corridane

@@ -1,15 +1,19 @@
-// The editor's mini-map: a sunken frame showing the mini-map with its viewport outline.
+// The editor's mini-map: a sunken frame showing the mini-map with its viewport outline, passing mouse
+// presses and drags on.
 #include "app/EditorMiniMap.h"
 
+#include "app/EditorMapView.h"
 #include "editor/fEditMaze.h"
 
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace corridane {
 
-EditorMiniMap::EditorMiniMap(std::function<Surface()> picture, QWidget* parent)
-    : QFrame(parent), picture_(std::move(picture))
+EditorMiniMap::EditorMiniMap(std::function<Surface()> picture, MouseHandler onPress, MouseHandler onMove,
+                             QWidget* parent)
+    : QFrame(parent), picture_(std::move(picture)), onPress_(std::move(onPress)), onMove_(std::move(onMove))
 {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(fEditMaze::Border);
@@ -24,6 +28,18 @@ void EditorMiniMap::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setClipRect(contentsRect());
     painter.drawImage(contentsRect().topLeft(), image);
+}
+
+void EditorMiniMap::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    onPress_(EditorMapView::ButtonValue(event->button()), at.x() - fEditMaze::Border, at.y() - fEditMaze::Border);
+}
+
+void EditorMiniMap::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    onMove_(EditorMapView::ButtonValue(event->buttons()), at.x() - fEditMaze::Border, at.y() - fEditMaze::Border);
 }
 
 }  // namespace corridane

@@ -19,6 +19,7 @@ bool EditorQtDialogs::AskYesNo(const std::string& text, const std::string& title
 std::int32_t EditorQtDialogs::ChooseColor(std::int32_t current)
 {
     const auto value = static_cast<std::uint32_t>(current);
+    QtDialogs::KeepNoDialogState();
     const QColor initial(static_cast<int>(value & 0xFFu), static_cast<int>((value >> 8) & 0xFFu),
                          static_cast<int>((value >> 16) & 0xFFu));
     const QColor chosen = QColorDialog::getColor(initial, QApplication::activeWindow());
@@ -30,7 +31,9 @@ std::int32_t EditorQtDialogs::ChooseColor(std::int32_t current)
 std::string EditorQtDialogs::SaveFile(const std::string& title, const FileFilter& filter,
                                       const std::filesystem::path& startFolder, const std::string& suggestedName)
 {
-    const QString start = QString::fromStdString((startFolder / suggestedName).string());
+    QtDialogs::KeepNoDialogState();
+    const auto startPath = suggestedName.empty() ? startFolder : startFolder / suggestedName;
+    const QString start = QString::fromStdString(startPath.string());
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString::fromStdString(title), start,
                                         QtDialogs::NameFilter(filter), nullptr, QFileDialog::DontConfirmOverwrite)
         .toStdString();

@@ -11,10 +11,12 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTimer>
@@ -76,8 +78,10 @@ EditorWindow::EditorWindow(modGame& game, const SpriteSheets& sheets, Dialogs& d
     editor_ = std::make_unique<fEditMaze>(game, sheets, dialogs, editorDialogs);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
     BuildControls();
     BuildMenus();
+    BuildShortcuts();
     // Save retitles the window before its question, which must stand under the new title.
     editor_->SetCaptionHook([this](const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); });
     editor_->Form_Load();
@@ -140,7 +144,11 @@ void EditorWindow::BuildControls()
     connect(list1_, &QComboBox::activated, this,
             [this](int index) { Forward([index](fEditMaze& e) { e.list1_Click(index); }); });
 
-    miniMap_ = new EditorMiniMap([this] { return editor_->MiniMapShown(); }, client);
+    miniMap_ = new EditorMiniMap(
+        [this] { return editor_->MiniMapShown(); },
+        [this](int button, int x, int y) { Forward([=](fEditMaze& e) { e.picMiniMap_MouseDown(button, x, y); }); },
+        [this](int buttons, int x, int y) { Forward([=](fEditMaze& e) { e.picMiniMap_MouseMove(buttons, x, y); }); },
+        client);
     miniMap_->setGeometry(508, 6, fEditMaze::MiniMapOuterWidth, fEditMaze::MiniMapOuterHeight);
     editor_->picMiniMap().SetPresentHook([this](const Surface&) { miniMap_->repaint(); });
 
@@ -151,6 +159,10 @@ void EditorWindow::BuildControls()
         },
         [this](int buttons, int shift, int x, int y) {
             Forward([=](fEditMaze& e) { e.picMap_MouseMove(buttons, shift, x, y); });
+        },
+        [this] { Forward([](fEditMaze& e) { e.picMap_MouseUp(); }); },
+        [this](int deltaX, int deltaY, int shift) {
+            Forward([=](fEditMaze& e) { e.picMap_MouseWheel(deltaX, deltaY, shift); });
         },
         client);
     mapView_->setGeometry(1, 71, fEditMaze::MapOuterWidth, fEditMaze::MapOuterHeight);
@@ -189,6 +201,20 @@ void EditorWindow::BuildMenus()
     connect(mnuFile->addAction(QStringLiteral("Return to Game")), &QAction::triggered, this, &QWidget::close);
     QMenu* mnuEdit = menuBar()->addMenu(QStringLiteral("Edit"));
     item(mnuEdit, "Clear", [](fEditMaze& e) { e.mnuClear_Click(); });
+}
+
+// The undo and redo keys work wherever the focus lies in the window.
+void EditorWindow::BuildShortcuts()
+{
+    const auto shortcut = [this](QKeyCombination keys, auto handler) {
+        auto* keysShortcut = new QShortcut(QKeySequence(keys), this);
+        keysShortcut->setContext(Qt::WindowShortcut);
+        connect(keysShortcut, &QShortcut::activated, this, [this, handler] { Forward(handler); });
+    };
+    const auto redo = [](fEditMaze& e) { e.Redo(); };
+    shortcut(Qt::CTRL | Qt::Key_Z, [](fEditMaze& e) { e.Undo(); });
+    shortcut(Qt::CTRL | Qt::Key_Y, redo);
+    shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_Z, redo);
 }
 
 void EditorWindow::ShowState()

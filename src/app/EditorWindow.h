@@ -23,7 +23,8 @@ class EditorMiniMap;
 class EditorSwatch;
 class EditorTileStrip;
 
-// A 640 by 480 window holding the editor's logic. Construction runs the opening steps (level 1 is read
+// A 640 by 480 window holding the editor's logic. Besides its menus and mouse actions, Ctrl+Z undoes and
+// Ctrl+Y or Ctrl+Shift+Z redo, wherever the focus lies in the window. Construction runs the opening steps (level 1 is read
 // into the shared grid of game and drawn); the caller then shows it. The window deletes itself when closed
 // (create it with new): closing by any means (close box or File, Return to Game) runs the closing steps and
 // then emits closed(), where the caller shows the game window again.
@@ -55,6 +56,7 @@ private:
                  std::unique_ptr<EditorDialogs> own, QWidget* parent);
     void BuildControls();
     void BuildMenus();
+    void BuildShortcuts();
     // Shows the logic's state in the controls after a handler has run.
     void ShowState();
     // Runs a handler of the logic, then shows the new state.

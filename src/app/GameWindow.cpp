@@ -233,7 +233,7 @@ void GameWindow::LoadStep()
 void GameWindow::LoadTitlePicture()
 {
     // Recognised by its content; a missing or unreadable picture leaves the black area.
-    const std::filesystem::path path = shared_.ProgramFolder / TitlePictureName;
+    const std::filesystem::path path = shared_.Files.ReadPath(TitlePictureName);
     QImageReader reader(QString::fromStdString(path.string()));
     reader.setDecideFormatFromContent(true);
     const QImage picture = reader.read();

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QSettings>
 
 namespace corridane {
 
@@ -31,6 +32,7 @@ void QtDialogs::ShowInformation(const std::string& text, const std::string& titl
 std::string QtDialogs::OpenFile(const std::string& title, const FileFilter& filter,
                                 const std::filesystem::path& startFolder)
 {
+    KeepNoDialogState();
     const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), FromUtf8(title),
                                                       QString::fromStdString(startFolder.string()),
                                                       NameFilter(filter));
@@ -41,6 +43,15 @@ QString QtDialogs::NameFilter(const FileFilter& filter)
 {
     return FromUtf8(filter.description).trimmed() + QStringLiteral(" (") + FromUtf8(filter.pattern) +
            QLatin1Char(')');
+}
+
+void QtDialogs::KeepNoDialogState()
+{
+    // Qt's dialogs keep their state in the user-scope "QtProject" settings of the native format; the
+    // program's options use the INI format, whose folder is separate. The native format's user folder is
+    // pointed into Qt's resource system, which is read-only: the dialogs then read no old state and their
+    // writes fail quietly, leaving no file anywhere.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral(":/no-dialog-state"));
 }
 
 }  // namespace corridane

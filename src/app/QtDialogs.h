@@ -20,6 +20,11 @@ public:
     // The file dialog's name filter for filter: its description followed by its pattern in brackets,
     // e.g. "Maze *.mze* (*.mze*)".
     static QString NameFilter(const FileFilter& filter);
+
+    // Keeps Qt's file and colour dialogs from storing their state (history, last folder, sidebar, custom
+    // colours) in the user's configuration folder, where they would write "QtProject.conf". Call before
+    // such a dialog opens; the program's own settings are not affected.
+    static void KeepNoDialogState();
 };
 
 }  // namespace corridane

@@ -14,9 +14,14 @@ public:
     void Pause(int milliseconds) override;
     // Hourglass and Arrow override the pointer of every window; Default removes the override.
     void SetPointer(PointerShape shape) override;
+    bool QuitRequested() const override { return quitRequested_; }
+
+    // Marks the program as ending; QuitRequested is true from now on.
+    void RequestQuit() { quitRequested_ = true; }
 
 private:
     bool overriding_ = false;
+    bool quitRequested_ = false;
 };
 
 }  // namespace corridane

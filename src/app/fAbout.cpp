@@ -1,6 +1,7 @@
-// The about box's controls at their fixed places, and its refusal of Escape.
+// The about box's controls at their fixed places, and the keys it answers.
 #include "app/fAbout.h"
 
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,8 @@ fAbout::fAbout(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setWindowTitle(QStringLiteral("About"));
+    // An icon of its own, and an empty one, so that neither the owner's nor the program's reaches the box.
+    setWindowIcon(QIcon());
     setFixedSize(Width, Height);
     // The controls have fixed places sized for a small dialog font; the desktop's larger default would
     // cut "Homepage: " and "E-Mail: " short.
@@ -36,6 +39,8 @@ fAbout::fAbout(QWidget* owner)
     // Created first so that it is first in the tab order and takes the focus when the box opens.
     OKButton = new QPushButton(QStringLiteral("Close"), this);
     OKButton->setGeometry(232, 8, 81, 25);
+    // Not the box's default button, so that Enter typed in an address box does not close it.
+    OKButton->setAutoDefault(false);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 
     AddLabel(this, "Corridane version 2.0", 8, 8, 217);
@@ -66,6 +71,12 @@ void fAbout::keyPressEvent(QKeyEvent* event)
     // There is no cancel button: Escape must not close the box as QDialog would.
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        return;
+    }
+    // A button that is not a default one passes Enter on: Close answers it only while it has the focus.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && focusWidget() == OKButton) {
+        OKButton->click();
         return;
     }
     QDialog::keyPressEvent(event);

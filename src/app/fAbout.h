@@ -7,9 +7,10 @@ class QPushButton;
 
 namespace corridane {
 
-// A fixed 318 by 123 dialog captioned "About", without close box or system menu. Its only way out is the
-// Close button, which has the focus when the box opens; Escape does nothing. Show it with exec() to make
-// it modal over its owner.
+// A fixed 318 by 123 dialog captioned "About", without close box, system menu or icon. Its only way out is
+// the Close button, which has the focus when the box opens and answers Enter or Space only while it has
+// the focus (the box has no default button); Escape does nothing. Show it with exec() to make it modal
+// over its owner.
 class fAbout : public QDialog {
     Q_OBJECT
 public:

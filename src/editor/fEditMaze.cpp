@@ -22,6 +22,16 @@ int Nearest(double value) { return static_cast<int>(RoundHalfEven(value)); }
 
 bool ModifierHeld(int shift) { return shift != 0; }
 
+// Adds a wheel turn of delta eighths of a degree to rest and takes out the whole pixels it makes at the
+// scroll bars' arrow step per notch; the fraction of a pixel stays in rest for the next turn.
+int WheelPixels(int& rest, int delta)
+{
+    rest += delta * fEditMaze::SmallChange;
+    const int pixels = rest / fEditMaze::WheelNotch;
+    rest -= pixels * fEditMaze::WheelNotch;
+    return pixels;
+}
+
 // The mini-map's pixel column of grid column i (0.5 * i) and pixel row of grid row j (0.3 * j), each to the
 // nearest whole number with halves to the even neighbour; worked out on exact fractions once.
 struct MiniMapScale {
@@ -56,11 +66,14 @@ void fEditMaze::Form_Load()
     RenderMap();
     selectedItem_ = 0;
     itemMode_ = false;
+    wheelRestX_ = wheelRestY_ = 0;
+    history_.Reset(game_.Maze, header_);
 }
 
 void fEditMaze::Form_Unload()
 {
     header_ = modMap(game_);
+    history_.Reset(game_.Maze, header_);
 }
 
 void fEditMaze::RenderMap()
@@ -76,9 +89,11 @@ void fEditMaze::DrawCells()
 {
     const int outerWidth = picMap_.Width() + 2 * Border;
     const int outerHeight = picMap_.Height() + 2 * Border;
-    const int firstColumn = Nearest(header_.MapX / static_cast<double>(CellSize));
+    // The first column and row are rounded down, so a cell cut by the left or top edge is drawn too and
+    // every pixel shows the cell that a press there paints.
+    const int firstColumn = header_.MapX / CellSize;
     const int lastColumn = std::min(firstColumn + Nearest(outerWidth / static_cast<double>(CellSize)), LastCell);
-    const int firstRow = Nearest(header_.MapY / static_cast<double>(CellSize));
+    const int firstRow = header_.MapY / CellSize;
     const int lastRow = std::min(firstRow + Nearest(outerHeight / static_cast<double>(CellSize)), LastCell);
     const Maze& maze = game_.Maze;
     for (int column = firstColumn; column <= lastColumn; ++column) {
@@ -198,6 +213,49 @@ void fEditMaze::picMap_MouseMove(int buttons, int shift, int x, int y)
     if (done) RenderMap();
 }
 
+void fEditMaze::picMap_MouseUp()
+{
+    EndStep();
+}
+
+void fEditMaze::picMap_MouseWheel(int deltaX, int deltaY, int shift)
+{
+    if ((shift & ShiftMask) != 0) {
+        deltaX += deltaY;
+        deltaY = 0;
+    }
+    // A turn away from the user or to the left brings the top or the left of the board into view.
+    MoveOrigin(header_.MapX - WheelPixels(wheelRestX_, deltaX), header_.MapY - WheelPixels(wheelRestY_, deltaY));
+}
+
+void fEditMaze::picMiniMap_MouseDown(int button, int x, int y)
+{
+    if (button == LeftButton) CentreOnMiniMapPoint(x, y);
+}
+
+void fEditMaze::picMiniMap_MouseMove(int buttons, int x, int y)
+{
+    if (buttons == LeftButton) CentreOnMiniMapPoint(x, y);
+}
+
+// The mini-map shows 0.5 pixel per column and 0.3 per row, so the middle of its pixel (x, y) is the
+// board's pixel (25 * (2x + 1), 25 * (10y + 5) / 3); that point goes to the middle of the drawing area.
+void fEditMaze::CentreOnMiniMapPoint(int x, int y)
+{
+    MoveOrigin(CellSize * (2 * x + 1) - picMap_.Width() / 2,
+               Nearest(CellSize * (10 * y + 5) / 3.0 - picMap_.Height() / 2.0));
+}
+
+void fEditMaze::MoveOrigin(int mapX, int mapY)
+{
+    const auto x = static_cast<std::int16_t>(std::clamp(mapX, 0, HScroll1Max));
+    const auto y = static_cast<std::int16_t>(std::clamp(mapY, 0, VScroll1Max));
+    if (x == header_.MapX && y == header_.MapY) return;
+    header_.MapX = x;
+    header_.MapY = y;
+    RenderMap();
+}
+
 void fEditMaze::picTileset_MouseDown(int x)
 {
     // 25 * ((x - 12.5) / 25 to the nearest whole number), the fraction kept exact.
@@ -246,12 +304,14 @@ void fEditMaze::Image1_Click()
     swatchColor_ = editorDialogs_.ChooseColor(swatchColor_);
     header_.lgMazeColor = swatchColor_;
     RenderMap();
+    EndStep();
 }
 
 void fEditMaze::mnuClear_Click()
 {
     game_.Maze.Fill(CellCode::Floor);
     RenderMap();
+    EndStep();
 }
 
 void fEditMaze::mnuLoad_Click()
@@ -263,6 +323,7 @@ void fEditMaze::mnuLoad_Click()
     SetLevelCaption(n);
     ShowFloorColor();
     RenderMap();
+    EndStep();
 }
 
 void fEditMaze::mnuSave_Click()
@@ -271,9 +332,9 @@ void fEditMaze::mnuSave_Click()
     if (!level) return;
     std::int16_t n = *level;
     SetLevelCaption(n);
-    if (!editorDialogs_.AskYesNo("Are you sue that you want to save level" + std::to_string(n) + "?", "Corridane"))
+    if (!editorDialogs_.AskYesNo("Are you sure that you want to save level" + std::to_string(n) + "?", "Corridane"))
         return;
-    if (header_.SaveMaze(n) != 0) ReportSaveFailure(header_.LevelPath(n).string());
+    if (header_.SaveMaze(n) != 0) ReportSaveFailure(header_.LevelSavePath(n).string());
 }
 
 void fEditMaze::mmLoadCustom_Click()
@@ -283,11 +344,35 @@ void fEditMaze::mmLoadCustom_Click()
     if (header_.LoadCustomMaze(path) != 0) dialogs_.ShowInformation("Cannot find " + path + ".", OopsTitle);
     ShowFloorColor();
     RenderMap();
+    EndStep();
+}
+
+void fEditMaze::Undo()
+{
+    if (history_.Undo(game_.Maze, header_)) ShowRestoredStep();
+}
+
+void fEditMaze::Redo()
+{
+    if (history_.Redo(game_.Maze, header_)) ShowRestoredStep();
+}
+
+void fEditMaze::EndStep()
+{
+    history_.Record(game_.Maze, header_);
+}
+
+void fEditMaze::ShowRestoredStep()
+{
+    ShowFloorColor();
+    RenderMap();
+    RefreshMiniMap();
 }
 
 void fEditMaze::mmSaveCustom_Click()
 {
-    std::string path = editorDialogs_.SaveFile("Save Custom Level...", MazeFilter, CustomFolder(), ".mze");
+    // The name box starts empty: a suggested ".mze" alone would name a hidden file.
+    std::string path = editorDialogs_.SaveFile("Save Custom Level...", MazeFilter, CustomFolder(), "");
     if (path.empty()) return;
     // SaveCustomMaze adds ".mze" to path when it lacks it, so the message names the file really tried.
     if (header_.SaveCustomMaze(path) != 0) ReportSaveFailure(path);
@@ -316,7 +401,7 @@ void fEditMaze::ReportSaveFailure(const std::string& path)
 
 std::filesystem::path fEditMaze::CustomFolder() const
 {
-    return game_.ProgramFolder / "custom";
+    return game_.Files.CustomFolder();
 }
 
 }  // namespace corridane

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "editor/EditorDialogs.h"
+#include "editor/EditorHistory.h"
 #include "game/SpriteSheets.h"
 #include "maze/modGame.h"
 #include "maze/modMap.h"
@@ -19,6 +20,8 @@ namespace corridane {
 
 // Mouse buttons as the handlers receive them; a move passes the sum of the buttons held.
 enum MouseButton : int { LeftButton = 1, RightButton = 2, MiddleButton = 4 };
+// The modifier state as the handlers receive it: the sum of the modifiers held.
+enum ShiftState : int { ShiftMask = 1, CtrlMask = 2, AltMask = 4 };
 
 // A grid position of the map view: column and row, which may lie off the board.
 struct MapCell {
@@ -51,6 +54,7 @@ public:
     static constexpr int SmallChange = 25;       // every scroll bar's arrow step
     static constexpr int LargeChange = 100;      // every scroll bar's trough step
     static constexpr int TileWindowWidth = 125;  // picFrame, the window onto the tile strip
+    static constexpr int WheelNotch = 120;       // a wheel's turn by one notch, in eighths of a degree
     static constexpr std::int32_t WindowColor = 0xFFFFFF;   // the mini-map's back colour before its first refresh
     static constexpr int ItemCount = 10;
     // The item list's entries; entry i places the code 1000 * i + 1000.
@@ -90,6 +94,19 @@ public:
     // buttons held. Outside Item Mode paints, erases or carries the entrance or exit, then redraws;
     // in Item Mode does nothing at all.
     void picMap_MouseMove(int buttons, int shift, int x, int y);
+    // The release of a button pressed over the map view: the stroke it began becomes one undo step.
+    void picMap_MouseUp();
+    // A turn of the mouse wheel over the map view by deltaX and deltaY eighths of a degree (WheelNotch a
+    // notch; positive turns away from the user or to the left) with the modifier state shift. Scrolls the
+    // view by the scroll bars' arrow step per notch, vertically, or horizontally for a horizontal turn or
+    // with Shift held; parts of a notch add up. Redraws when the origin changed.
+    void picMap_MouseWheel(int deltaX, int deltaY, int shift);
+    // A press of button on the mini-map at (x, y) of its drawing area: the left button centres the map
+    // view on that point, within the scroll bars' ranges, and redraws when the origin changed.
+    void picMiniMap_MouseDown(int button, int x, int y);
+    // A pointer move over the mini-map while a button pressed on it is held: with the left button alone,
+    // keeps the map view centred under the pointer as a press does.
+    void picMiniMap_MouseMove(int buttons, int x, int y);
     // A press on the tile strip at x of the strip's own pixels: selects the tile nearest to it.
     void picTileset_MouseDown(int x);
 
@@ -102,6 +119,13 @@ public:
     void mnuSave_Click();         // save as a numbered level
     void mmLoadCustom_Click();    // load a level file chosen in the file-open dialog
     void mmSaveCustom_Click();    // save to a level file chosen in the file-save dialog
+
+    // Undo and redo of the steps of the history: a stroke over the map view (press to release), a floor
+    // colour, Clear, Load and Load Custom are one step each. Each puts back the grid, the markers and the
+    // floor colour (with the swatch) and redraws the map view and the mini-map; with no step to take back
+    // or make again nothing happens. Opening and closing empty the history; saving leaves it alone.
+    void Undo();
+    void Redo();
 
     // The cell whose square contains pixel (x, y) of the map view's drawing area, for the current origin.
     MapCell CellAt(int x, int y) const;
@@ -134,6 +158,14 @@ private:
     bool PaintCell(MapCell cell, std::int16_t code);
     bool PlaceEntrance(MapCell cell);
     bool PlaceExit(MapCell cell);
+    // Ends the step under way: whatever changed since the last one becomes one step of the history.
+    void EndStep();
+    // Shows the grid and the header as a step of the history left them.
+    void ShowRestoredStep();
+    // Sets the view origin, each value taken into its scroll bar's range, and redraws when it changed.
+    void MoveOrigin(int mapX, int mapY);
+    // Centres the map view on point (x, y) of the mini-map's drawing area.
+    void CentreOnMiniMapPoint(int x, int y);
     void DrawCells();
     void DrawMarkers();
     void MoveOutline();
@@ -160,6 +192,10 @@ private:
     bool itemMode_ = false;
     int hScroll2Value_ = 0;
     int hScroll2Max_ = 0;
+    EditorHistory history_;
+    // What the wheel has turned on each axis, in eighths of a degree times the arrow step, short of a pixel.
+    int wheelRestX_ = 0;
+    int wheelRestY_ = 0;
 };
 
 }  // namespace corridane

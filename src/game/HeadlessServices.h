@@ -42,6 +42,7 @@ public:
     void ProcessPendingEvents() override {}
     void Pause(int milliseconds) override;
     void SetPointer(PointerShape shape) override;
+    bool QuitRequested() const override { return false; }
 
     void PlayWaveFile(const std::filesystem::path& path, WaveMode mode) override;
     void StopMusic() override {}

@@ -4,8 +4,10 @@
 #include "maze/Maze.h"
 #include "platform/NumberParse.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
+#include <vector>
 
 namespace corridane {
 
@@ -113,7 +115,7 @@ void fGame::mnuSelect_Click()
 void fGame::mmCustom_Click()
 {
     std::string path = services_.dialogs.OpenFile("Load Custom Level...", FileFilter{"Maze *.mze* ", "*.mze*"},
-                                                  game_.ProgramFolder / "custom");
+                                                  game_.Files.CustomFolder());
     if (path.empty()) return;
     if (State.header.LoadCustomMaze(path) == 1) {
         services_.dialogs.ShowInformation("Cannot find " + path + ".", "Oops!");
@@ -145,24 +147,32 @@ void fGame::StartChosenLevel()
 bool fGame::SetupGame()
 {
     // Each level that cannot be read runs the first steps again for the level below, and once a level is
-    // read, the later steps run once for it and once more for every level that failed.
+    // read, the later steps run once for it and once more for every level that failed. The folder is
+    // looked at once, at the first failure, so that the descent ends at once when no level file lies
+    // below. Only the level asked for can be the custom level: a descent reaching 999 reads Maze999.mze.
     const std::int16_t requested = State.intLevel;
+    std::optional<std::vector<std::int16_t>> levelsPresent;
     int runs = 1;
     for (;;) {
         BeginSetupRun();
-        if (State.intLevel == CustomLevel) {
+        if (services_.window.QuitRequested()) return StopForQuit();
+        if (State.intLevel == CustomLevel && runs == 1) {
             State.intLevel = 1;   // the custom level is already in the grid and the header
             break;
         }
         if (State.header.LoadMaze(State.intLevel) == 0) break;
-        if (State.intLevel == Int16Min) {
+        if (!levelsPresent) levelsPresent = State.header.NumberedLevels();
+        if (std::ranges::none_of(*levelsPresent, [this](std::int16_t level) { return level < State.intLevel; })) {
             EndWithoutLevel(requested);
             return false;
         }
         --State.intLevel;
         ++runs;
     }
-    for (int run = 0; run < runs; ++run) FinishSetupRun();
+    for (int run = 0; run < runs; ++run) {
+        if (services_.window.QuitRequested()) return StopForQuit();
+        FinishSetupRun();
+    }
     return true;
 }
 
@@ -201,6 +211,12 @@ void fGame::FinishSetupRun()
     services_.window.Pause(1);
     services_.window.ProcessPendingEvents();
     services_.sound.StartMusic();
+}
+
+bool fGame::StopForQuit()
+{
+    services_.window.SetPointer(PointerShape::Default);
+    return false;
 }
 
 void fGame::EndWithoutLevel(std::int16_t requested)
@@ -409,6 +425,6 @@ void fGame::PlayWaveDirect(const char* fileName, WaveMode mode)
     if (services_.sound.SoundsChecked()) services_.sound.PlayWaveFile(AssetPath(fileName), mode);
 }
 
-std::filesystem::path fGame::AssetPath(const char* fileName) const { return game_.ProgramFolder / fileName; }
+std::filesystem::path fGame::AssetPath(const char* fileName) const { return game_.Files.ReadPath(fileName); }
 
 }  // namespace corridane

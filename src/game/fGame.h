@@ -84,9 +84,11 @@ public:
     // The level set-up of intLevel: reads the level (999: the custom level already read, which becomes
     // level 1), puts the player on the entrance facing down, centres the view, resets fog, keys and bombs
     // carried, draws, plays the start sound and restarts the music. A level that cannot be read makes it
-    // try each level below in turn, down to -32768, repeating the later steps once for every level that
-    // failed. Returns false when no level could be read: it then shows "Cannot find level n." for the level
-    // asked for, puts intLevel back to it and returns to the title picture with no level in play.
+    // try each level below in turn while a numbered level file lies below (a descent reaching 999 reads
+    // Maze999.mze), repeating the later steps once for every level that failed. Returns false when no
+    // level could be read: it then shows "Cannot find level n." for the level asked for, puts intLevel
+    // back to it and returns to the title picture with no level in play. Also returns false, at once and
+    // showing nothing more, when the program is asked to quit while it runs.
     bool SetupGame();
 
     // Draws one complete frame and presents it once; the fuse step in the middle may blow up the lit bomb,
@@ -109,6 +111,7 @@ private:
     void BeginSetupRun();
     void FinishSetupRun();
     void EndWithoutLevel(std::int16_t requested);
+    bool StopForQuit();
     void StartChosenLevel();
     bool StepOrBump(std::int16_t facing, int dx, int dy);
     void PushBox(int boxX, int boxY, int toX, int toY);

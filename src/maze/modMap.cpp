@@ -72,9 +72,36 @@ bool EndsWithLevelExtension(const std::string& path)
 
 }  // namespace
 
+std::string modMap::LevelFileName(std::int16_t intLevel)
+{
+    return "Maze" + std::to_string(intLevel) + std::string(LevelExtension);
+}
+
 std::filesystem::path modMap::LevelPath(std::int16_t intLevel) const
 {
-    return shared_->ProgramFolder / ("Maze" + std::to_string(intLevel) + std::string(LevelExtension));
+    return shared_->Files.ReadPath(LevelFileName(intLevel));
+}
+
+std::vector<std::int16_t> modMap::NumberedLevels() const
+{
+    constexpr std::string_view prefix = "Maze";
+    std::vector<std::int16_t> levels;
+    std::error_code error;
+    for (const std::filesystem::path& folder : shared_->Files.ReadFolders()) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+            const std::string name = entry.path().filename().string();
+            if (name.size() <= prefix.size() + LevelExtension.size() || !name.starts_with(prefix)
+                || !EndsWithLevelExtension(name) || !entry.is_regular_file(error))
+                continue;
+            const std::string_view number(name.data() + prefix.size(),
+                                          name.size() - prefix.size() - LevelExtension.size());
+            std::int16_t level = 0;
+            const auto [end, failure] = std::from_chars(number.data(), number.data() + number.size(), level);
+            if (failure == std::errc{} && end == number.data() + number.size() && LevelFileName(level) == name)
+                levels.push_back(level);
+        }
+    }
+    return levels;
 }
 
 std::int16_t modMap::LoadCustomMaze(std::string& strFilename) { return Load(strFilename); }
@@ -87,7 +114,12 @@ std::int16_t modMap::SaveCustomMaze(std::string& strFilename)
     return Save(strFilename);
 }
 
-std::int16_t modMap::SaveMaze(std::int16_t& intLevel) { return Save(LevelPath(intLevel)); }
+std::int16_t modMap::SaveMaze(std::int16_t& intLevel) { return Save(LevelSavePath(intLevel)); }
+
+std::filesystem::path modMap::LevelSavePath(std::int16_t intLevel) const
+{
+    return shared_->Files.WritePath(LevelFileName(intLevel));
+}
 
 std::int16_t modMap::Load(const std::filesystem::path& path)
 {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace corridane {
 
@@ -46,11 +47,23 @@ public:
     // save leaves any old file as it was.
     std::int16_t SaveCustomMaze(std::string& strFilename);
 
-    // Writes the grid and this header to the numbered level file of intLevel, atomically as above.
+    // Writes the grid and this header to the numbered level file of intLevel in the program's folder
+    // that takes writes, atomically as above.
     std::int16_t SaveMaze(std::int16_t& intLevel);
 
-    // The numbered level file: the program's folder, "Maze", the level in decimal, ".mze".
+    // The name of a numbered level file: "Maze", the level in decimal, ".mze".
+    static std::string LevelFileName(std::int16_t intLevel);
+
+    // The numbered level file that LoadMaze reads: in the first of the program's folders that holds it.
     std::filesystem::path LevelPath(std::int16_t intLevel) const;
+
+    // The numbered level file that SaveMaze writes: in the program's folder that takes writes.
+    std::filesystem::path LevelSavePath(std::int16_t intLevel) const;
+
+    // The numbers of the numbered level files present now: one look at each of the program's folders, for
+    // every regular file whose name is exactly LevelFileName of a number. Folders that cannot be read
+    // add nothing.
+    std::vector<std::int16_t> NumberedLevels() const;
 
     // The whole text of a level file for the shared grid and this header.
     std::string ToFileText() const;

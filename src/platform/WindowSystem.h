@@ -24,6 +24,10 @@ public:
 
     // Sets the pointer shape for the whole program.
     virtual void SetPointer(PointerShape shape) = 0;
+
+    // True once the program has been asked to end (its main window closed), so that a long command
+    // running inside an event handler stops instead of keeping the process alive.
+    virtual bool QuitRequested() const = 0;
 };
 
 }  // namespace corridane

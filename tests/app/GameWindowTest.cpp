@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QFile>
 #include <QFileDialog>
+#include <QIcon>
 #include <QImage>
 #include <QInputDialog>
 #include <QLabel>
@@ -25,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -67,7 +69,7 @@ protected:
         std::int16_t level = 1;
         ASSERT_EQ(header.SaveMaze(level), 0);
         ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("custom")));
-        std::string custom = (game.ProgramFolder / "custom" / "Test.mze").string();
+        std::string custom = (game.Files.ReadFolders().front() / "custom" / "Test.mze").string();
         ASSERT_EQ(header.SaveCustomMaze(custom), 0);
         game.Maze.Fill(0);
     }
@@ -92,7 +94,7 @@ protected:
         window.reset();
         audio.reset();
         store = std::make_unique<QtSettingsStore>(QStringLiteral("corridane-test"));
-        audio = std::make_unique<AudioSystem>(game.ProgramFolder, *store);
+        audio = std::make_unique<AudioSystem>(game.Files.ReadFolders().front(), *store);
         window = std::make_unique<GameWindow>(game, sheets, *audio, dialogs, windowSystem);
         window->OpenWindow();
         return *window;
@@ -109,6 +111,17 @@ protected:
         auto* control = window->findChild<QWidget*>(QString::fromLatin1(name));
         EXPECT_NE(control, nullptr) << name;
         return control;
+    }
+
+    // Whether the window system is given the program's icon for window.
+    static ::testing::AssertionResult WearsTheProgramIcon(const QWidget& window)
+    {
+        if (!window.windowHandle()) return ::testing::AssertionFailure() << "the window is not shown";
+        const QImage expected = QImage(QStringLiteral(":/pictures/icon.png")).convertToFormat(QImage::Format_ARGB32);
+        const QImage shown = window.windowHandle()->icon().pixmap(expected.size()).toImage().convertToFormat(
+            QImage::Format_ARGB32);
+        if (shown != expected) return ::testing::AssertionFailure() << "the window's icon is not the program icon";
+        return ::testing::AssertionSuccess();
     }
 
     // What the play area shows, HUD included, as 0x00RRGGBB words.
@@ -358,6 +371,7 @@ TEST_F(GameWindowTest, TheMazeEditorReplacesTheWindowAndItsCloseBringsTheTitleBa
         if (auto* found = qobject_cast<EditorWindow*>(top); found && found->isVisible()) editor = found;
     }
     ASSERT_NE(editor, nullptr) << "no editor window is shown";
+    EXPECT_TRUE(WearsTheProgramIcon(*editor));
 
     editor->close();
     EXPECT_EQ(quit.count(), 0);
@@ -389,11 +403,16 @@ TEST_F(GameWindowTest, QuitAndTheCloseBoxAskToEndTheProgram)
 TEST_F(GameWindowTest, AboutProductShowsTheModalAboutBoxUntilCloseIsPressed)
 {
     Open();
+    EXPECT_TRUE(WearsTheProgramIcon(*window));
     DialogAnswerer<fAbout> about([&](fAbout* box) {
         EXPECT_EQ(box->windowTitle(), QStringLiteral("About"));
         EXPECT_EQ(box->size(), QSize(318, 123));
         EXPECT_EQ(box->parentWidget(), window.get());
         EXPECT_FALSE(box->windowFlags() & Qt::WindowCloseButtonHint);
+        // No icon, neither the owner's nor an application-wide one the window system would fall back on.
+        EXPECT_TRUE(box->windowIcon().isNull());
+        ASSERT_NE(box->windowHandle(), nullptr);
+        EXPECT_TRUE(box->windowHandle()->icon().isNull());
         QStringList texts;
         for (const QLabel* label : box->findChildren<QLabel*>()) texts << label->text();
         for (const QLineEdit* address : box->findChildren<QLineEdit*>()) {

@@ -14,6 +14,12 @@ inline QImage LoadAsset(const QString& name)
     return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
 }
 
+// The sizes of the program's icon in the desktop's hicolor theme.
+inline constexpr int ThemeIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+// The theme icon of size pixels, as named under assets/ (the theme's own layout).
+inline QString ThemeIconName(int size) { return QStringLiteral("icons/hicolor/%1x%1/apps/corridane.png").arg(size); }
+
 // The pixel as 0xRRGGBB, without alpha.
 inline unsigned Rgb(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFFu; }
 

@@ -3,16 +3,23 @@
 #include "AssetPictures.h"
 
 #include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace corridane::test {
 namespace {
 
-const char* const Outputs[] = {
-    "picTileset.png", "picKeys.png",  "picItems.png",   "picSpecial.png", "picMan.png", "picBlue.png",
-    "picRed.png",     "picGreen.png", "picYellow.png", "picBomb.png",    "title.pic",  "icon.png",
-};
+QStringList Outputs()
+{
+    QStringList names = {
+        "picTileset.png", "picKeys.png",  "picItems.png",  "picSpecial.png", "picMan.png", "picBlue.png",
+        "picRed.png",     "picGreen.png", "picYellow.png", "picBomb.png",    "title.pic",  "icon.png",
+    };
+    for (const int size : ThemeIconSizes)
+        names.append(ThemeIconName(size));
+    return names;
+}
 
 TEST(ArtGenerator, RedrawsEveryCommittedPictureExactly)
 {
@@ -24,9 +31,10 @@ TEST(ArtGenerator, RedrawsEveryCommittedPictureExactly)
     ASSERT_EQ(generator.exitStatus(), QProcess::NormalExit);
     ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
 
-    for (const char* name : Outputs) {
-        const QImage committed = LoadAsset(name);
-        const QImage generated = QImage(folder.filePath(name)).convertToFormat(QImage::Format_RGB32);
+    for (const QString& file : Outputs()) {
+        const std::string name = file.toStdString();
+        const QImage committed = LoadAsset(file);
+        const QImage generated = QImage(folder.filePath(file)).convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(committed.isNull()) << name;
         ASSERT_FALSE(generated.isNull()) << name << " was not written";
         ASSERT_EQ(generated.size(), committed.size()) << name;

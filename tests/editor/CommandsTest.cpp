@@ -140,7 +140,7 @@ TEST_F(EditorTest, SaveRetitlesBeforeAskingAndWritesOnlyOnYes)
     dialogs.yesNoAnswers = {false, true};
 
     editor.mnuSave_Click();
-    EXPECT_EQ(dialogs.log.back(), "YesNo Are you sue that you want to save level4?|Corridane");
+    EXPECT_EQ(dialogs.log.back(), "YesNo Are you sure that you want to save level4?|Corridane");
     EXPECT_EQ(editor.Caption(), "Maze Editor [Level4]");
     EXPECT_FALSE(std::filesystem::exists(folder / "Maze4.mze"));
 
@@ -175,7 +175,7 @@ TEST_F(EditorTest, SaveCustomAddsTheExtensionAndACancelWritesNothing)
     Open();
     editor.mmSaveCustom_Click();
     const std::string custom = (folder / "custom").string();
-    EXPECT_EQ(dialogs.log.back(), "SaveFile Save Custom Level...|Maze *.mze* |*.mze*|" + custom + "|.mze");
+    EXPECT_EQ(dialogs.log.back(), "SaveFile Save Custom Level...|Maze *.mze* |*.mze*|" + custom + "|");   // no hidden ".mze"
     EXPECT_TRUE(std::filesystem::is_empty(folder / "custom"));
 
     dialogs.fileAnswers = {(folder / "custom" / "mine").string(), (folder / "custom" / "two.mze").string()};

@@ -82,6 +82,9 @@ constexpr std::int32_t ExitColour = 0x0000C0;
 constexpr std::int32_t White = 0xFFFFFF;
 constexpr std::int32_t Floor = 0x607080;
 
+// The centre pixel of a cell's column or row at origin 0, 0.
+constexpr int Centre(int cell) { return 25 * cell + 12; }
+
 // Where each masked sprite's own pixels lie inside its 25 by 25 cell: everything else is see-through.
 constexpr int SpriteX = 10, SpriteY = 12;   // keys, the bomb and the plate: the 2 by 2 block here
 constexpr int MarkerX = 3, MarkerY = 4;     // the markers: one pixel here

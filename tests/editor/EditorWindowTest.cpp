@@ -1,4 +1,5 @@
-// The editor window offscreen: its controls, and mouse, scroll bar, menu and close events reaching the logic.
+// The editor window offscreen: its controls, and mouse, wheel, key, scroll bar, menu and close events reaching
+// the logic.
 #include "EditorFixture.h"
 #include "app/EditorWindow.h"
 
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <cstdlib>
 
@@ -27,6 +29,7 @@ protected:
     // The control whose top left corner lies at (x, y) of the client area, with a few pixels in.
     QWidget* ControlAt(int x, int y) const { return window->centralWidget()->childAt(x + 3, y + 3); }
     QWidget* MapView() const { return ControlAt(1, 71); }
+    QWidget* MiniMap() const { return ControlAt(508, 6); }
     QScrollBar* Bar(int x, int y) const { return qobject_cast<QScrollBar*>(ControlAt(x, y)); }
 
     // A move over the map view with buttons held, at (x, y) of its drawing area.
@@ -35,6 +38,22 @@ protected:
         const QPointF at(x + fEditMaze::Border, y + fEditMaze::Border);
         QMouseEvent move(QEvent::MouseMove, at, MapView()->mapToGlobal(at), Qt::NoButton, buttons, Qt::NoModifier);
         QApplication::sendEvent(MapView(), &move);
+    }
+
+    // A turn of the wheel over the middle of the map view.
+    void Wheel(QPoint angleDelta, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        const QPointF at(300, 180);
+        QWheelEvent turn(at, MapView()->mapToGlobal(at), QPoint(), angleDelta, Qt::NoButton, modifiers,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(MapView(), &turn);
+    }
+
+    // The colour value (blue * 65536 + green * 256 + red) that widget shows at (x, y).
+    static std::int32_t Shown(QWidget* widget, int x, int y)
+    {
+        const QColor colour = widget->grab().toImage().pixelColor(x, y);
+        return colour.red() + (colour.green() << 8) + (colour.blue() << 16);
     }
 
     QAction* Action(const QString& text) const
@@ -88,8 +107,7 @@ TEST_F(EditorWindowTest, MousePressesAndDragsOverTheMapPaintAndShowTheResult)
     QWidget* map = MapView();
     QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(2 + 87, 2 + 62));   // cell 3, 2
     EXPECT_EQ(Cell(3, 2), 25);
-    const QColor shown = map->grab().toImage().pixelColor(2 + 80, 2 + 55);   // tile 1 on screen
-    EXPECT_EQ(shown.red() + (shown.green() << 8) + (shown.blue() << 16), TileColour(1));
+    EXPECT_EQ(Shown(map, 2 + 80, 2 + 55), TileColour(1));   // tile 1 on screen
 
     QTest::mouseClick(map, Qt::RightButton, Qt::ShiftModifier, QPoint(2 + 112, 2 + 12));   // the exit to 4, 0
     EXPECT_EQ(window->Logic().Header().ExitX, 4);
@@ -136,6 +154,93 @@ TEST_F(EditorWindowTest, ADraggedThumbSurvivesATimerTickAndSetsTheOriginWhenRele
     EXPECT_EQ(bar->sliderPosition(), 500);
     bar->setSliderDown(false);
     EXPECT_EQ(window->Logic().Header().MapX, 500);
+}
+
+// The wheel moves the scroll bars, the origin, the picture and the mini-map's outline together.
+TEST_F(EditorWindowTest, TheWheelOverTheMapScrollsThroughTheScrollBars)
+{
+    game.Maze.Set(2, 10, 50);
+    Wheel({0, -10 * 120});   // ten notches towards the user
+    EXPECT_EQ(Bar(620, 4)->value(), 250);
+    EXPECT_EQ(window->Logic().Header().MapY, 250);
+    EXPECT_EQ(Shown(MapView(), 2 + 50, 2 + 0), TileColour(2));   // row 10 now at the top
+    // The outline, 3 mini-map pixels down, inverts the white of a mini-map not yet refreshed.
+    EXPECT_EQ(Shown(MiniMap(), 2 + 5, 2 + 3), 0);
+    EXPECT_EQ(Shown(MiniMap(), 2 + 5, 2 + 0), White);
+
+    Wheel({0, 120});
+    EXPECT_EQ(Bar(620, 4)->value(), 225);
+    Wheel({0, -2 * 120}, Qt::ShiftModifier);
+    EXPECT_EQ(Bar(0, 442)->value(), 50);
+    Wheel({-120, 0});
+    EXPECT_EQ(Bar(0, 442)->value(), 75);
+    EXPECT_EQ(window->Logic().Header().MapX, 75);
+    EXPECT_EQ(window->Logic().Header().MapY, 225);
+}
+
+TEST_F(EditorWindowTest, APressAndADragOnTheMiniMapCentreTheMapView)
+{
+    QWidget* mini = MiniMap();
+    QTest::mousePress(mini, Qt::RightButton, {}, QPoint(2 + 50, 2 + 30));
+    QTest::mouseRelease(mini, Qt::RightButton, {}, QPoint(2 + 50, 2 + 30));
+    EXPECT_EQ(Bar(0, 442)->value(), 0);
+
+    QTest::mousePress(mini, Qt::LeftButton, {}, QPoint(2 + 50, 2 + 30));
+    EXPECT_EQ(Bar(0, 442)->value(), 2218);   // 50 * 50 + 25 - 614 / 2
+    EXPECT_EQ(Bar(620, 4)->value(), 2359);   // 25 * 305 / 3 - 366 / 2, to the nearest
+    EXPECT_EQ(window->Logic().Header().MapX, 2218);
+    EXPECT_EQ(window->Logic().Header().MapY, 2359);
+    EXPECT_EQ(Shown(mini, 2 + 44, 2 + 28), 0);   // the outline's corner, inverted white
+
+    const QPointF to(2 + 20, 2 + 10);
+    QMouseEvent drag(QEvent::MouseMove, to, mini->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(mini, &drag);
+    QTest::mouseRelease(mini, Qt::LeftButton, {}, to.toPoint());
+    EXPECT_EQ(Bar(0, 442)->value(), 718);   // 20 * 50 + 25 - 307
+    EXPECT_EQ(Bar(620, 4)->value(), 692);   // 875 - 183
+    EXPECT_EQ(window->Logic().Header().MapX, 718);
+    EXPECT_EQ(Shown(mini, 2 + 44, 2 + 28), White);
+}
+
+// Ctrl+Z takes back a whole stroke and Ctrl+Y or Ctrl+Shift+Z make it again, wherever the focus lies.
+TEST_F(EditorWindowTest, CtrlZUndoesAStrokeCellForCellAndCtrlYRedoesIt)
+{
+    window->show();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QWidget* strip = ControlAt(3 + 2, 14 + 2);
+    QWidget* map = MapView();
+    QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(2 + 30, 10));   // tile 1
+    QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(2 + 37, 2 + 137));   // cell 1, 5: a step of its own
+    QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(2 + 10, 10));   // tile 0
+    const auto before = game.Maze.Cells();
+
+    QTest::mousePress(map, Qt::LeftButton, {}, QPoint(2 + 12, 2 + 137));   // cell 0, 5
+    Drag(Qt::LeftButton, 37, 137);
+    Drag(Qt::LeftButton, 62, 137);
+    Drag(Qt::LeftButton, 62, 162);
+    QTest::mouseRelease(map, Qt::LeftButton, {}, QPoint(2 + 62, 2 + 162));
+    const auto painted = game.Maze.Cells();
+    ASSERT_EQ(Cell(1, 5), 0);
+    ASSERT_EQ(Cell(2, 6), 0);
+
+    auto* list1 = qobject_cast<QComboBox*>(ControlAt(407, 19));
+    list1->setFocus();
+    QTest::keyClick(list1, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(game.Maze.Cells() == before);
+    EXPECT_EQ(Cell(1, 5), 25);
+    EXPECT_EQ(Shown(map, 2 + 25, 2 + 125), TileColour(1));   // cell 1, 5 shows tile 1 again
+    EXPECT_EQ(Shown(map, 2 + 50, 2 + 150), Floor);
+
+    Bar(620, 4)->setFocus();
+    QTest::keyClick(Bar(620, 4), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_TRUE(game.Maze.Cells() == painted);
+    EXPECT_EQ(Shown(map, 2 + 50, 2 + 150), TileColour(0));
+
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(game.Maze.Cells() == before);
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(game.Maze.Cells() == painted);
 }
 
 TEST_F(EditorWindowTest, ScrollBarsMenusAndClosingReachTheLogic)

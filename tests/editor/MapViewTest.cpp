@@ -69,11 +69,30 @@ TEST_F(EditorTest, TheOriginPicksTheFirstColumnAndShiftsEveryCell)
     EXPECT_EQ(MapPixel(20, 10), TileColour(4));
     EXPECT_EQ(MapPixel(SpriteX - 5, 25 + SpriteY), BombColour);   // a masked item cut by the left edge
     EXPECT_EQ(MapPixel(0, 25), Floor);
-    editor.HScroll1_Change(40);   // first column 2, drawn at x = 10: column 1's sliver stays floor
-    EXPECT_EQ(MapPixel(0, 10), Floor);
-    EXPECT_EQ(MapPixel(9, 10), Floor);
+    editor.HScroll1_Change(40);   // first column 1 again, drawn at x = -15: its last 10 pixels show
+    EXPECT_EQ(MapPixel(0, 10), TileColour(3));
+    EXPECT_EQ(MapPixel(9, 10), TileColour(3));
     EXPECT_EQ(MapPixel(10, 10), TileColour(4));
     EXPECT_EQ(editor.Header().MapX, 40);
+}
+
+// Every cell reaching into the view is drawn, down to a one-pixel sliver at the left or top edge, and a
+// press on any pixel paints the very cell drawn under it.
+TEST_F(EditorTest, CellsCutByTheLeftAndTopEdgesAreDrawnWhereThePointerFindsThem)
+{
+    Open();
+    editor.picTileset_MouseDown(30);   // tile 1
+    const std::pair<int, int> origins[] = {{24, 24}, {37, 62}, {40, 40}, {fEditMaze::HScroll1Max, fEditMaze::VScroll1Max}};
+    for (const auto& [mapX, mapY] : origins) {
+        game.Maze.Fill(CellCode::Floor);
+        editor.HScroll1_Change(mapX);
+        editor.VScroll1_Change(mapY);
+        editor.picMap_MouseDown(LeftButton, 0, 0, 0);
+        const MapCell corner = editor.CellAt(0, 0);
+        EXPECT_EQ(Cell(corner.column, corner.row), 25) << mapX << " " << mapY;
+        EXPECT_EQ(MapPixel(0, 0), TileColour(1)) << mapX << " " << mapY;
+        EXPECT_EQ(MapPixel(25 * (corner.column + 1) - mapX, 25 * (corner.row + 1) - mapY), Floor) << mapX << " " << mapY;
+    }
 }
 
 TEST_F(EditorTest, TheLastColumnAndRowDrawnAre200AndBeyondThemStaysFloor)

@@ -6,9 +6,6 @@ namespace {
 
 constexpr int Shift = 1, Ctrl = 2;
 
-// The centre pixel of cell (column, row) at origin 0, 0.
-int Centre(int cell) { return 25 * cell + 12; }
-
 TEST_F(EditorTest, ThePointerPicksTheCellWhoseSquareHoldsItWithHalvesToTheEvenNeighbour)
 {
     struct Case {

@@ -2,6 +2,7 @@
 #include "GameFixture.h"
 
 #include <algorithm>
+#include <fstream>
 
 namespace corridane::gametest {
 namespace {
@@ -14,6 +15,11 @@ const std::vector<std::string> SmallRoom = {
     "#..E#",
     "#####",
 };
+
+void WriteBytes(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
 
 int RevealedCount(const CellGrid& seen)
 {
@@ -237,11 +243,14 @@ TEST_F(GameSetupTest, RestartWithNoReadableLevelEndsOnTheTitlePicture)
 {
     Play(SmallRoom);
     fs::remove(LevelFile(1));
+    WriteNumbered(2, SmallRoom);   // only levels below count
+    fs::create_directory(folder / "Maze0.mze");
+    WriteLevel(folder / "Maze-01.mze", SmallRoom);   // not a name the game gives level -1
 
     logic.mnuRestart_Click();
 
-    EXPECT_EQ(services.Count("Pointer Hourglass"), 1 + 32768 + 1) << "levels 1 down to -32768 are tried";
-    EXPECT_EQ(services.Count("Caption Corridane - Level -32768"), 1);
+    EXPECT_EQ(services.Count("Pointer Hourglass"), 1) << "with no level file below, the descent ends at once";
+    EXPECT_EQ(services.Count("Caption Corridane - Level 0"), 0);
     EXPECT_EQ(Frames(), 0);
     EXPECT_EQ(services.Count("StartMusic"), 0);
     const Log tail(services.log.end() - 6, services.log.end());
@@ -254,6 +263,55 @@ TEST_F(GameSetupTest, RestartWithNoReadableLevelEndsOnTheTitlePicture)
     services.ClearLog();
     Press("R");
     EXPECT_TRUE(services.log.empty()) << "no level is in play";
+}
+
+TEST_F(GameSetupTest, ADescentPassesOverDamagedLevelsAndEndsBelowTheLastOne)
+{
+    WriteNumbered(9, SmallRoom);
+    SelectLevel("9");
+    fs::remove(LevelFile(9));
+    WriteBytes(LevelFile(4), "damaged\r\n");
+    WriteBytes(LevelFile(-3), "1\r\n2\r\n");
+    services.ClearLog();
+
+    logic.mnuRestart_Click();
+
+    EXPECT_EQ(services.Count("Pointer Hourglass"), 9 - (-3) + 1) << "levels 9 down to -3 are tried, no further";
+    EXPECT_EQ(services.Count("Message Cannot find level 9.|Oops!"), 1);
+    EXPECT_EQ(state.intLevel, 9);
+    EXPECT_EQ(state.blnPlaying, False16);
+}
+
+TEST_F(GameSetupTest, ADescentReachingLevel999ReadsItsFile)
+{
+    WriteNumbered(1000, SmallRoom);
+    SelectLevel("1000");
+    WriteNumbered(999, {".S.E"});
+    fs::remove(LevelFile(1000));
+    services.ClearLog();
+
+    logic.mnuRestart_Click();
+
+    EXPECT_EQ(state.intLevel, 999);
+    EXPECT_EQ(Player(), std::make_pair(1, 0)) << "Maze999.mze is in play, not what the grid held";
+    EXPECT_EQ(services.Count("Wave start.wav sync"), 2);
+}
+
+TEST_F(GameSetupTest, ADescentStopsWhenTheProgramIsAskedToQuit)
+{
+    WriteNumbered(1, SmallRoom);
+    WriteNumbered(3000, SmallRoom);
+    SelectLevel("3000");
+    fs::remove(LevelFile(3000));
+    services.ClearLog();
+    services.atPump[services.pumps + 5] = [this] { services.quit = true; };
+
+    logic.mnuRestart_Click();
+
+    EXPECT_EQ(services.Count("Pointer Hourglass"), 5) << "the run after the quit is the last";
+    EXPECT_EQ(services.Count("Message Cannot find level 3000.|Oops!"), 0);
+    EXPECT_EQ(services.Count("StartMusic"), 0);
+    EXPECT_EQ(services.log.back(), "Pointer Default");
 }
 
 TEST_F(GameSetupTest, ReopenedWindowIgnoresKeysUntilALevelStartsAndKeepsRestartDisabled)

@@ -25,6 +25,7 @@ public:
     std::deque<std::string> fileAnswers;    // one per file-open dialog; empty: Cancel
     std::map<int, std::function<void()>> atPump;   // pump number (counted from 1) -> the events it delivers
     int pumps = 0;
+    bool quit = false;   // what QuitRequested answers
     bool sounds = true;
     bool music = true;
 
@@ -63,6 +64,8 @@ public:
         static const char* const names[] = {"Hourglass", "Arrow", "Default"};
         Record(std::string("Pointer ") + names[static_cast<int>(shape)]);
     }
+
+    bool QuitRequested() const override { return quit; }
 
     void PlayWaveFile(const std::filesystem::path& path, WaveMode mode) override
     {

@@ -87,7 +87,7 @@ protected:
 
 TEST_F(LevelFileTest, SavedLevelReadsBackIntoAFreshHeaderUnchanged)
 {
-    game.ProgramFolder = folder;
+    game.Files = ProgramFiles(folder);
     game.Maze.Fill(-1);
     game.Maze.Set(0, 1, 1000);
     game.Maze.Set(1, 0, 25);
@@ -123,7 +123,7 @@ TEST_F(LevelFileTest, SavedLevelReadsBackIntoAFreshHeaderUnchanged)
 
 TEST_F(LevelFileTest, ExtremeFieldValuesAreWrittenInPlainDecimal)
 {
-    game.ProgramFolder = folder;
+    game.Files = ProgramFiles(folder);
     modMap map(game);
     map.EntranceX = -32768;
     map.ExitY = 32767;
@@ -142,7 +142,7 @@ TEST_F(LevelFileTest, ExtremeFieldValuesAreWrittenInPlainDecimal)
 
 TEST_F(LevelFileTest, SaveCustomMazeEndsThePathWithMzeCaseSensitively)
 {
-    game.ProgramFolder = folder;
+    game.Files = ProgramFiles(folder);
     const std::pair<std::string, std::string> cases[] = {
         {"level", "level.mze"}, {"level.mze", "level.mze"}, {"LEVEL.MZE", "LEVEL.MZE.mze"}, {"ab", "ab.mze"},
     };
@@ -164,7 +164,7 @@ TEST_F(LevelFileTest, SaveCustomMazeEndsThePathWithMzeCaseSensitively)
 
 TEST_F(LevelFileTest, NumberedLevelsLiveInTheProgramFolder)
 {
-    game.ProgramFolder = folder;
+    game.Files = ProgramFiles(folder);
     modMap map(game);
     EXPECT_EQ(map.LevelPath(3), folder / "Maze3.mze");
     EXPECT_EQ(map.LevelPath(0), folder / "Maze0.mze");
@@ -301,7 +301,7 @@ TEST_F(LevelFileTest, LargeFileWithMixedLayoutsReadsEveryValue)
 
 TEST_F(LevelFileTest, FailedSaveLeavesTheOldFileAndNoTemporaryFile)
 {
-    game.ProgramFolder = folder;
+    game.Files = ProgramFiles(folder);
     modMap map(game);
     std::int16_t level = 4;
     const std::string old = "the old level\r\n";

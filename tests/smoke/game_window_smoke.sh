@@ -2,7 +2,8 @@
 # Starts the game under Xvfb, checks the title picture on screen, chooses level 1 through the File menu,
 # walks one cell right and checks the figure's pixels at the view's (320, 240) against the sprite sheet.
 # Usage: game_window_smoke.sh PROGRAM ASSETS_FOLDER. With SMOKE_SCREENSHOT set, the window in play is
-# saved there as a PNG.
+# saved there as a PNG. With SMOKE_SAVE_LEVEL set to a number, it then opens File > Maze Editor and saves
+# the level shown there under that number with File > Save.
 set -euo pipefail
 
 program=$1
@@ -77,6 +78,7 @@ play_area_pixel_is() {
 }
 
 window_named() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+no_window_named() { ! window_named "$1"; }
 
 # True once the game's process has ended (a zombie not yet waited for counts as ended).
 program_ended() {
@@ -128,6 +130,29 @@ if [ -n "${SMOKE_SCREENSHOT:-}" ]; then
   screenshot "$work/play.png"
   convert "$work/play.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$SMOKE_SCREENSHOT"
 fi
+if [ -n "${SMOKE_SAVE_LEVEL:-}" ]; then
+  # File > Maze Editor: the fourth item under File (Restart is disabled no longer, so every item counts).
+  xdotool mousemove $((left + 15)) $((Y + 9)) click 1
+  sleep 0.5
+  xdotool key Down Down Down Down Return
+  wait_for 20 window_named '^Maze Editor \[Level1\]$' || fail "the maze editor did not open"
+  editor=$(xdotool search --onlyvisible --name '^Maze Editor' | head -n 1)
+  eval "$(xdotool getwindowgeometry --shell --prefix EDITOR_ "$editor")"
+  # The editor's File > Save: the second item.
+  xdotool mousemove $((EDITOR_X + 15)) $((EDITOR_Y + 9)) click 1
+  sleep 0.5
+  xdotool key Down Down Return
+  wait_for 10 window_named '^Save Maze$' || fail "the level number box did not open"
+  xdotool type "$SMOKE_SAVE_LEVEL"
+  xdotool key Return
+  wait_for 10 window_named "^Maze Editor \\[Level$SMOKE_SAVE_LEVEL\\]$" || fail "the editor did not take the number"
+  # The question, titled like the game, answers Yes with Return, its default button.
+  wait_for 10 window_named '^Corridane$' || fail "the save question did not open"
+  xdotool key Return
+  wait_for 10 no_window_named '^Corridane$' || fail "the save question did not close"
+  echo "level saved from the editor as $SMOKE_SAVE_LEVEL"
+fi
+
 # After playing sounds the program still ends on SIGTERM, as a session's logout asks it to.
 kill -TERM "$game_pid"
 wait_for 10 program_ended || fail "the program did not end on SIGTERM"

@@ -12,6 +12,7 @@
 #include "TitleArt.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <utility>
 #include <vector>
 
@@ -28,9 +29,11 @@ ArtSet::ArtSet()
       green(HudArt::KeyIndicator(2)),
       yellow(HudArt::KeyIndicator(3)),
       bomb(HudArt::BombIcon()),
-      icon(IconArt::Make())
+      icon(IconArt::Make(IconArt::WindowSize))
 {
     title = TitleArt::Make(*this);
+    for (const int size : IconArt::ThemeSizes)
+        themeIcons.push_back(IconArt::Make(size));
 }
 
 QString ArtSet::WriteAssets(const QString& folder) const
@@ -52,7 +55,17 @@ QString ArtSet::WriteAssets(const QString& folder) const
         return dir.filePath("title.pic");
     if (!icon.save(dir.filePath("icon.png"), "PNG"))
         return dir.filePath("icon.png");
+    for (std::size_t i = 0; i < themeIcons.size(); ++i) {
+        const QString path = dir.filePath(ThemeIconPath(IconArt::ThemeSizes.at(i)));
+        if (!QDir().mkpath(QFileInfo(path).path()) || !themeIcons[i].save(path, "PNG"))
+            return path;
+    }
     return {};
+}
+
+QString ArtSet::ThemeIconPath(int size)
+{
+    return QStringLiteral("icons/hicolor/%1x%1/apps/corridane.png").arg(size);
 }
 
 QString ArtSet::WriteContactSheet(const QString& path) const

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QString>
 
+#include <vector>
+
 namespace corridane {
 
 class ArtSet {
@@ -11,8 +13,9 @@ public:
     // Draws all pictures.
     ArtSet();
 
-    // Writes the sheets, HUD pictures, title.pic and icon.png into folder. Returns the first file that
-    // could not be written, or an empty text when all were.
+    // Writes the sheets, HUD pictures, title.pic, icon.png and the theme icons (ThemeIconPath) into
+    // folder, making the icons' folders. Returns the first file that could not be written, or an empty
+    // text when all were.
     QString WriteAssets(const QString& folder) const;
     // Writes the contact sheet (every sprite at 4x and a rendered level) to path; same result as above.
     QString WriteContactSheet(const QString& path) const;
@@ -20,6 +23,11 @@ public:
     QImage tileset, keys, items, special, man;
     QImage blue, red, green, yellow, bomb;
     QImage title, icon;
+    // The icon at each of IconArt::ThemeSizes, in that order.
+    std::vector<QImage> themeIcons;
+
+    // Where the theme icon of size pixels lies in the assets folder, as in the hicolor theme's own layout.
+    static QString ThemeIconPath(int size);
 };
 
 }  // namespace corridane

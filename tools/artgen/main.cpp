@@ -1,4 +1,4 @@
-// corridane-artgen: writes every sprite sheet, HUD picture, the title picture and the icon into a folder.
+// corridane-artgen: writes every sprite sheet, HUD picture, the title picture and the icons into a folder.
 // Usage: corridane-artgen <assets folder> [<contact sheet file>]
 #include "ArtSet.h"
 

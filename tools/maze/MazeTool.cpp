@@ -25,7 +25,8 @@ namespace {
 using Args = std::vector<std::string>;
 
 constexpr const char* Usage =
-    "usage: corridane-maze COMMAND ...\n"
+    "Usage: corridane-maze COMMAND ...\n"
+    "       corridane-maze --help | --version\n"
     "  build SOURCE OUT.mze          turn a level source into a level file\n"
     "  check FILE.mze                list what is wrong with a level file\n"
     "  solve FILE.mze [--max-states N]\n"
@@ -215,6 +216,14 @@ int MazeTool::Run(const Args& args, std::ostream& out, std::ostream& err)
         {"render", Render},
     };
     if (args.empty()) return BadUsage(err, "no command given");
+    if (args[0] == "--help") {
+        out << Usage;
+        return Success;
+    }
+    if (args[0] == "--version") {
+        out << "corridane-maze " << CORRIDANE_VERSION << "\n";
+        return Success;
+    }
     const auto command = commands.find(args[0]);
     if (command == commands.end()) return BadUsage(err, "unknown command '" + args[0] + "'");
     return command->second(Args(args.begin() + 1, args.end()), out, err);

@@ -1,0 +1,82 @@
+// The editor's undo and redo history: each step holds the cells, markers and floor colour it changed.
+#include "editor/EditorHistory.h"
+
+#include <functional>
+#include <numeric>
+
+namespace corridane {
+
+void EditorHistory::Reset(const CellGrid& grid, const modMap& header)
+{
+    undo_.clear();
+    redo_.clear();
+    recorded_ = grid;
+    recordedMarkers_ = MarkersOf(header);
+}
+
+bool EditorHistory::Record(const CellGrid& grid, const modMap& header)
+{
+    Step step{{}, recordedMarkers_, MarkersOf(header)};
+    const auto& before = recorded_.Cells();
+    const auto& after = grid.Cells();
+    // Counted first, so that a step of many cells (Clear, Load) is allocated once.
+    step.cells.reserve(static_cast<std::size_t>(
+        std::inner_product(before.begin(), before.end(), after.begin(), 0, std::plus<>(), std::not_equal_to<>())));
+    for (int i = 0; i < CellGrid::CellCount; ++i) {
+        if (before[i] != after[i]) step.cells.push_back({i, before[i], after[i]});
+    }
+    if (step.cells.empty() && step.before == step.after) return false;
+    recorded_ = grid;
+    recordedMarkers_ = step.after;
+    undo_.push_back(std::move(step));
+    if (undo_.size() > StepLimit) undo_.pop_front();
+    redo_.clear();
+    return true;
+}
+
+bool EditorHistory::Undo(CellGrid& grid, modMap& header)
+{
+    return Take(undo_, redo_, Direction::Backward, grid, header);
+}
+
+bool EditorHistory::Redo(CellGrid& grid, modMap& header)
+{
+    return Take(redo_, undo_, Direction::Forward, grid, header);
+}
+
+bool EditorHistory::Take(std::deque<Step>& from, std::deque<Step>& to, Direction direction, CellGrid& grid,
+                         modMap& header)
+{
+    Record(grid, header);
+    if (from.empty()) return false;
+    Apply(from.back(), direction, grid, header);
+    to.push_back(std::move(from.back()));
+    from.pop_back();
+    return true;
+}
+
+void EditorHistory::Apply(const Step& step, Direction direction, CellGrid& grid, modMap& header)
+{
+    const bool backward = direction == Direction::Backward;
+    auto& cells = grid.Cells();
+    for (const CellChange& change : step.cells) cells[change.index] = backward ? change.before : change.after;
+    PutMarkers(backward ? step.before : step.after, header);
+    recorded_ = grid;
+    recordedMarkers_ = MarkersOf(header);
+}
+
+EditorHistory::Markers EditorHistory::MarkersOf(const modMap& header)
+{
+    return {header.EntranceX, header.EntranceY, header.ExitX, header.ExitY, header.lgMazeColor};
+}
+
+void EditorHistory::PutMarkers(const Markers& markers, modMap& header)
+{
+    header.EntranceX = markers.EntranceX;
+    header.EntranceY = markers.EntranceY;
+    header.ExitX = markers.ExitX;
+    header.ExitY = markers.ExitY;
+    header.lgMazeColor = markers.lgMazeColor;
+}
+
+}  // namespace corridane

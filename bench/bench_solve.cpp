@@ -16,7 +16,7 @@ namespace {
 using corridane::CellGrid;
 using corridane::LevelData;
 
-// The final level: the largest board and the most states of the shipped set.
+// Level 12: the largest board and the longest solution of the shipped set.
 const LevelData& HardestLevel()
 {
     static const LevelData level = [] {

@@ -47,8 +47,8 @@ public:
     void mnuSounds_Click();
     void mnuMusic_Click();
 
-    // With Sounds checked, starts the wave at path and returns at once.
-    void PlayWave(const std::filesystem::path& path);
+    // With Sounds checked, starts the wave at path and returns at once (modSoundPlay).
+    void PlayWave(const std::filesystem::path& path) override;
 
     // Stops any wave still playing and plays the one at path, whatever the Sounds option.
     void PlayWaveFile(const std::filesystem::path& path, WaveMode mode) override;

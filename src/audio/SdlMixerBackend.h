@@ -6,14 +6,27 @@
 
 #include <SDL_mixer.h>
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 namespace corridane {
 
 inline const std::filesystem::path kDefaultSoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
 
+// The longest a wave may last once decoded: a longer one is damaged (a header with a wrong sample rate
+// stretches a short sound to minutes) and plays nothing. Also the longest any wait for a sound, or for
+// the music to stop, may take.
+inline constexpr std::chrono::milliseconds kLongestSoundWait{10'000};
+
 // Both players on one SDL2_mixer device, opened on the first request. Waves play on a single channel.
-// Without a device, the soundfont or the file, nothing plays and nothing is reported.
+// Without a device, the soundfont or the file, nothing plays and nothing is reported: neither the mixer
+// nor FluidSynth writes anything on standard error.
+//
+// A piece reaches the mixer only once it has passed IsPlayableMidi, as a damaged one would keep the
+// mixer's thread busy for good. Should stopping the music still not end within kLongestSoundWait, the
+// mixer is given up: from then on every request plays nothing and returns at once.
 class SdlMixerBackend final : public WavePlayer, public MidiPlayer {
 public:
     // soundFont is the General MIDI soundfont the music is rendered with.
@@ -35,20 +48,25 @@ public:
     bool MusicPlaying() const;
 
 private:
-    // Opens the device on the first call; later calls answer whether that worked.
+    // Opens the device on the first call; later calls answer whether it is open and still in use.
     bool DeviceReady();
+    bool MixerUsable() const { return deviceOpen_ && !mixerGivenUp_; }
     void StopWave();
     // How long the loaded wave lasts, as converted to the device's format.
     Uint64 WaveLengthMs() const;
-    // Returns when the wave's channel is free and the clock has reached endMs, without spinning.
-    void WaitForWaveEnd(Uint64 endMs) const;
+    // Returns when the wave's channel is free and the clock has reached endMs, or at giveUpMs, without
+    // spinning.
+    void WaitForWaveEnd(Uint64 endMs, Uint64 giveUpMs) const;
+    // Stops and frees the piece, waiting for the mixer at most kLongestSoundWait.
     void FreeMusic();
 
     std::filesystem::path soundFont_;
     bool deviceTried_ = false;
     bool deviceOpen_ = false;
+    bool mixerGivenUp_ = false;
     Mix_Chunk* wave_ = nullptr;
     Mix_Music* music_ = nullptr;
+    std::vector<std::uint8_t> pieceBytes_;   // the file music_ was loaded from, which the mixer may read
 };
 
 }  // namespace corridane

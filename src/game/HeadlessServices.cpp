@@ -19,6 +19,11 @@ void HeadlessServices::Pause(int) {}
 
 void HeadlessServices::SetPointer(PointerShape) {}
 
+void HeadlessServices::PlayWave(const std::filesystem::path& path)
+{
+    if (Sounds) WavesRequested.push_back(WaveRequest{path, WaveMode::Async});
+}
+
 void HeadlessServices::PlayWaveFile(const std::filesystem::path& path, WaveMode mode)
 {
     WavesRequested.push_back(WaveRequest{path, mode});

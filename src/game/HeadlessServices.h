@@ -21,7 +21,8 @@ struct WaveRequest {
 
 // Every service of the game logic, doing nothing: no event is pending, pauses return at once, nothing is
 // shown or heard. Dialogs answer with the fields below; the check marks are the fields Sounds and Music;
-// wave requests are only written down. Used by command-line tools.
+// wave requests are only written down, those through PlayWave only with Sounds on, as the game's own
+// PlayWave does. Used by command-line tools.
 class HeadlessServices final : public Dialogs, public WindowSystem, public SoundService, public GameControls {
 public:
     std::string InputAnswer;                 // the text every input box returns ("" is Cancel)
@@ -44,6 +45,7 @@ public:
     void SetPointer(PointerShape shape) override;
     bool QuitRequested() const override { return false; }
 
+    void PlayWave(const std::filesystem::path& path) override;
     void PlayWaveFile(const std::filesystem::path& path, WaveMode mode) override;
     void StopMusic() override {}
     void StartMusic() override {}

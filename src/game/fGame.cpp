@@ -418,7 +418,7 @@ void fGame::RevealAround(int x, int y)
         for (int j = y - 1; j <= y + 1; ++j) State.Seen.Set(i, j, True16);   // off-board cells are skipped
 }
 
-void fGame::PlayWave(const char* fileName) { PlayWaveDirect(fileName, WaveMode::Async); }
+void fGame::PlayWave(const char* fileName) { services_.sound.PlayWave(AssetPath(fileName)); }
 
 void fGame::PlayWaveDirect(const char* fileName, WaveMode mode)
 {

@@ -124,6 +124,8 @@ private:
     std::optional<std::int16_t> TakeExplosive();
     bool CentreViewOnPlayer();
     void RevealAround(int x, int y);
+    // The sounds of play go through the sound service's PlayWave, which looks at the Sounds option; the
+    // start, win and bomb sounds are played directly, each after its own look at the option.
     void PlayWave(const char* fileName);
     void PlayWaveDirect(const char* fileName, WaveMode mode);
     void PauseAndPump(int milliseconds);

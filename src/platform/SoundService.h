@@ -13,8 +13,13 @@ class SoundService {
 public:
     virtual ~SoundService() = default;
 
-    // Plays the wave file at path, stopping any wave still playing. Does not look at the Sounds option:
-    // the caller asks only when SoundsChecked() is true.
+    // PlayWave of modSoundPlay, the route of the key, door, action and retrieve sounds: with the Sounds
+    // option on, starts the wave file at path, stopping any wave still playing, and returns at once; with
+    // it off, does nothing.
+    virtual void PlayWave(const std::filesystem::path& path) = 0;
+
+    // The direct route of the start, win and bomb sounds: plays the wave file at path, stopping any wave
+    // still playing. Does not look at the Sounds option: the caller asks only when SoundsChecked() is true.
     virtual void PlayWaveFile(const std::filesystem::path& path, WaveMode mode) = 0;
 
     // Stops the background music (the music engine's StopMusic).

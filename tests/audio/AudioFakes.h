@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,6 +44,11 @@ struct WaveCall {
     WaveMode mode;
     bool operator==(const WaveCall&) const = default;
 };
+
+inline void PrintTo(const WaveCall& call, std::ostream* out)
+{
+    *out << call.path << (call.mode == WaveMode::Sync ? " sync" : " async");
+}
 
 class FakeWavePlayer final : public WavePlayer {
 public:

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 namespace corridane {
@@ -77,6 +78,47 @@ TEST_F(SdlWaves, MissingOrUnreadableFilePlaysNothing)
         backend.Play(folder.Path() / name, WaveMode::Sync);
         EXPECT_FALSE(backend.WavePlaying());
     }
+}
+
+// A damaged header can stretch a short wave to minutes: here the same 0.3 s of samples, claimed at a lower
+// rate. A wave that lasts over 10 s once decoded is damaged and plays nothing.
+struct ClaimedRate {
+    const char* name;
+    std::uint32_t rate;
+    bool plays;
+};
+
+void PrintTo(const ClaimedRate& claimed, std::ostream* out) { *out << claimed.name; }
+
+class SdlWaveLength : public testing::TestWithParam<ClaimedRate> {
+protected:
+    TempFolder folder;
+    const std::filesystem::path wave = folder.Path() / "stretched.wav";
+    SdlMixerBackend backend;
+};
+
+TEST_P(SdlWaveLength, WaveOverTenSecondsPlaysNothing)
+{
+    WriteToneWave(wave, 300ms, GetParam().rate);
+    backend.Play(wave, WaveMode::Async);
+
+    EXPECT_EQ(backend.WavePlaying(), GetParam().plays);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, SdlWaveLength,
+                         testing::Values(ClaimedRate{"NineAndAHalfSeconds", 696, true},
+                                         ClaimedRate{"TenAndAHalfSeconds", 630, false}),
+                         [](const testing::TestParamInfo<ClaimedRate>& info) { return info.param.name; });
+
+TEST_F(SdlWaveLength, SynchronousWaveWithItsRateDamagedTo220HzReturnsAtOnce)
+{
+    WriteToneWave(wave, 300ms, 220);  // 30 s once decoded
+
+    const auto start = Clock::now();
+    backend.Play(wave, WaveMode::Sync);
+
+    EXPECT_LT(Clock::now() - start, 5s);
+    EXPECT_FALSE(backend.WavePlaying());
 }
 
 class SdlMusic : public testing::Test {

@@ -20,21 +20,21 @@ TEST_F(MovementTest, CheckItemTable)
         std::int16_t bombsAfter;
     };
     const Row rows[] = {
-        {1000, KeyColour::Blue, 2, {"Wave door.wav async", "Hide picBlue"}, {0, 0, 0, 0}, 0},
+        {1000, KeyColour::Blue, 2, {"PlayWave door.wav", "Hide picBlue"}, {0, 0, 0, 0}, 0},
         {1000, KeyColour::Red, 1, {}, {0, -1, 0, 0}, 0},
-        {2000, None, 2, {"Wave key.wav async", "Show picBlue"}, {-1, 0, 0, 0}, 0},
-        {2000, KeyColour::Blue, 2, {"Wave key.wav async", "Show picBlue"}, {-1, 0, 0, 0}, 0},
-        {3000, KeyColour::Red, 2, {"Wave door.wav async", "Hide picRed"}, {0, 0, 0, 0}, 0},
+        {2000, None, 2, {"PlayWave key.wav", "Show picBlue"}, {-1, 0, 0, 0}, 0},
+        {2000, KeyColour::Blue, 2, {"PlayWave key.wav", "Show picBlue"}, {-1, 0, 0, 0}, 0},
+        {3000, KeyColour::Red, 2, {"PlayWave door.wav", "Hide picRed"}, {0, 0, 0, 0}, 0},
         {3000, None, 1, {}, {0, 0, 0, 0}, 0},
-        {4000, None, 2, {"Wave key.wav async", "Show picRed"}, {0, -1, 0, 0}, 0},
-        {5000, KeyColour::Green, 2, {"Wave door.wav async", "Hide picGreen"}, {0, 0, 0, 0}, 0},
+        {4000, None, 2, {"PlayWave key.wav", "Show picRed"}, {0, -1, 0, 0}, 0},
+        {5000, KeyColour::Green, 2, {"PlayWave door.wav", "Hide picGreen"}, {0, 0, 0, 0}, 0},
         {5000, KeyColour::Yellow, 1, {}, {0, 0, 0, -1}, 0},
-        {6000, None, 2, {"Wave key.wav async", "Show picGreen"}, {0, 0, -1, 0}, 0},
-        {7000, KeyColour::Yellow, 2, {"Wave door.wav async", "Hide picYellow"}, {0, 0, 0, 0}, 0},
+        {6000, None, 2, {"PlayWave key.wav", "Show picGreen"}, {0, 0, -1, 0}, 0},
+        {7000, KeyColour::Yellow, 2, {"PlayWave door.wav", "Hide picYellow"}, {0, 0, 0, 0}, 0},
         {7000, None, 1, {}, {0, 0, 0, 0}, 0},
-        {8000, None, 2, {"Wave key.wav async", "Show picYellow"}, {0, 0, 0, -1}, 0},
+        {8000, None, 2, {"PlayWave key.wav", "Show picYellow"}, {0, 0, 0, -1}, 0},
         {9000, None, 3, {}, {0, 0, 0, 0}, 0},
-        {10000, None, 2, {"Wave retrieve.wav async", "Show picBomb", "Show picDisplay", "Counter 1x"}, {0, 0, 0, 0}, 1},
+        {10000, None, 2, {"PlayWave retrieve.wav", "Show picBomb", "Show picDisplay", "Counter 1x"}, {0, 0, 0, 0}, 1},
         {11000, None, 0, {}, {0, 0, 0, 0}, 0},
         {12000, None, 0, {}, {0, 0, 0, 0}, 0},
         {0, None, 0, {}, {0, 0, 0, 0}, 0},
@@ -62,7 +62,7 @@ TEST_F(MovementTest, AnExplosiveBeyondTheBombCountEndsTheKeySilently)
     Play({"S*"});
     state.numBombs = 32767;
     Press("R");
-    EXPECT_EQ(services.log, Log{"Wave retrieve.wav async"});
+    EXPECT_EQ(services.log, Log{"PlayWave retrieve.wav"});
     EXPECT_EQ(state.numBombs, 32767);
     EXPECT_EQ(Cell(1, 0), CellCode::Explosive);
 }
@@ -111,7 +111,7 @@ TEST_F(MovementTest, AKeyIsTakenByTheFirstPressAndWalkedIntoByTheSecond)
 {
     Play({"Sb."});
     Press("R");
-    EXPECT_EQ(services.log, (Log{"Wave key.wav async", "Show picBlue", "Present"}));
+    EXPECT_EQ(services.log, (Log{"PlayWave key.wav", "Show picBlue", "Present"}));
     EXPECT_EQ(Cell(1, 0), CellCode::Floor);
     EXPECT_EQ(Player(), std::make_pair(0, 0));
     EXPECT_EQ(state.HasKey[KeyColour::Blue], True16);
@@ -140,7 +140,7 @@ TEST_F(MovementTest, AFreeBoxIsPushedOneCell)
 {
     Play({"Sx.."});
     Press("R");
-    EXPECT_EQ(services.log, (Log{"Wave action.wav async", "Present"}));
+    EXPECT_EQ(services.log, (Log{"PlayWave action.wav", "Present"}));
     EXPECT_EQ(Cell(1, 0), CellCode::Floor);
     EXPECT_EQ(Cell(2, 0), CellCode::MoveableBox);
     EXPECT_EQ(state.Seen.At(2, 0), True16);

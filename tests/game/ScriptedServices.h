@@ -67,6 +67,12 @@ public:
 
     bool QuitRequested() const override { return quit; }
 
+    // Written down whatever the Sounds field: the Sounds option is PlayWave's own business.
+    void PlayWave(const std::filesystem::path& path) override
+    {
+        Record("PlayWave " + path.filename().string());
+        wavePaths.push_back(path);
+    }
     void PlayWaveFile(const std::filesystem::path& path, WaveMode mode) override
     {
         Record("Wave " + path.filename().string() + (mode == WaveMode::Sync ? " sync" : " async"));

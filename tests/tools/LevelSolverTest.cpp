@@ -25,27 +25,29 @@ protected:
     }
 };
 
-TEST_F(LevelSolverTest, FindsTheShortestKeyStringUnderEachRule)
+TEST_F(LevelSolverTest, FindsTheShortestKeyStringUnderEachRuleAndNamesTheMechanicsItUses)
 {
     const std::string ticks(LevelSolver::FuseTicks, 'T');
     struct Case {
         const char* name;
         const char* map;
         std::string keys;
+        const char* used;
     };
     const Case cases[] = {
-        {"walk", "#####\n#@..#\n###>#\n#####\n", "RRD"},
-        {"take a key, then walk into its cell", "#####\n#@b>#\n#####\n", "RRR"},
-        {"a door opens with its key and empties", "######\n#@bB>#\n######\n", "RRRRR"},
-        {"fetch the key behind, then open", "#######\n#r.@R>#\n#######\n", "LLRRRR"},
-        {"a box is pushed onto floor", "#####\n#@$.#\n##>##\n", "RRD"},
-        {"a box against a wall needs a bomb", "#####\n#@*$#\n###>#\n#####\n", "RRB" + ticks + "RD"},
-        {"one blast clears every box around it", "######\n#@*$$#\n###$>#\n######\n", "RRB" + ticks + "RDR"},
+        {"walk", "#####\n#@..#\n###>#\n#####\n", "RRD", ""},
+        {"take a key, then walk into its cell", "#####\n#@b>#\n#####\n", "RRR", ""},
+        {"a door opens with its key and empties", "######\n#@bB>#\n######\n", "RRRRR", "keys"},
+        {"fetch the key behind, then open", "#######\n#r.@R>#\n#######\n", "LLRRRR", "keys"},
+        {"a box is pushed onto floor", "#####\n#@$.#\n##>##\n", "RRD", "boxes"},
+        {"a box against a wall needs a bomb", "#####\n#@*$#\n###>#\n#####\n", "RRB" + ticks + "RD", "bombs"},
+        {"one blast clears every box around it", "######\n#@*$$#\n###$>#\n######\n", "RRB" + ticks + "RDR", "bombs"},
     };
     for (const Case& c : cases) {
         const SolveResult result = SolveAndPlay(std::string(c.map));
         EXPECT_TRUE(result.Solved) << c.name;
         EXPECT_EQ(result.Keys, c.keys) << c.name;
+        EXPECT_EQ(result.Used.Names(), c.used) << c.name;
         EXPECT_FALSE(result.HitLimit) << c.name;
     }
 }

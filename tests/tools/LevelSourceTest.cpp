@@ -67,6 +67,8 @@ TEST_F(LevelSourceTest, ReportsTheFirstFaultWithItsLine)
         {"floor #000000\nwall $ 25\n", 2, "character '$' already has a meaning"},
         {"floor #000000\nwall # 25\nwall # 50\n", 3, "character '#' already has a meaning"},
         {"floor #000000\nwall ## 25\n", 2, "expected 'wall C CODE'"},
+        {"floor #000000\nteaches keys walls\n", 2, "'teaches' takes only the words keys, boxes and bombs"},
+        {"floor #000000\nteaches\nteaches bombs\n", 3, "a second 'teaches' line"},
     };
     for (const Case& c : cases) {
         const LevelSourceResult result = LevelSource::Parse(c.source);
@@ -95,6 +97,25 @@ TEST_F(LevelSourceTest, AnErrorQuotesAtMostEightyCharactersOfItsLineAndNoControl
         const LevelSourceResult result = LevelSource::Parse(c.source);
         EXPECT_FALSE(result.Level);
         EXPECT_EQ(result.Error, c.error);
+    }
+}
+
+TEST_F(LevelSourceTest, TheTeachesLineNamesItsMechanicsInAnyOrder)
+{
+    struct Case {
+        const char* line;
+        std::optional<std::string> names;
+    };
+    const Case cases[] = {
+        {"", std::nullopt},
+        {"teaches\n", ""},
+        {"teaches bombs keys\n", "keys bombs"},
+        {"teaches  boxes\tboxes\n", "boxes"},
+    };
+    for (const Case& c : cases) {
+        const LevelSourceResult result = LevelSource::Parse(std::string("floor #000000\n") + c.line + "map\n@>\n");
+        ASSERT_TRUE(result.Level) << c.line << result.Error;
+        EXPECT_EQ(result.Teaches ? std::optional(result.Teaches->Names()) : std::nullopt, c.names) << c.line;
     }
 }
 

@@ -35,7 +35,7 @@ ProgramRun RunProgram(const std::string& arguments, const std::string& input = "
 TEST(MazeProgramTest, EveryBuiltLevelIsCleanBesideTheProgram)
 {
     const fs::path folder = Program.parent_path();
-    for (int n = 1; n <= 12; ++n) {
+    for (int n = 1; n <= 24; ++n) {
         const fs::path level = folder / ("Maze" + std::to_string(n) + ".mze");
         EXPECT_EQ(RunProgram("check '" + level.string() + "'").status, 0) << level;
     }
@@ -61,6 +61,22 @@ TEST(MazeProgramTest, PlayReadsAMillionKeysFromStandardInput)
     EXPECT_NE(piped.out.find("\"frames\":1000001,"), std::string::npos) << piped.out;
     const ProgramRun few = RunProgram("play " + level + " --keys-file -", "printf 'RR\\nDD'");
     EXPECT_EQ(few.out, RunProgram("play " + level + " RRDD").out);
+}
+
+TEST(MazeProgramTest, AnalyzePrintsOneLineOfJsonAndSaysWhenItsBoundStoppedIt)
+{
+    const std::string level = "'" + (Program.parent_path() / "Maze2.mze").string() + "'";
+    const ProgramRun analyzed = RunProgram("analyze " + level + " --json");
+    EXPECT_EQ(analyzed.status, 0);
+    EXPECT_EQ(analyzed.out.rfind("{\"solved\":true,\"par\":", 0), 0u) << analyzed.out;
+    EXPECT_NE(analyzed.out.find("\"needs\":[\"keys\"]"), std::string::npos) << analyzed.out;
+    EXPECT_EQ(analyzed.out.find('\n'), analyzed.out.size() - 1) << analyzed.out;
+
+    const ProgramRun bounded = RunProgram("analyze " + level + " --max-states 3");
+    EXPECT_EQ(bounded.status, 1);
+    EXPECT_NE(bounded.out.find("a search stopped at its bound"), std::string::npos) << bounded.out;
+    EXPECT_EQ(RunProgram("analyze " + level + " --max-states").status, 2);
+    EXPECT_EQ(RunProgram("analyze " + level + " --fast").status, 2);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
-// Every shipped level builds clean, can be solved, and its stored solution wins on the game's own logic.
+// Every shipped level builds clean, can be solved, its stored solution wins on the game's own logic, and it
+// needs exactly the mechanics it declares that it teaches.
 #include "LevelFixture.h"
 
+#include "LevelAnalyzer.h"
 #include "LevelCheck.h"
 #include "LevelPlayer.h"
 #include "LevelSolver.h"
@@ -14,6 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t SolverBound = 5'000'000;
+constexpr std::size_t AnalyzerBound = 2'000'000;
+constexpr int NumberedLevels = 24;
+constexpr int FirstOfTheSecondSet = 13;
 
 // Every level source of a folder, in name order.
 std::vector<fs::path> Sources(const fs::path& folder)
@@ -53,6 +58,22 @@ TEST_P(ShippedLevelsTest, IsCleanSolvableAndWonByItsStoredSolution)
     }
 }
 
+TEST_P(ShippedLevelsTest, NeedsExactlyTheMechanicsItTeaches)
+{
+    const fs::path& source = GetParam();
+    const LevelSourceResult parsed = LevelSource::Parse(ReadText(source));
+    ASSERT_TRUE(parsed.Level) << parsed.Error;
+    ASSERT_TRUE(parsed.Teaches) << source << " has no teaches line";
+    const LevelAnalysis analysis = LevelAnalyzer::Analyze(*parsed.Level, AnalyzerBound);
+    ASSERT_TRUE(analysis.Shortest.Solved) << source;
+    for (const MechanicAnalysis& verdict : analysis.ByMechanic) {
+        EXPECT_FALSE(verdict.HitLimit) << source << ": the search without " << Mechanics::NameOf(verdict.Which)
+                                       << " reached its bound";
+        EXPECT_EQ(verdict.Needed == Verdict::Yes, parsed.Teaches->Has(verdict.Which))
+            << source << " " << Mechanics::NameOf(verdict.Which) << ":\n" << analysis.ToText();
+    }
+}
+
 std::string NameOf(const ::testing::TestParamInfo<fs::path>& info)
 {
     std::string name = info.param.stem().string();
@@ -63,13 +84,25 @@ std::string NameOf(const ::testing::TestParamInfo<fs::path>& info)
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelsTest, ::testing::ValuesIn(Sources(CORRIDANE_LEVELS_DIR)), NameOf);
 INSTANTIATE_TEST_SUITE_P(Custom, ShippedLevelsTest, ::testing::ValuesIn(Sources(CORRIDANE_CUSTOM_DIR)), NameOf);
 
-TEST(ShippedLevelSetTest, HasTwelveNumberedLevelsAndTwoSamples)
+using ShippedLevelSetTest = LevelFixture;
+
+TEST_F(ShippedLevelSetTest, HasTwentyFourNumberedLevelsAndTwoSamples)
 {
     const auto levels = Sources(CORRIDANE_LEVELS_DIR);
-    for (int n = 1; n <= 12; ++n)
+    for (int n = 1; n <= NumberedLevels; ++n)
         EXPECT_TRUE(fs::exists(fs::path(CORRIDANE_LEVELS_DIR) / ("Maze" + std::to_string(n) + ".lvl"))) << n;
-    EXPECT_EQ(levels.size(), 12u);
+    EXPECT_EQ(levels.size(), static_cast<std::size_t>(NumberedLevels));
     EXPECT_EQ(Sources(CORRIDANE_CUSTOM_DIR).size(), 2u);
+}
+
+TEST_F(ShippedLevelSetTest, EachLevelOfTheSecondSetTeachesTwoMechanicsAtLeast)
+{
+    for (int n = FirstOfTheSecondSet; n <= NumberedLevels; ++n) {
+        const fs::path source = fs::path(CORRIDANE_LEVELS_DIR) / ("Maze" + std::to_string(n) + ".lvl");
+        const LevelSourceResult parsed = LevelSource::Parse(ReadText(source));
+        ASSERT_TRUE(parsed.Teaches) << source;
+        EXPECT_GE(parsed.Teaches->Count(), 2) << source;
+    }
 }
 
 }  // namespace

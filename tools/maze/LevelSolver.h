@@ -2,8 +2,8 @@
 #pragma once
 
 #include "LevelData.h"
-
-#include "game/fGame.h"
+#include "LevelRules.h"
+#include "Mechanics.h"
 
 #include <cstddef>
 #include <string>
@@ -13,22 +13,19 @@ namespace corridane {
 struct SolveResult {
     bool Solved = false;
     std::string Keys;          // the winning key string when Solved
+    Mechanics Used;            // what Keys does: opens a door, pushes a box, lays a bomb
     std::size_t States = 0;    // states settled by the search
     bool HitLimit = false;     // the search stopped at its bound, so a solution may still exist
 };
 
-// The search models the rules of play exactly: one key press per arrow (turn, take a key or an
-// Explosive, open a door with its key, push a box onto floor, or walk, after which stepping onto the exit
-// wins), and Space to lay a bomb, which is always followed by the FuseTicks ticks of the bomb timer that
-// let it go off and clear the boxes around it. A state is the player's cell, the keys held, the bombs
-// carried and the set of cells that differ from the level as loaded. The search is an A* search on the
-// length of the key string, guided by the walking distance to the exit with every door, item and box
-// gone, so the first solution found is a shortest one within that model.
+// The search models the rules of play as LevelRules states them, one key press per arrow and Space
+// followed by the FuseTicks ticks that let its bomb go off; a bomb that would clear no box is never laid.
+// A state is the player's cell and the world. The search is an A* search on the length of the key string,
+// guided by the walking distance to the exit with every door, item and box gone, so the first solution
+// found is a shortest one within that model.
 class LevelSolver {
 public:
-    // Ticks of the bomb timer from laying a bomb to its blast: the fuse goes off in the frame that takes
-    // it from 2 to 1, the 49th frame after laying.
-    static constexpr int FuseTicks = fGame::BombFuseFrames - 1;
+    static constexpr int FuseTicks = LevelRules::FuseTicks;
 
     // Solves level, settling at most maxStates states.
     static SolveResult Solve(const LevelData& level, std::size_t maxStates);

@@ -105,8 +105,10 @@ public:
         }
         if (error_.empty()) Finish();
         LevelSourceResult result;
-        if (error_.empty()) result.Level = std::move(level_);
-        else {
+        if (error_.empty()) {
+            result.Level = std::move(level_);
+            result.Teaches = teaches_;
+        } else {
             result.ErrorLine = errorLine_;
             result.Error = error_;
         }
@@ -159,6 +161,8 @@ private:
             place.line = lineNumber_;
         } else if (keyword == "wall") {
             WallLine(words);
+        } else if (keyword == "teaches") {
+            TeachesLine(words);
         } else {
             Fail("unknown keyword " + Quote(keyword));
         }
@@ -174,6 +178,18 @@ private:
         if (BuiltInCharacters().contains(c) || walls_.contains(c))
             return Fail("character " + Quote(words[1]) + " already has a meaning");
         walls_[c] = static_cast<std::int16_t>(*code);
+    }
+
+    void TeachesLine(const std::vector<std::string_view>& words)
+    {
+        if (teaches_) return Fail("a second 'teaches' line");
+        Mechanics taught;
+        for (std::size_t i = 1; i < words.size(); ++i) {
+            const auto mechanic = Mechanics::Named(words[i]);
+            if (!mechanic) return Fail("'teaches' takes only the words keys, boxes and bombs");
+            taught.Add(*mechanic);
+        }
+        teaches_ = taught;
     }
 
     std::optional<std::int16_t> CodeOf(char c) const
@@ -234,6 +250,7 @@ private:
 
     LevelData level_;
     std::map<char, std::int16_t> walls_;
+    std::optional<Mechanics> teaches_;
     Place entrance_, exit_;
     bool hasFloor_ = false;
     bool inMap_ = false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "LevelData.h"
+#include "Mechanics.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,6 +14,7 @@ namespace corridane {
 // What parsing a source gave: the level, or the first error and its 1-based line.
 struct LevelSourceResult {
     std::optional<LevelData> Level;
+    std::optional<Mechanics> Teaches;   // what the teaches line names; nothing without a teaches line
     std::int64_t ErrorLine = 0;
     std::string Error;
 };
@@ -20,6 +22,8 @@ struct LevelSourceResult {
 // A level source is plain text, read line by line. Blank lines and lines starting with ';' are ignored
 // until the map begins. Header lines, one keyword and its values each:
 //   title Any words          a name for people; not stored in the level file
+//   teaches [keys] [boxes] [bombs]
+//                            the mechanics the level is made to need (none: walking only); not stored
 //   floor #RRGGBB            the floor colour (required)
 //   at X Y                   board cell of the map's top-left character (default 0 0)
 //   entrance X Y, exit X Y   board cells; needed only when the map has no '@' or '>'
@@ -30,8 +34,9 @@ struct LevelSourceResult {
 // '&' the code 12000; any character declared by a wall line. Cells the map does not cover are floor.
 class LevelSource {
 public:
-    // Parses a whole source text. Fails on an unknown keyword or character, a missing floor colour, a
-    // map that runs off the board, a missing or doubled entrance or exit, or a bad number.
+    // Parses a whole source text. Fails on an unknown keyword, character or mechanic, a missing floor
+    // colour, a map that runs off the board, a missing or doubled entrance, exit or teaches line, or a bad
+    // number.
     static LevelSourceResult Parse(std::string_view text);
 };
 

@@ -1,6 +1,7 @@
 // Argument handling and output of each level tool command.
 #include "MazeTool.h"
 
+#include "LevelAnalyzer.h"
 #include "LevelCheck.h"
 #include "LevelFile.h"
 #include "LevelPlayer.h"
@@ -37,7 +38,9 @@ constexpr const char* Usage =
     "                                or the keys in KEYFILE or on standard input (-),\n"
     "                                and print the game's state as JSON\n"
     "  render FILE.mze OUT.png [--fog]\n"
-    "                                draw the used part of the board as the game shows it\n";
+    "                                draw the used part of the board as the game shows it\n"
+    "  analyze FILE.mze [--json] [--max-states N]\n"
+    "                                print the par, the mechanics needed and a way to get stuck\n";
 
 constexpr std::size_t DefaultMaxStates = 20'000'000;
 
@@ -160,6 +163,29 @@ std::optional<std::string> ReadKeys(const std::string& keyFile)
     return keyFile == "-" ? ReadAll(std::cin) : ReadText(keyFile);
 }
 
+int Analyze(const Args& args, std::ostream& out, std::ostream& err)
+{
+    if (args.empty()) return BadUsage(err, "analyze takes one level file");
+    bool json = false;
+    std::size_t maxStates = DefaultMaxStates;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--json") {
+            json = true;
+        } else if (args[i] == "--max-states" && i + 1 < args.size()) {
+            const auto bound = ParseCount(args[++i]);
+            if (!bound) return BadUsage(err, "--max-states takes a whole number above 0");
+            maxStates = *bound;
+        } else {
+            return BadUsage(err, "analyze takes one level file and optionally --json and --max-states N");
+        }
+    }
+    const auto level = ReadLevel(args[0], err);
+    if (!level) return MazeTool::BadArguments;
+    const LevelAnalysis analysis = LevelAnalyzer::Analyze(*level, maxStates);
+    out << (json ? analysis.ToJson() + "\n" : analysis.ToText());
+    return analysis.Shortest.Solved && !analysis.HitLimit() ? MazeTool::Success : MazeTool::Findings;
+}
+
 int Play(const Args& args, std::ostream& out, std::ostream& err)
 {
     Args rest = args;
@@ -214,6 +240,7 @@ int MazeTool::Run(const Args& args, std::ostream& out, std::ostream& err)
         {"solve", Solve},
         {"play", Play},
         {"render", Render},
+        {"analyze", Analyze},
     };
     if (args.empty()) return BadUsage(err, "no command given");
     if (args[0] == "--help") {

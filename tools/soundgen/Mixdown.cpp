@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace corridane {
@@ -11,6 +12,9 @@ namespace {
 
 constexpr double kNyquistHz = kSampleRate / 2.0;
 constexpr double kTwoPi = 2 * std::numbers::pi;
+// Loudness is measured over blocks of this length, leaving out those this far below the loudest block.
+constexpr double kLoudnessBlockSeconds = 0.05;
+constexpr double kLoudnessGateDb = 20;
 // Harmonics above this are softened, as an instrument's body would, so the bright shapes do not hiss.
 constexpr double kBrightnessHz = 4000;
 
@@ -91,12 +95,35 @@ void Mixdown::Saturate(double drive)
     for (double& sample : samples_) sample = std::tanh(drive * sample) / std::tanh(drive);
 }
 
-void Mixdown::Normalise(double peak)
+double Mixdown::LoudnessDb() const
 {
-    double loudest = 0;
-    for (const double sample : samples_) loudest = std::max(loudest, std::abs(sample));
-    if (loudest == 0) return;
-    for (double& sample : samples_) sample *= peak / loudest;
+    const auto block = static_cast<std::size_t>(kLoudnessBlockSeconds * kSampleRate);
+    std::vector<double> meanSquares;
+    for (std::size_t start = 0; start < samples_.size(); start += block) {
+        const std::size_t end = std::min(samples_.size(), start + block);
+        double sum = 0;
+        for (std::size_t i = start; i < end; ++i) sum += samples_[i] * samples_[i];
+        meanSquares.push_back(sum / static_cast<double>(end - start));
+    }
+    const double loudestBlock = meanSquares.empty() ? 0 : *std::ranges::max_element(meanSquares);
+    const double gate = loudestBlock * std::pow(10.0, -kLoudnessGateDb / 10);
+    double sum = 0;
+    int active = 0;
+    for (const double meanSquare : meanSquares) {
+        if (meanSquare < gate || meanSquare == 0) continue;
+        sum += meanSquare;
+        ++active;
+    }
+    return active == 0 ? -std::numeric_limits<double>::infinity() : 10 * std::log10(sum / active);
+}
+
+void Mixdown::Normalise(double targetDb, double mostPeak)
+{
+    double peak = 0;
+    for (const double sample : samples_) peak = std::max(peak, std::abs(sample));
+    if (peak == 0) return;
+    const double gain = std::min(std::pow(10.0, (targetDb - LoudnessDb()) / 20), mostPeak / peak);
+    for (double& sample : samples_) sample *= gain;
 }
 
 std::vector<std::int16_t> Mixdown::ToPcm() const

@@ -56,8 +56,14 @@ public:
     // Drives every sample through a soft saturation, as an overloaded speaker would.
     void Saturate(double drive);
 
-    // Scales the whole sound so that its loudest sample has the given peak (1 is full scale).
-    void Normalise(double peak);
+    // The loudness of the sound: the RMS level of its active part in dB below full scale. The sound is cut
+    // into 50 ms blocks; the blocks more than 20 dB below the loudest block are left out as silence or
+    // fading tail, and the mean square of the rest is taken. A silent sound has no loudness (-infinity).
+    double LoudnessDb() const;
+
+    // Scales the whole sound to the loudness targetDb, or less where that would take its loudest sample
+    // above mostPeak (1 is full scale).
+    void Normalise(double targetDb, double mostPeak);
 
     // The samples as 16-bit PCM.
     std::vector<std::int16_t> ToPcm() const;

@@ -1,0 +1,136 @@
+// Tests of the level analysis: par, mechanics needed, and dead ends checked on the game's own logic.
+#include "LevelFixture.h"
+
+#include "LevelAnalyzer.h"
+#include "LevelPlayer.h"
+
+namespace corridane {
+namespace {
+
+class LevelAnalyzerTest : public LevelFixture {
+protected:
+    static constexpr std::size_t Plenty = 1'000'000;
+
+    static std::string Source(const std::string& map) { return "floor #000000\nat 20 20\nwall # 0\nmap\n" + map; }
+
+    // Plays keys on the game and, when they leave the player carrying nothing, asks the solver whether the
+    // grid they leave behind can still be won from where the player stands.
+    void ExpectStuckAfter(const std::string& map, const std::string& keys)
+    {
+        const auto saved = folder / "after.mze";
+        std::string error;
+        const auto report = LevelPlayer::Play(LevelFile(Source(map)), keys, saved, error);
+        ASSERT_TRUE(report) << error;
+        EXPECT_FALSE(report->Won) << keys;
+        EXPECT_EQ(report->Bombs, 0) << "the check below cannot carry bombs";
+        EXPECT_EQ(report->Keys, (std::array<bool, 4>{})) << "the check below cannot carry keys";
+        LevelFileResult after = corridane::LevelFile::Read(saved);
+        ASSERT_TRUE(after.Level);
+        after.Level->EntranceX = static_cast<std::int16_t>(report->PlayerX);
+        after.Level->EntranceY = static_cast<std::int16_t>(report->PlayerY);
+        const SolveResult rest = LevelSolver::Solve(*after.Level, Plenty);
+        EXPECT_FALSE(rest.Solved) << map << "\nstill won after " << keys << " by " << rest.Keys;
+        EXPECT_FALSE(rest.HitLimit);
+    }
+};
+
+TEST_F(LevelAnalyzerTest, NeedsAMechanicOnlyWhenNoSolutionGoesWithoutIt)
+{
+    struct Case {
+        const char* name;
+        const char* map;
+        std::size_t par;
+        const char* needs;
+        const char* searchedWithout;   // the mechanics the shortest solution uses
+        Verdict unwinnable;
+    };
+    const Case cases[] = {
+        {"walking", "#####\n#@.>#\n#####\n", 2, "", "", Verdict::No},
+        {"the only way is through the door", "######\n#@bB>#\n######\n", 5, "keys", "keys", Verdict::No},
+        {"the door is a short cut", "#######\n#@bB.>#\n#.###.#\n#.....#\n#######\n", 6, "", "keys", Verdict::No},
+        {"the box bars the corridor", "#####\n#@..#\n#.$.#\n##.##\n##>##\n#####\n", 5, "boxes", "boxes", Verdict::Yes},
+        {"the box against the wall", "#####\n#@*$#\n###>#\n#####\n", 2 + LevelSolver::FuseTicks + 3, "bombs", "bombs",
+         Verdict::Yes},
+        {"push or blast", "######\n#@*$.#\n###>##\n######\n", 5, "", "boxes", Verdict::No},
+    };
+    for (const Case& c : cases) {
+        const LevelAnalysis analysis = LevelAnalyzer::Analyze(Parse(Source(c.map)), Plenty);
+        ASSERT_TRUE(analysis.Shortest.Solved) << c.name;
+        EXPECT_EQ(analysis.Shortest.Keys.size(), c.par) << c.name;
+        EXPECT_EQ(analysis.Needed().Names(), c.needs) << c.name;
+        Mechanics searched;
+        for (const MechanicAnalysis& verdict : analysis.ByMechanic) {
+            if (verdict.UsedByShortest) searched.Add(verdict.Which);
+            EXPECT_NE(verdict.Needed, Verdict::Unknown) << c.name;
+        }
+        EXPECT_EQ(searched.Names(), c.searchedWithout) << c.name;
+        EXPECT_EQ(analysis.Unwinnable, c.unwinnable) << c.name;
+        EXPECT_FALSE(analysis.HitLimit()) << c.name;
+        if (analysis.Unwinnable == Verdict::Yes) ExpectStuckAfter(c.map, analysis.UnwinnableKeys);
+    }
+}
+
+TEST_F(LevelAnalyzerTest, FindsTheWaysToGetStuck)
+{
+    const char* maps[] = {
+        // a key taken while one of its colour is held is lost, and each door needs its own
+        "#########\n#@r.R.R>#\n###r#####\n#########\n",
+        // the first red door opened leads nowhere but uses up the only red key
+        "#######\n#.R@rR>#\n#######\n",
+        // a bomb laid away from the box clears nothing
+        "#######\n#@*..$#\n#####>#\n#######\n",
+    };
+    for (const char* map : maps) {
+        const LevelAnalysis analysis = LevelAnalyzer::Analyze(Parse(Source(map)), Plenty);
+        ASSERT_TRUE(analysis.Shortest.Solved) << map;
+        ASSERT_EQ(analysis.Unwinnable, Verdict::Yes) << map;
+        ExpectStuckAfter(map, analysis.UnwinnableKeys);
+    }
+}
+
+TEST_F(LevelAnalyzerTest, AnUnsolvableLevelIsStuckFromTheStart)
+{
+    const char* map = "#######\n#@rRR>#\n#######\n";
+    const LevelAnalysis analysis = LevelAnalyzer::Analyze(Parse(Source(map)), Plenty);
+    EXPECT_FALSE(analysis.Shortest.Solved);
+    EXPECT_FALSE(analysis.HitLimit());
+    EXPECT_TRUE(analysis.Needed().Empty());
+    EXPECT_EQ(analysis.Unwinnable, Verdict::Yes);
+    ExpectStuckAfter(map, analysis.UnwinnableKeys);
+    EXPECT_NE(analysis.ToText().find("par: none"), std::string::npos) << analysis.ToText();
+}
+
+TEST_F(LevelAnalyzerTest, SaysWhenItsBoundStoppedASearch)
+{
+    const LevelData level = Parse(Source("#####\n#@..#\n#.$.#\n##.##\n##>##\n#####\n"));
+    const LevelAnalysis bounded = LevelAnalyzer::Analyze(level, 2);
+    EXPECT_TRUE(bounded.HitLimit());
+    EXPECT_FALSE(bounded.Shortest.Solved);
+    EXPECT_EQ(bounded.Unwinnable, Verdict::Unknown);
+    EXPECT_EQ(bounded.UnwinnableStates, 2u);
+    EXPECT_NE(bounded.ToText().find("par: unknown, no solution within 2 states"), std::string::npos) << bounded.ToText();
+    EXPECT_NE(bounded.ToJson().find("\"bound\":true}"), std::string::npos) << bounded.ToJson();
+}
+
+TEST_F(LevelAnalyzerTest, ReportsEveryAnswerAsTextAndJson)
+{
+    const LevelAnalysis analysis = LevelAnalyzer::Analyze(Parse(Source("######\n#@bB>#\n######\n")), Plenty);
+    const std::string text = analysis.ToText();
+    for (const char* line : {"par: 5 keys", "needs: keys\n", "keys: needed, every solution opens a door",
+                             "boxes: not needed, the shortest solution never pushes a box",
+                             "unwinnable: no, every reachable state still has a solution",
+                             "states: " /* the sum follows */})
+        EXPECT_NE(text.find(line), std::string::npos) << line << " missing from\n" << text;
+    EXPECT_NE(text.find("states: " + std::to_string(analysis.States()) + "\n"), std::string::npos) << text;
+
+    const std::string json = analysis.ToJson();
+    const std::string expectedStart = "{\"solved\":true,\"par\":5,\"needs\":[\"keys\"],\"mechanics\":{\"keys\":{\"needed\":\"yes\","
+                                      "\"searched\":true,\"states\":";
+    EXPECT_EQ(json.substr(0, expectedStart.size()), expectedStart) << json;
+    for (const char* field : {"\"boxes\":{\"needed\":\"no\",\"searched\":false,\"states\":0,\"bound\":false}",
+                              "\"unwinnable\":\"no\",\"unwinnable_keys\":null", "\"bound\":false}"})
+        EXPECT_NE(json.find(field), std::string::npos) << field << " missing from " << json;
+}
+
+}  // namespace
+}  // namespace corridane

@@ -1,0 +1,65 @@
+// Analysing a level: its par, the mechanics it needs, and whether play can make it unwinnable.
+#pragma once
+
+#include "LevelData.h"
+#include "LevelSolver.h"
+#include "Mechanics.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+namespace corridane {
+
+// The answer to a yes-or-no question that a bounded search may leave open.
+enum class Verdict { No, Yes, Unknown };
+
+// Whether a level needs one mechanic.
+struct MechanicAnalysis {
+    Mechanic Which = Mechanic::Keys;
+    Verdict Needed = Verdict::Unknown;
+    bool UsedByShortest = false;   // the shortest solution uses it, so a search without it was made
+    std::size_t States = 0;        // states settled by that search
+    bool HitLimit = false;
+};
+
+struct LevelAnalysis {
+    SolveResult Shortest;                           // a shortest solution; its length is the par
+    std::array<MechanicAnalysis, 3> ByMechanic;     // in the order of Mechanics::All
+    Verdict Unwinnable = Verdict::Unknown;          // some reachable state has no solution
+    std::string UnwinnableKeys;                     // when Unwinnable is Yes: keys that reach such a state
+    std::size_t UnwinnableStates = 0;               // states settled by the search for such a state
+    bool UnwinnableHitLimit = false;
+
+    // The mechanics proved needed.
+    Mechanics Needed() const;
+    // States settled by every search together.
+    std::size_t States() const;
+    // True when any search stopped at its bound, so some answer is Unknown or the par missing.
+    bool HitLimit() const;
+
+    // The analysis for people, a line per answer.
+    std::string ToText() const;
+    // The same as one line of JSON:
+    // {"solved":b,"par":n|null,"needs":["keys",...],
+    //  "mechanics":{"keys":{"needed":"yes"|"no"|"unknown","searched":b,"states":n,"bound":b},...},
+    //  "unwinnable":"yes"|"no"|"unknown","unwinnable_keys":"..."|null,"unwinnable_states":n,
+    //  "solve_states":n,"states":n,"bound":b}
+    std::string ToJson() const;
+};
+
+// A mechanic is needed when no solution exists with it forbidden: no door opened (keys), no box pushed
+// (boxes), no bomb laid (bombs). A level can be made unwinnable when play can reach a state from which no
+// solution exists; that search lets the player waste what it can waste, a key taken while one of its
+// colour is held, a door opened for nothing, or a bomb that clears no box. All of it follows the model of
+// LevelRules: a bomb goes off before the next arrow.
+//
+// The searches over states other than the shortest solution's treat the player's whole walkable region as
+// one state, since walking changes nothing else; each press or blast from the region leads to another.
+class LevelAnalyzer {
+public:
+    // Analyses level; each search settles at most maxStates states.
+    static LevelAnalysis Analyze(const LevelData& level, std::size_t maxStates);
+};
+
+}  // namespace corridane

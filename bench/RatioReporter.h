@@ -92,11 +92,11 @@ private:
         const Fastest* baseline = Find(pair.baseline);
         if (!work || !baseline || baseline->cpu <= 0 || baseline->real <= 0) return;
         const double ratio = work->cpu / baseline->cpu;
-        std::printf("ratio %s / %s = %.2f (fastest of %d in CPU time: %s / %s; in real time %.2f; ", pair.work.c_str(),
+        std::printf("ratio %s / %s = %.3g (fastest of %d in CPU time: %s / %s; in real time %.3g; ", pair.work.c_str(),
                     pair.baseline.c_str(), ratio, std::min(work->repetitions, baseline->repetitions),
                     Time(work->cpu).c_str(), Time(baseline->cpu).c_str(), work->real / baseline->real);
         if (pair.target)
-            std::printf("target at most %.1f): %s\n", *pair.target, ratio <= *pair.target ? "met" : "MISSED");
+            std::printf("target at most %g): %s\n", *pair.target, ratio <= *pair.target ? "met" : "MISSED");
         else
             std::printf("%s%sno target)\n", pair.note.c_str(), pair.note.empty() ? "" : ", ");
     }

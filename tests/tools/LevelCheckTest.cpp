@@ -6,6 +6,8 @@
 
 #include "maze/Maze.h"
 
+#include <sys/stat.h>
+
 namespace corridane {
 namespace {
 
@@ -115,6 +117,41 @@ TEST_F(LevelCheckTest, BuildRefusesASourceWithAFaultAndWritesNothing)
 
     const auto typo = TextFile("floor #000000\nmap\n@>\nq\n", "typo.lvl");
     EXPECT_EQ(RunTool({"build", typo.string(), output.string()}).err, typo.string() + ":4: unknown map character 'q'\n");
+}
+
+TEST_F(LevelCheckTest, BuildQuotesAtMostEightyCharactersOfALongLine)
+{
+    const auto source = TextFile("floor #000000\n" + std::string(200'000, 'x') + "\n", "long.lvl");
+    const ToolRun run = RunTool({"build", source.string(), (folder / "long.mze").string()});
+    EXPECT_EQ(run.status, MazeTool::Findings);
+    EXPECT_EQ(run.err, source.string() + ":2: unknown keyword '" + std::string(80, 'x') + "'...\n");
+}
+
+TEST_F(LevelCheckTest, AFolderOrAPipeGivenAsAFileIsNamedForWhatItIs)
+{
+    const std::string source = TextFile("floor #000000\nmap\n@>\n", "ok.lvl").string();
+    const std::string level = LevelFile("floor #000000\nmap\n@>\n").string();
+    const std::string pipe = (folder / "pipe.lvl").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string here = folder.string();
+    struct Case {
+        std::vector<std::string> args;
+        std::string complaint;
+    };
+    const Case cases[] = {
+        {{"build", here, (folder / "out.mze").string()}, "cannot read " + here + ": it is a folder"},
+        {{"build", pipe, (folder / "out.mze").string()}, "cannot read " + pipe + ": it is not a regular file"},
+        {{"build", source, here}, "cannot write " + here + ": it is a folder"},
+        {{"check", here}, "cannot open " + here + ": it is a folder"},
+        {{"solve", here}, "cannot open " + here + ": it is a folder"},
+        {{"play", here, "R"}, "cannot open " + here + ": it is a folder"},
+        {{"play", level, "R", "--save", here}, "cannot write " + here + ": it is a folder"},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = RunTool(c.args);
+        EXPECT_EQ(run.status, MazeTool::BadArguments) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(run.err.rfind("corridane-maze: " + c.complaint + "\n", 0), 0u) << run.err;
+    }
 }
 
 TEST_F(LevelCheckTest, BuildWritesWhatTheGameReadsBack)

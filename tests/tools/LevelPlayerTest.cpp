@@ -31,7 +31,8 @@ TEST_F(LevelPlayerTest, ReportsTheGameStateAsOneLineOfJson)
     ASSERT_EQ(MazeTool::Run({"play", path.string(), "RR R R B TT"}, out, err), MazeTool::Success) << err.str();
     EXPECT_EQ(out.str(), "{\"player\":[13,11],\"facing\":1,\"keys\":[1,0,0,0],\"bombs\":0,"
                          "\"bomb\":{\"x\":13,\"y\":11,\"fuse\":48},\"playing\":true,\"won\":false,\"level\":1,"
-                         "\"origin\":[5,35],\"revealed\":15,\"sounds\":[\"start.wav\",\"key.wav\",\"retrieve.wav\"]}\n");
+                         "\"origin\":[5,35],\"revealed\":15,\"frames\":7,"
+                         "\"sounds\":[\"start.wav\",\"key.wav\",\"retrieve.wav\"]}\n");
 }
 
 TEST_F(LevelPlayerTest, TheBlastClearsTheBoxAndTheExitWins)
@@ -95,6 +96,112 @@ TEST_F(LevelPlayerTest, SaveWritesTheFinalGridAndHeader)
     const auto nowhere = folder / "missing-folder" / "x.mze";
     EXPECT_EQ(MazeTool::Run({"play", path.string(), "R", "--save", nowhere.string()}, out2, err2), MazeTool::BadArguments);
     EXPECT_NE(err2.str().find("cannot write"), std::string::npos);
+}
+
+TEST_F(LevelPlayerTest, CountsEveryFrameTheGamePresents)
+{
+    const auto path = LevelFile(Fixture);
+    const std::string lit = "RRRRB";                                      // the bomb is laid on (13, 11)
+    const std::string blast = lit + std::string(LevelSolver::FuseTicks, 'T');
+    struct Case {
+        std::string keys;
+        std::int64_t frames;
+    };
+    const Case cases[] = {
+        {"", 1},                  // the level's start
+        {"L", 2},                 // a bump into the wall draws a frame too
+        {"RR", 3},                // the key taken, then the step onto its cell
+        {lit, 5},                 // laying a bomb draws nothing
+        {lit + "TT", 7},          // each tick of a burning fuse draws one
+        {blast, 65},              // the last tick: its own frame, five explosion frames of two presents, one after
+        {blast + "TTT", 65},      // ticks after the blast find the timer off
+        {blast + "DLLD", 69},     // through the blasted box onto the exit, which wins
+        {blast + "DLLDRUR", 69},  // keys after the win reach no level
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const auto report = LevelPlayer::Play(path, c.keys, std::nullopt, error);
+        ASSERT_TRUE(report) << error;
+        EXPECT_EQ(report->Frames, c.frames) << c.keys;
+    }
+}
+
+// Keys that wander over a board of every item kind: a fixed walk of the given length, B and T among the arrows.
+std::string Wander(std::size_t length, std::uint32_t seed)
+{
+    constexpr std::string_view Letters = "UDLRUDLRBTTT";
+    std::string keys;
+    for (std::size_t i = 0; i < length; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        keys += Letters[(seed >> 16) % Letters.size()];
+    }
+    return keys;
+}
+
+TEST_F(LevelPlayerTest, CountedFramesLeaveTheGameExactlyAsDrawnFramesDo)
+{
+    // Two doors with their keys, two Explosives, two boxes, a door whose key is missing, and the exit.
+    const auto path = LevelFile("floor #204060\n"
+                                "at 10 10\n"
+                                "wall # 0\n"
+                                "map\n"
+                                "#########\n"
+                                "#@b*.B..#\n"
+                                "#.$.r.$.#\n"
+                                "#...R*..#\n"
+                                "#G.....>#\n"
+                                "#########\n");
+    const std::string blast = "RRRRDD" + std::string(1, 'B') + "RR" + std::string(LevelSolver::FuseTicks, 'T');
+    const std::string keyStrings[] = {
+        "",
+        "LU",                                 // bumps into walls
+        "RRRRRRR",                            // a key, an Explosive, its door, on to the wall
+        "DRRUR",                              // a box pushed, then blocked
+        "RRRDDDRRRR",                         // a door passed with its key and the exit reached
+        "DDDL",                               // a door whose key no one holds
+        blast,                                // a bomb laid and blown up
+        blast + "DDLLLUUU",                   // walking through the blasted cells
+        "RRBTTTRRBTTTLLLL",                   // a second bomb refused while the first burns
+        Wander(2000, 1),
+        Wander(2000, 2),
+        Wander(6000, 3),
+    };
+    for (const std::string& keys : keyStrings) {
+        std::string error;
+        const auto countedFile = folder / "counted.mze", drawnFile = folder / "drawn.mze";
+        const auto counted = LevelPlayer::Play(path, keys, countedFile, error, PlayFrames::Counted);
+        const auto drawn = LevelPlayer::Play(path, keys, drawnFile, error, PlayFrames::Drawn);
+        ASSERT_TRUE(counted && drawn) << error;
+        EXPECT_EQ(counted->ToJson(), drawn->ToJson()) << keys;
+        EXPECT_EQ(ReadText(countedFile), ReadText(drawnFile)) << keys;
+    }
+}
+
+TEST_F(LevelPlayerTest, KeysComeFromAFileOfAnyLength)
+{
+    const auto path = LevelFile(Fixture);
+    std::ostringstream inline_, fromFile, err;
+    ASSERT_EQ(MazeTool::Run({"play", path.string(), "RRRRB TT"}, inline_, err), MazeTool::Success) << err.str();
+    const auto keys = TextFile("RR\nR R\r\nB\nT T\n", "keys.txt");
+    ASSERT_EQ(MazeTool::Run({"play", path.string(), "--keys-file", keys.string()}, fromFile, err), MazeTool::Success)
+        << err.str();
+    EXPECT_EQ(fromFile.str(), inline_.str());
+
+    // A million keys, far beyond what one command-line argument may hold; each bump draws one frame.
+    const auto million = TextFile(std::string(1'000'000, 'L'), "million.txt");
+    std::ostringstream out;
+    ASSERT_EQ(MazeTool::Run({"play", path.string(), "--keys-file", million.string(), "--save", (folder / "s.mze").string()},
+                            out, err),
+              MazeTool::Success)
+        << err.str();
+    EXPECT_NE(out.str().find("\"frames\":1000001,"), std::string::npos) << out.str();
+
+    for (const std::string& unreadable : {(folder / "none.txt").string(), folder.string()}) {
+        std::ostringstream noOut, noErr;
+        EXPECT_EQ(MazeTool::Run({"play", path.string(), "--keys-file", unreadable}, noOut, noErr), MazeTool::BadArguments);
+        EXPECT_EQ(noErr.str().rfind("corridane-maze: cannot read keys from " + unreadable, 0), 0u) << noErr.str();
+        EXPECT_EQ(noOut.str(), "");
+    }
 }
 
 TEST_F(LevelPlayerTest, AFileThatIsNotALevelIsAClearError)

@@ -52,6 +52,7 @@ TEST_F(LevelSourceTest, ReportsTheFirstFaultWithItsLine)
         {"floor #000000\ncolour 3\n", 2, "unknown keyword 'colour'"},
         {"floor #00000\n", 1, "expected 'floor #RRGGBB'"},
         {"floor #0000zz\n", 1, "expected 'floor #RRGGBB'"},
+        {"floor #-1-1-1\n", 1, "expected 'floor #RRGGBB'"},
         {"map\n@>\n", 1, "no 'floor #RRGGBB' line"},
         {"floor #000000\nmap\n@.\n", 3, "no exit"},
         {"floor #000000\nmap\n>\n\n", 4, "no entrance"},
@@ -74,6 +75,28 @@ TEST_F(LevelSourceTest, ReportsTheFirstFaultWithItsLine)
         EXPECT_FALSE(result.Level) << c.source;
         EXPECT_EQ(result.ErrorLine, c.line) << c.source;
         EXPECT_NE(result.Error.find(c.message), std::string::npos) << c.source << " gave: " << result.Error;
+    }
+}
+
+TEST_F(LevelSourceTest, AnErrorQuotesAtMostEightyCharactersOfItsLineAndNoControlBytes)
+{
+    const std::string eighty(80, 'k');
+    struct Case {
+        std::string source;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"floor #000000\n" + std::string(1'000'000, 'k') + " 1 2\n", "unknown keyword '" + eighty + "'..."},
+        {"floor #000000\n" + eighty + "\n", "unknown keyword '" + eighty + "'"},
+        {"floor #000000\nmap\n@>\x1b[2J\n", "unknown map character '\\x1b'"},
+        {"floor #000000\nmap\n@>\xc3\xa9\n", "unknown map character '\\xc3'"},
+        {"\x7f\tfloor\n", "unknown keyword '\\x7f'"},
+        {"floor #000000\nwall @ 25\n", "character '@' already has a meaning"},
+    };
+    for (const Case& c : cases) {
+        const LevelSourceResult result = LevelSource::Parse(c.source);
+        EXPECT_FALSE(result.Level);
+        EXPECT_EQ(result.Error, c.error);
     }
 }
 

@@ -17,10 +17,12 @@ struct ProgramRun {
     std::string out;
 };
 
-// Runs the program with arguments (already quoted for the shell), its error output sent to the void.
-ProgramRun RunProgram(const std::string& arguments)
+// Runs the program with arguments (already quoted for the shell), its error output sent to the void and its
+// standard input, when given, the output of the shell command input.
+ProgramRun RunProgram(const std::string& arguments, const std::string& input = "")
 {
-    const std::string command = "'" + Program.string() + "' " + arguments + " 2>/dev/null";
+    const std::string command =
+        (input.empty() ? "" : input + " | ") + "'" + Program.string() + "' " + arguments + " 2>/dev/null";
     FILE* pipe = ::popen(command.c_str(), "r");
     EXPECT_NE(pipe, nullptr);
     std::string out;
@@ -48,6 +50,17 @@ TEST(MazeProgramTest, ExitStatusesReachTheShell)
     const ProgramRun solved = RunProgram("solve '" + (Program.parent_path() / "Maze5.mze").string() + "'");
     EXPECT_EQ(solved.status, 0);
     EXPECT_FALSE(solved.out.empty());
+}
+
+TEST(MazeProgramTest, PlayReadsAMillionKeysFromStandardInput)
+{
+    const std::string level = "'" + (Program.parent_path() / "Maze1.mze").string() + "'";
+    // Every key an arrow, so every key draws one frame after the level's start.
+    const ProgramRun piped = RunProgram("play " + level + " --keys-file -", "head -c 1000000 /dev/zero | tr '\\0' U");
+    EXPECT_EQ(piped.status, 0);
+    EXPECT_NE(piped.out.find("\"frames\":1000001,"), std::string::npos) << piped.out;
+    const ProgramRun few = RunProgram("play " + level + " --keys-file -", "printf 'RR\\nDD'");
+    EXPECT_EQ(few.out, RunProgram("play " + level + " RRDD").out);
 }
 
 TEST(MazeProgramTest, AnalyzePrintsOneLineOfJsonAndSaysWhenItsBoundStoppedIt)

@@ -72,4 +72,15 @@ bool LevelFile::Write(const LevelData& level, const std::filesystem::path& path)
     return AtomicFile::Write(path, header.ToFileText());
 }
 
+std::string LevelFile::Failure(std::string_view action, const std::filesystem::path& path)
+{
+    std::string text = "cannot ";
+    text.append(action).append(" ").append(path.string());
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (std::filesystem::is_directory(status)) text += ": it is a folder";
+    else if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) text += ": it is not a regular file";
+    return text;
+}
+
 }  // namespace corridane

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace corridane {
 
@@ -24,6 +26,10 @@ public:
     // Writes level to path exactly as the game's writer does (atomically: a failed write leaves any old
     // file as it was). Returns false when the write fails.
     static bool Write(const LevelData& level, const std::filesystem::path& path);
+
+    // "cannot ACTION PATH" for a file that could not be opened, read or written, naming the reason a
+    // person most often misses: ": it is a folder", or ": it is not a regular file" (a pipe or device).
+    static std::string Failure(std::string_view action, const std::filesystem::path& path);
 };
 
 }  // namespace corridane

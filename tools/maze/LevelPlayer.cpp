@@ -1,6 +1,8 @@
 // Driving the game logic from a key string with services that show nothing and never wait.
 #include "LevelPlayer.h"
 
+#include "LevelFile.h"
+
 #include "game/fGame.h"
 
 #include "game/GameView.h"
@@ -33,13 +35,19 @@ constexpr char TickKey = 'T';
 
 const char* JsonBool(bool value) { return value ? "true" : "false"; }
 
+// The game view's pixel size for frames that are drawn; a counted frame has a view of no pixels, on
+// which every drawing step is cut away at once while the logic runs exactly as it does in the window.
+int ViewWidth(PlayFrames frames) { return frames == PlayFrames::Drawn ? GameView::Width : 0; }
+int ViewHeight(PlayFrames frames) { return frames == PlayFrames::Drawn ? GameView::Height : 0; }
+
 // Everything the game logic needs, made once for one play.
 class Session {
 public:
-    Session()
-        : game_(std::filesystem::current_path()), view_(GameView::Width, GameView::Height),
+    explicit Session(PlayFrames frames)
+        : game_(std::filesystem::current_path()), view_(ViewWidth(frames), ViewHeight(frames)),
           gameView_(view_, sheets_), logic_(game_, gameView_, services_.Services())
     {
+        view_.SetPresentHook([this](const Surface&) { ++frames_; });
         services_.Sounds = true;
         services_.Music = true;
         logic_.Form_Load();
@@ -83,6 +91,7 @@ public:
         report.MapX = state.header.MapX;
         report.MapY = state.header.MapY;
         for (const std::int16_t seen : state.Seen.Cells()) report.Revealed += seen != 0 ? 1 : 0;
+        report.Frames = frames_;
         for (const WaveRequest& wave : services_.WavesRequested) report.Sounds.push_back(wave.path.filename().string());
         return report;
     }
@@ -98,6 +107,7 @@ private:
     SpriteSheets sheets_;
     GameView gameView_;
     fGame logic_;
+    std::int64_t frames_ = 0;
 };
 
 }  // namespace
@@ -109,7 +119,8 @@ std::string PlayReport::ToJson() const
     for (std::size_t colour = 0; colour < Keys.size(); ++colour) json << (colour ? "," : "") << (Keys[colour] ? 1 : 0);
     json << "],\"bombs\":" << Bombs << ",\"bomb\":{\"x\":" << BombX << ",\"y\":" << BombY << ",\"fuse\":" << BombFuse
          << "},\"playing\":" << JsonBool(Playing) << ",\"won\":" << JsonBool(Won) << ",\"level\":" << Level
-         << ",\"origin\":[" << MapX << "," << MapY << "],\"revealed\":" << Revealed << ",\"sounds\":[";
+         << ",\"origin\":[" << MapX << "," << MapY << "],\"revealed\":" << Revealed << ",\"frames\":" << Frames
+         << ",\"sounds\":[";
     for (std::size_t i = 0; i < Sounds.size(); ++i) json << (i ? "," : "") << "\"" << Sounds[i] << "\"";
     json << "]}";
     return json.str();
@@ -124,17 +135,18 @@ std::optional<char> LevelPlayer::FirstBadKey(std::string_view keys)
 }
 
 std::optional<PlayReport> LevelPlayer::Play(const std::filesystem::path& path, std::string_view keys,
-                                            const std::optional<std::filesystem::path>& saveTo, std::string& error)
+                                            const std::optional<std::filesystem::path>& saveTo, std::string& error,
+                                            PlayFrames frames)
 {
     if (const auto bad = FirstBadKey(keys)) {
         error = std::string("bad key '") + *bad + "': use U D L R (arrows), B (Space), T (bomb timer tick)";
         return std::nullopt;
     }
     if (!LevelFileReader(path).IsOpen()) {
-        error = "cannot open " + path.string();
+        error = LevelFile::Failure("open", path);
         return std::nullopt;
     }
-    auto session = std::make_unique<Session>();
+    auto session = std::make_unique<Session>(frames);
     if (!session->Start(path)) {
         error = "cannot read " + path.string() + " as a level";
         return std::nullopt;
@@ -142,7 +154,7 @@ std::optional<PlayReport> LevelPlayer::Play(const std::filesystem::path& path, s
     session->Feed(keys);
     // Only the win sequence ends play once a level has started; nothing in a key string starts another.
     PlayReport report = session->Report(!session->Playing());
-    if (saveTo && !session->Save(*saveTo)) error = "cannot write " + saveTo->string();
+    if (saveTo && !session->Save(*saveTo)) error = LevelFile::Failure("write", *saveTo);
     return report;
 }
 

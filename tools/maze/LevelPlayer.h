@@ -23,12 +23,20 @@ struct PlayReport {
     int Level = 0;
     int MapX = 0, MapY = 0;
     int Revealed = 0;             // cells of the fog revealed
+    std::int64_t Frames = 0;      // frames the game presented, from the level's start on
     std::vector<std::string> Sounds;   // file names of the waves requested, in order
 
     // The report as one line of JSON:
     // {"player":[x,y],"facing":n,"keys":[b,r,g,y],"bombs":n,"bomb":{"x":n,"y":n,"fuse":n},
-    //  "playing":true|false,"won":true|false,"level":n,"origin":[MapX,MapY],"revealed":n,"sounds":[...]}
+    //  "playing":true|false,"won":true|false,"level":n,"origin":[MapX,MapY],"revealed":n,"frames":n,
+    //  "sounds":[...]}
     std::string ToJson() const;
+};
+
+// What becomes of each frame the game logic draws during play.
+enum class PlayFrames {
+    Counted,   // counted only: the game view has no pixels, so nothing is drawn (the tool's way, fast)
+    Drawn,     // drawn on a 640 by 480 view as the game window draws it, and counted
 };
 
 class LevelPlayer {
@@ -42,8 +50,10 @@ public:
     // does and feeds keys to the game's key handling and bomb timer. When saveTo is given, writes the final
     // grid and header there as a level file. Fails (nothing) when keys has a bad character or the level
     // cannot be read; error then says why. A failed save is reported in error beside the report.
+    // The game's logic decides everything alike whether frames are drawn or only counted.
     static std::optional<PlayReport> Play(const std::filesystem::path& path, std::string_view keys,
-                                          const std::optional<std::filesystem::path>& saveTo, std::string& error);
+                                          const std::optional<std::filesystem::path>& saveTo, std::string& error,
+                                          PlayFrames frames = PlayFrames::Counted);
 };
 
 }  // namespace corridane

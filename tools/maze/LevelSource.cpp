@@ -16,6 +16,7 @@ constexpr char EntranceMark = '@';
 constexpr char ExitMark = '>';
 constexpr std::int16_t HighestWallCode = CellCode::ShadowTile;
 constexpr int WallCodeStep = 25;
+constexpr std::size_t LongestQuote = 80;   // characters of a line an error message repeats
 
 // The characters every source understands; wall lines may add more but never redefine these.
 const std::map<char, std::int16_t>& BuiltInCharacters()
@@ -29,6 +30,26 @@ const std::map<char, std::int16_t>& BuiltInCharacters()
         {'&', CellCode::PlateAlt},
     };
     return characters;
+}
+
+// Text from a line for an error message, in single quotes: at most LongestQuote characters of it ("..."
+// follows when it was longer), bytes outside printable ASCII written as \xNN so that nothing from the
+// source can act on the terminal.
+std::string Quote(std::string_view text)
+{
+    std::string quoted = "'";
+    for (const char c : text.substr(0, LongestQuote)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f) {
+            quoted += c;
+            continue;
+        }
+        constexpr std::string_view HexDigits = "0123456789abcdef";
+        quoted.append("\\x").append(1, HexDigits[byte >> 4]).append(1, HexDigits[byte & 0xf]);
+    }
+    quoted += "'";
+    if (text.size() > LongestQuote) quoted += "...";
+    return quoted;
 }
 
 std::vector<std::string_view> Words(std::string_view line)
@@ -56,7 +77,9 @@ std::optional<int> ToInt(std::string_view word, int base = 10)
 // "#RRGGBB" as the game's colour value, blue * 65536 + green * 256 + red.
 std::optional<std::int32_t> ToColour(std::string_view word)
 {
-    if (word.size() != 7 || word[0] != '#') return std::nullopt;
+    constexpr std::string_view HexDigits = "0123456789abcdefABCDEF";
+    if (word.size() != 7 || word[0] != '#' || word.find_first_not_of(HexDigits, 1) != std::string_view::npos)
+        return std::nullopt;
     std::array<int, 3> rgb{};
     for (std::size_t i = 0; i < rgb.size(); ++i) {
         const auto channel = ToInt(word.substr(1 + 2 * i, 2), 16);
@@ -93,7 +116,7 @@ public:
     }
 
 private:
-    void Fail(std::string message, int line)
+    void Fail(std::string message, std::int64_t line)
     {
         if (!error_.empty()) return;
         error_ = std::move(message);
@@ -141,7 +164,7 @@ private:
         } else if (keyword == "teaches") {
             TeachesLine(words);
         } else {
-            Fail("unknown keyword '" + std::string(keyword) + "'");
+            Fail("unknown keyword " + Quote(keyword));
         }
     }
 
@@ -153,7 +176,7 @@ private:
             return Fail("wall code " + std::to_string(*code) + " is not one of 0, 25, ..., 550");
         const char c = words[1].front();
         if (BuiltInCharacters().contains(c) || walls_.contains(c))
-            return Fail(std::string("character '") + c + "' already has a meaning");
+            return Fail("character " + Quote(words[1]) + " already has a meaning");
         walls_[c] = static_cast<std::int16_t>(*code);
     }
 
@@ -178,23 +201,26 @@ private:
 
     void MapRow(std::string_view row)
     {
-        const int y = originY_ + mapRow_++;
+        // 64 bits: no count of rows or columns in a source of any size can overflow them.
+        const std::int64_t y = originY_ + mapRow_++;
         for (std::size_t column = 0; column < row.size(); ++column) {
             const char c = row[column];
             const auto code = CodeOf(c);
-            if (!code) return Fail(std::string("unknown map character '") + c + "'");
-            const int x = originX_ + static_cast<int>(column);
+            if (!code) return Fail("unknown map character " + Quote(row.substr(column, 1)));
+            const std::int64_t x = originX_ + static_cast<std::int64_t>(column);
             if (*code == CellCode::Floor && c != EntranceMark && c != ExitMark) continue;
-            if (!CellGrid::OnBoard(x, y)) return Fail("the map runs off the board at cell " + Cell(x, y));
-            level_.Cells.Set(x, y, *code);
-            if (c == EntranceMark) Mark(entrance_, "entrance", x, y);
-            if (c == ExitMark) Mark(exit_, "exit", x, y);
+            if (x >= CellGrid::Size || y >= CellGrid::Size) return Fail("the map runs off the board at cell " + Cell(x, y));
+            const int boardX = static_cast<int>(x), boardY = static_cast<int>(y);
+            level_.Cells.Set(boardX, boardY, *code);
+            if (c == EntranceMark) Mark(entrance_, "entrance", boardX, boardY);
+            if (c == ExitMark) Mark(exit_, "exit", boardX, boardY);
         }
     }
 
     struct Place {
         bool given = false;
-        int x = 0, y = 0, line = 0;
+        int x = 0, y = 0;
+        std::int64_t line = 0;
     };
 
     void Mark(Place& place, const std::string& name, int x, int y)
@@ -215,7 +241,7 @@ private:
     }
 
     // "(x, y)", built by appending: GCC 12 warns wrongly about "literal" + std::string at -O3.
-    static std::string Cell(int x, int y)
+    static std::string Cell(std::int64_t x, std::int64_t y)
     {
         std::string text = "(";
         text.append(std::to_string(x)).append(", ").append(std::to_string(y)).append(")");
@@ -229,9 +255,9 @@ private:
     bool hasFloor_ = false;
     bool inMap_ = false;
     int originX_ = 0, originY_ = 0;
-    int mapRow_ = 0;
-    int lineNumber_ = 0;
-    int errorLine_ = 0;
+    std::int64_t mapRow_ = 0;
+    std::int64_t lineNumber_ = 0;
+    std::int64_t errorLine_ = 0;
     std::string error_;
 };
 

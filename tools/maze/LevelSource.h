@@ -4,6 +4,7 @@
 #include "LevelData.h"
 #include "Mechanics.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +15,7 @@ namespace corridane {
 struct LevelSourceResult {
     std::optional<LevelData> Level;
     std::optional<Mechanics> Teaches;   // what the teaches line names; nothing without a teaches line
-    int ErrorLine = 0;
+    std::int64_t ErrorLine = 0;
     std::string Error;
 };
 

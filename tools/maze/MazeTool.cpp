@@ -15,6 +15,7 @@
 #include <charconv>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -32,7 +33,9 @@ constexpr const char* Usage =
     "  solve FILE.mze [--max-states N]\n"
     "                                print a shortest winning key string\n"
     "  play FILE.mze KEYS [--save OUT.mze]\n"
-    "                                play KEYS (U D L R arrows, B Space, T bomb timer tick)\n"
+    "  play FILE.mze --keys-file KEYFILE|- [--save OUT.mze]\n"
+    "                                play KEYS (U D L R arrows, B Space, T bomb timer tick),\n"
+    "                                or the keys in KEYFILE or on standard input (-),\n"
     "                                and print the game's state as JSON\n"
     "  render FILE.mze OUT.png [--fog]\n"
     "                                draw the used part of the board as the game shows it\n"
@@ -47,14 +50,23 @@ int BadUsage(std::ostream& err, const std::string& message)
     return MazeTool::BadArguments;
 }
 
-std::optional<std::string> ReadText(const std::string& path)
+// Everything left in the stream, or nothing when reading it fails.
+std::optional<std::string> ReadAll(std::istream& in)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
     std::ostringstream text;
     text << in.rdbuf();
     if (in.bad()) return std::nullopt;
     return text.str();
+}
+
+// The whole text of the file at path, or nothing when it is a folder or cannot be read.
+std::optional<std::string> ReadText(const std::string& path)
+{
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return ReadAll(in);
 }
 
 std::optional<std::size_t> ParseCount(const std::string& text)
@@ -78,7 +90,7 @@ std::string Unreadable(const std::string& path, const LevelFileResult& file)
 std::optional<LevelData> ReadLevel(const std::string& path, std::ostream& err)
 {
     LevelFileResult file = LevelFile::Read(path);
-    if (!file.Opened) err << "corridane-maze: cannot open " << path << "\n";
+    if (!file.Opened) err << "corridane-maze: " << LevelFile::Failure("open", path) << "\n";
     else if (!file.Level) err << Unreadable(path, file);
     return std::move(file.Level);
 }
@@ -87,8 +99,10 @@ int Build(const Args& args, std::ostream&, std::ostream& err)
 {
     if (args.size() != 2) return BadUsage(err, "build takes a source and an output file");
     const std::string& source = args[0];
-    const auto text = ReadText(source);
-    if (!text) return BadUsage(err, "cannot read " + source);
+    // Only a file on disk is read, so a pipe or device given by mistake is refused instead of waited on.
+    std::error_code error;
+    const auto text = std::filesystem::is_regular_file(source, error) ? ReadText(source) : std::nullopt;
+    if (!text) return BadUsage(err, LevelFile::Failure("read", source));
     const LevelSourceResult parsed = LevelSource::Parse(*text);
     if (!parsed.Level) {
         err << source << ":" << parsed.ErrorLine << ": " << parsed.Error << "\n";
@@ -98,7 +112,7 @@ int Build(const Args& args, std::ostream&, std::ostream& err)
     for (const std::string& finding : findings) err << source << ": " << finding << "\n";
     if (!findings.empty()) return MazeTool::Findings;
     if (!LevelFile::Write(*parsed.Level, args[1])) {
-        err << "corridane-maze: cannot write " << args[1] << "\n";
+        err << "corridane-maze: " << LevelFile::Failure("write", args[1]) << "\n";
         return MazeTool::BadArguments;
     }
     return MazeTool::Success;
@@ -109,7 +123,7 @@ int Check(const Args& args, std::ostream& out, std::ostream& err)
     if (args.size() != 1) return BadUsage(err, "check takes one level file");
     const std::string& path = args[0];
     LevelFileResult file = LevelFile::Read(path);
-    if (!file.Opened) return BadUsage(err, "cannot open " + path);
+    if (!file.Opened) return BadUsage(err, LevelFile::Failure("open", path));
     if (!file.Level) {
         out << Unreadable(path, file);
         return MazeTool::Findings;
@@ -142,6 +156,13 @@ int Solve(const Args& args, std::ostream& out, std::ostream& err)
     return MazeTool::Success;
 }
 
+// The keys in the file at keyFile, or on standard input for "-": key strings may be far longer than a
+// command line.
+std::optional<std::string> ReadKeys(const std::string& keyFile)
+{
+    return keyFile == "-" ? ReadAll(std::cin) : ReadText(keyFile);
+}
+
 int Analyze(const Args& args, std::ostream& out, std::ostream& err)
 {
     if (args.empty()) return BadUsage(err, "analyze takes one level file");
@@ -167,11 +188,19 @@ int Analyze(const Args& args, std::ostream& out, std::ostream& err)
 
 int Play(const Args& args, std::ostream& out, std::ostream& err)
 {
+    Args rest = args;
     std::optional<std::filesystem::path> saveTo;
-    if (args.size() == 4 && args[2] == "--save") saveTo = args[3];
-    else if (args.size() != 2) return BadUsage(err, "play takes a level file, a key string and optionally --save OUT");
+    if (rest.size() >= 4 && rest[rest.size() - 2] == "--save") {
+        saveTo = rest.back();
+        rest.resize(rest.size() - 2);
+    }
+    const bool fromFile = rest.size() == 3 && rest[1] == "--keys-file";
+    if (rest.size() != 2 && !fromFile)
+        return BadUsage(err, "play takes a level file, KEYS or --keys-file KEYFILE|-, and optionally --save OUT");
+    const auto keys = fromFile ? ReadKeys(rest[2]) : rest[1];
+    if (!keys) return BadUsage(err, LevelFile::Failure("read keys from", rest[2]));
     std::string error;
-    const auto report = LevelPlayer::Play(args[0], args[1], saveTo, error);
+    const auto report = LevelPlayer::Play(rest[0], *keys, saveTo, error);
     if (!report) return BadUsage(err, error);
     out << report->ToJson() << "\n";
     if (!error.empty()) {
@@ -194,7 +223,7 @@ int Render(const Args& args, std::ostream&, std::ostream& err)
         return MazeTool::BadArguments;
     }
     if (!LevelRenderer::Render(*level, *sheets, fog).save(QString::fromStdString(args[1]), "PNG")) {
-        err << "corridane-maze: cannot write " << args[1] << "\n";
+        err << "corridane-maze: " << LevelFile::Failure("write", args[1]) << "\n";
         return MazeTool::BadArguments;
     }
     return MazeTool::Success;

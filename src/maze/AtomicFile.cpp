@@ -109,9 +109,11 @@ bool ReserveRoom(int fd, off_t oldSize, off_t newSize)
     return false;
 }
 
-// Rewrites the open file fd with bytes, keeping its inode, links, owner and permissions, and closes it.
-bool RewriteInPlace(int fd, std::string_view bytes)
+// Rewrites the regular file at file with bytes, keeping its inode, links, owner and permissions.
+bool RewriteInPlace(const fs::path& file, std::string_view bytes)
 {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return false;
     struct stat info {};
     const off_t newSize = static_cast<off_t>(bytes.size());
     const bool ok = ::fstat(fd, &info) == 0 && ReserveRoom(fd, info.st_size, newSize) && WriteAll(fd, bytes)
@@ -132,15 +134,13 @@ bool AtomicFile::Write(const fs::path& target, std::string_view bytes)
     }
     if (!S_ISREG(info.st_mode)) return false;
 
-    // Opening the file for writing asks the file system whether this user may change it: a write-protected
-    // level is refused here and stays as it was, even in a folder where a rename would replace it.
-    const int fd = ::open(file->c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) return false;
-    if (info.st_nlink > 1) return RewriteInPlace(fd, bytes);
+    // The file system is asked whether this user may change the file: a write-protected level is refused
+    // here and stays as it was, even in a folder where a rename would replace it.
+    if (::faccessat(AT_FDCWD, file->c_str(), W_OK, AT_EACCESS) != 0) return false;
+    if (info.st_nlink > 1) return RewriteInPlace(*file, bytes);
 
     const Replacement replaced = ReplaceThroughTemporary(*file, bytes, info.st_mode & 07777);
-    if (replaced == Replacement::FolderRefused) return RewriteInPlace(fd, bytes);
-    ::close(fd);
+    if (replaced == Replacement::FolderRefused) return RewriteInPlace(*file, bytes);
     return replaced == Replacement::Written;
 }
 

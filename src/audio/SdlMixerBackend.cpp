@@ -51,12 +51,13 @@ SDL_RWops* ReaderOf(const Bytes& bytes) { return SDL_RWFromConstMem(bytes.data()
 // How long a wave file lasts at its own sample rate, or nothing when SDL cannot decode it.
 std::optional<double> DecodedSeconds(const Bytes& file)
 {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec sampleFormat{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV_RW(ReaderOf(file), 1, &spec, &samples, &length) == nullptr) return std::nullopt;
+    if (SDL_LoadWAV_RW(ReaderOf(file), 1, &sampleFormat, &samples, &length) == nullptr) return std::nullopt;
     SDL_FreeWAV(samples);
-    const double bytesPerSecond = static_cast<double>(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+    const double bytesPerSecond =
+        static_cast<double>(sampleFormat.freq) * sampleFormat.channels * (SDL_AUDIO_BITSIZE(sampleFormat.format) / 8);
     if (bytesPerSecond <= 0) return std::nullopt;
     return length / bytesPerSecond;
 }

@@ -2,6 +2,8 @@
 #include "maze/LevelFileReader.h"
 #include "maze/modMap.h"
 
+#include "TemporaryFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -33,9 +35,8 @@ class FileSystemTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "corridane-fs-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        folder = MakeTemporaryFolder("corridane-fs");
+        ASSERT_FALSE(folder.empty());
         fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                     fs::perms::others_read | fs::perms::others_exec);
         GiveToUser(folder);

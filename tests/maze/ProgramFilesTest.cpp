@@ -2,6 +2,8 @@
 #include "maze/ProgramFiles.h"
 #include "maze/modMap.h"
 
+#include "TemporaryFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,9 +20,8 @@ class ProgramFilesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "corridane-files-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root = pattern;
+        root = MakeTemporaryFolder("corridane-files");
+        ASSERT_FALSE(root.empty());
         bin = root / "prefix" / "bin";
         shipped = root / "prefix" / "share" / "corridane";
         player = root / "home" / ".local" / "share" / "corridane";

@@ -1,7 +1,10 @@
 // The editor window offscreen: its controls, and mouse, wheel, key, scroll bar, menu and close events reaching
 // the logic.
+#include "AudioFakes.h"
 #include "EditorFixture.h"
 #include "app/EditorWindow.h"
+#include "app/QtWindowSystem.h"
+#include "audio/AudioSystem.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,7 +26,12 @@ namespace {
 
 class EditorWindowTest : public EditorTest {
 protected:
-    EditorWindowTest() : window(new EditorWindow(game, SyntheticSheets(), dialogs, dialogs)) {}
+    EditorWindowTest()
+        : audio(game.Files, settings, wavePlayer, midiPlayer),
+          window(new EditorWindow(game, SyntheticSheets(), windowHistory, PlayServices{audio, dialogs, windowSystem},
+                                  dialogs))
+    {
+    }
     ~EditorWindowTest() override { delete window.data(); }
 
     // The control whose top left corner lies at (x, y) of the client area, with a few pixels in.
@@ -63,6 +71,12 @@ protected:
         return nullptr;
     }
 
+    FakeSettingsStore settings;
+    FakeWavePlayer wavePlayer;
+    FakeMidiPlayer midiPlayer;
+    AudioSystem audio;
+    QtWindowSystem windowSystem;
+    EditorHistory windowHistory;   // the window's, apart from the fixture's own editor
     QPointer<EditorWindow> window;
 };
 

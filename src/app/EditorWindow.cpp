@@ -93,7 +93,9 @@ EditorWindow::EditorWindow(modGame& game, const SpriteSheets& sheets, EditorHist
 
 EditorWindow::~EditorWindow()
 {
-    // The views hold present hooks into the logic's surfaces: let them go before the logic does.
+    // A test play draws from the logic's sheets, and the views hold present hooks into its surfaces: let
+    // them go before the logic does.
+    delete testPlay_;
     delete centralWidget();
 }
 

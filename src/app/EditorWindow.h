@@ -78,7 +78,7 @@ private:
 
     modGame& game_;
     PlayServices play_;
-    TestPlay* testPlay_ = nullptr;   // deletes itself after it has finished
+    TestPlay* testPlay_ = nullptr;   // deleted once it has finished, or with this window
     std::unique_ptr<EditorDialogs> ownDialogs_;
     std::unique_ptr<fEditMaze> editor_;
     EditorTileStrip* tileStrip_ = nullptr;

@@ -31,7 +31,7 @@ public:
 struct OpenEditor {
     explicit OpenEditor(std::int16_t fill)
         : game(std::filesystem::temp_directory_path() / "corridane-bench-editor-none"),
-          editor(game, SpriteSheets{}, dialogs, dialogs)
+          editor(game, SpriteSheets{}, dialogs, dialogs, history)
     {
         editor.Form_Load();
         game.Maze.Fill(fill);
@@ -41,6 +41,7 @@ struct OpenEditor {
 
     NoDialogs dialogs;
     modGame game;
+    EditorHistory history;
     fEditMaze editor;
 };
 

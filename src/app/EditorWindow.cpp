@@ -6,6 +6,7 @@
 #include "app/EditorQtDialogs.h"
 #include "app/EditorSwatch.h"
 #include "app/EditorTileStrip.h"
+#include "app/TestPlay.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -59,23 +60,24 @@ void ShowValue(QScrollBar* bar, int value)
 
 }  // namespace
 
-EditorWindow::EditorWindow(modGame& game, const SpriteSheets& sheets, Dialogs& dialogs, QWidget* parent)
-    : EditorWindow(game, sheets, dialogs, nullptr, std::make_unique<EditorQtDialogs>(), parent)
-{
-}
-
-EditorWindow::EditorWindow(modGame& game, const SpriteSheets& sheets, Dialogs& dialogs, EditorDialogs& editorDialogs,
+EditorWindow::EditorWindow(modGame& game, const SpriteSheets& sheets, EditorHistory& history, PlayServices play,
                            QWidget* parent)
-    : EditorWindow(game, sheets, dialogs, &editorDialogs, nullptr, parent)
+    : EditorWindow(game, sheets, history, play, nullptr, std::make_unique<EditorQtDialogs>(), parent)
 {
 }
 
-EditorWindow::EditorWindow(modGame& game, const SpriteSheets& sheets, Dialogs& dialogs, EditorDialogs* supplied,
-                           std::unique_ptr<EditorDialogs> own, QWidget* parent)
-    : QMainWindow(parent), ownDialogs_(std::move(own))
+EditorWindow::EditorWindow(modGame& game, const SpriteSheets& sheets, EditorHistory& history, PlayServices play,
+                           EditorDialogs& editorDialogs, QWidget* parent)
+    : EditorWindow(game, sheets, history, play, &editorDialogs, nullptr, parent)
+{
+}
+
+EditorWindow::EditorWindow(modGame& game, const SpriteSheets& sheets, EditorHistory& history, PlayServices play,
+                           EditorDialogs* supplied, std::unique_ptr<EditorDialogs> own, QWidget* parent)
+    : QMainWindow(parent), game_(game), play_(play), ownDialogs_(std::move(own))
 {
     EditorDialogs& editorDialogs = supplied != nullptr ? *supplied : *ownDialogs_;
-    editor_ = std::make_unique<fEditMaze>(game, sheets, dialogs, editorDialogs);
+    editor_ = std::make_unique<fEditMaze>(game, sheets, play.dialogs, editorDialogs, history);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
@@ -91,7 +93,9 @@ EditorWindow::EditorWindow(modGame& game, const SpriteSheets& sheets, Dialogs& d
 
 EditorWindow::~EditorWindow()
 {
-    // The views hold present hooks into the logic's surfaces: let them go before the logic does.
+    // A test play draws from the logic's sheets, and the views hold present hooks into its surfaces: let
+    // them go before the logic does.
+    delete testPlay_;
     delete centralWidget();
 }
 
@@ -215,6 +219,30 @@ void EditorWindow::BuildShortcuts()
     shortcut(Qt::CTRL | Qt::Key_Z, [](fEditMaze& e) { e.Undo(); });
     shortcut(Qt::CTRL | Qt::Key_Y, redo);
     shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_Z, redo);
+    auto* testPlayKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    testPlayKey->setContext(Qt::WindowShortcut);
+    connect(testPlayKey, &QShortcut::activated, this, &EditorWindow::StartTestPlay);
+}
+
+void EditorWindow::StartTestPlay()
+{
+    if (testPlay_ != nullptr) return;
+    testPlay_ = new TestPlay(game_, editor_->Header(), editor_->Sheets(), play_);
+    connect(testPlay_, &TestPlay::finished, this, &EditorWindow::EndTestPlay);
+    // Nothing in the editor changes while it is away, the mini-map included.
+    tmrUpdate_->stop();
+    hide();
+    testPlay_->Start();
+}
+
+void EditorWindow::EndTestPlay()
+{
+    testPlay_->deleteLater();
+    testPlay_ = nullptr;
+    show();
+    raise();
+    activateWindow();
+    tmrUpdate_->start();
 }
 
 void EditorWindow::ShowState()

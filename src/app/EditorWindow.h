@@ -1,7 +1,9 @@
 // The maze editor window: the editor's controls at their places, forwarding every event to fEditMaze.
 #pragma once
 
+#include "app/PlayServices.h"
 #include "editor/EditorDialogs.h"
+#include "editor/EditorHistory.h"
 #include "editor/fEditMaze.h"
 #include "game/SpriteSheets.h"
 #include "maze/modGame.h"
@@ -22,26 +24,37 @@ class EditorMapView;
 class EditorMiniMap;
 class EditorSwatch;
 class EditorTileStrip;
+class TestPlay;
 
 // A 640 by 480 window holding the editor's logic. Besides its menus and mouse actions, Ctrl+Z undoes and
-// Ctrl+Y or Ctrl+Shift+Z redo, wherever the focus lies in the window. Construction runs the opening steps (level 1 is read
-// into the shared grid of game and drawn); the caller then shows it. The window deletes itself when closed
-// (create it with new): closing by any means (close box or File, Return to Game) runs the closing steps and
-// then emits closed(), where the caller shows the game window again.
+// Ctrl+Y or Ctrl+Shift+Z redo, and F5 test-plays the map as it stands, wherever the focus lies in the
+// window. Construction runs the opening steps (level 1 is read into the shared grid of game and drawn);
+// the caller then shows it. The window deletes itself when closed (create it with new): closing by any
+// means (close box or File, Return to Game) runs the closing steps and then emits closed(), where the
+// caller shows the game window again.
 class EditorWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Copies sheets; game and dialogs must outlive the window. The colour and file-save dialogs and the
-    // yes/no question are Qt's own.
-    EditorWindow(modGame& game, const SpriteSheets& sheets, Dialogs& dialogs, QWidget* parent = nullptr);
-    // The same with the editor's extra dialogs supplied by the caller; editorDialogs must outlive the window.
-    EditorWindow(modGame& game, const SpriteSheets& sheets, Dialogs& dialogs, EditorDialogs& editorDialogs,
+    // Copies sheets; game, history and the services must outlive the window, and history goes on from
+    // one window to the next. The colour and file-save dialogs and the yes/no question are Qt's own.
+    EditorWindow(modGame& game, const SpriteSheets& sheets, EditorHistory& history, PlayServices play,
                  QWidget* parent = nullptr);
+    // The same with the editor's extra dialogs supplied by the caller; editorDialogs must outlive the window.
+    EditorWindow(modGame& game, const SpriteSheets& sheets, EditorHistory& history, PlayServices play,
+                 EditorDialogs& editorDialogs, QWidget* parent = nullptr);
     ~EditorWindow() override;
 
     // The logic behind the window, for a caller that inspects it.
     fEditMaze& Logic() { return *editor_; }
+
+    // F5: hides this window and plays a copy of the map, its entrance, exit and floor colour in the test
+    // play window; when test play is over this window comes back as it was, with the focus. Does nothing
+    // while a test play is under way.
+    void StartTestPlay();
+
+    // The test play under way, or nothing.
+    TestPlay* CurrentTestPlay() const { return testPlay_; }
 
 signals:
     // The window has closed and its closing steps have run.
@@ -52,16 +65,20 @@ protected:
 
 private:
     // Uses supplied when given, else own, which the window keeps.
-    EditorWindow(modGame& game, const SpriteSheets& sheets, Dialogs& dialogs, EditorDialogs* supplied,
-                 std::unique_ptr<EditorDialogs> own, QWidget* parent);
+    EditorWindow(modGame& game, const SpriteSheets& sheets, EditorHistory& history, PlayServices play,
+                 EditorDialogs* supplied, std::unique_ptr<EditorDialogs> own, QWidget* parent);
     void BuildControls();
     void BuildMenus();
     void BuildShortcuts();
+    void EndTestPlay();
     // Shows the logic's state in the controls after a handler has run.
     void ShowState();
     // Runs a handler of the logic, then shows the new state.
     template <typename Handler> void Forward(Handler handler);
 
+    modGame& game_;
+    PlayServices play_;
+    TestPlay* testPlay_ = nullptr;   // deleted once it has finished, or with this window
     std::unique_ptr<EditorDialogs> ownDialogs_;
     std::unique_ptr<fEditMaze> editor_;
     EditorTileStrip* tileStrip_ = nullptr;

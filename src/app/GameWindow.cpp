@@ -80,6 +80,7 @@ GameWindow::GameWindow(modGame& game, const SpriteSheets& sheets, AudioSystem& a
       sheets_(sheets),
       audio_(audio),
       dialogs_(dialogs),
+      windowSystem_(windowSystem),
       gameView_(view_, sheets),
       game_(game, gameView_, GameServices{dialogs, windowSystem, audio.Sound(), *this})
 {
@@ -258,7 +259,8 @@ void GameWindow::mnuEdit_Click()
     audio_.StopMusic();
     audio_.CloseMusic();
     CloseForEditor();
-    auto* editor = new EditorWindow(shared_, sheets_, dialogs_);   // deletes itself when closed
+    auto* editor = new EditorWindow(shared_, sheets_, editorHistory_,
+                                    PlayServices{audio_, dialogs_, windowSystem_});   // deletes itself when closed
     connect(editor, &EditorWindow::closed, this, &GameWindow::OpenWindow);
     CentreOnScreen(*editor);
     editor->show();

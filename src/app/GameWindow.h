@@ -1,6 +1,7 @@
 // The game window: a fixed 640 by 480 play area with its heads-up display and menus, forwarding to fGame.
 #pragma once
 
+#include "editor/EditorHistory.h"
 #include "game/GameControls.h"
 #include "game/GameView.h"
 #include "game/SpriteSheets.h"
@@ -56,7 +57,6 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
     // GameControls: the logic's control changes mirrored onto the widgets.
     void SetVisible(GameControl control, bool visible) override;
     void SetCounterText(const std::string& text) override;
@@ -64,6 +64,7 @@ private:
     void SetRestartEnabled(bool enabled) override;
     void SetBombTimer(bool on, int intervalMs) override;
 
+private:
     void BuildControls();
     void BuildMenus();
     QAction* AddItem(QMenu* menu, const char* name, const char* caption);
@@ -75,6 +76,9 @@ private:
     const SpriteSheets& sheets_;
     AudioSystem& audio_;
     Dialogs& dialogs_;
+    WindowSystem& windowSystem_;
+    // The editor's undo history lives as long as the game window, so it outlives each opening of the editor.
+    EditorHistory editorHistory_;
     Surface view_{GameView::Width, GameView::Height};
     GameView gameView_;
     fGame game_;

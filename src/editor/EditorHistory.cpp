@@ -6,17 +6,19 @@
 
 namespace corridane {
 
-void EditorHistory::Reset(const CellGrid& grid, const modMap& header)
+void EditorHistory::Reset(const CellGrid& grid, const modMap& header, const std::string& caption)
 {
     undo_.clear();
     redo_.clear();
+    started_ = true;
     recorded_ = grid;
     recordedMarkers_ = MarkersOf(header);
+    recordedCaption_ = caption;
 }
 
-bool EditorHistory::Record(const CellGrid& grid, const modMap& header)
+bool EditorHistory::Record(const CellGrid& grid, const modMap& header, const std::string& caption)
 {
-    Step step{{}, recordedMarkers_, MarkersOf(header)};
+    Step step{{}, recordedMarkers_, MarkersOf(header), recordedCaption_, caption};
     const auto& before = recorded_.Cells();
     const auto& after = grid.Cells();
     // Counted first, so that a step of many cells (Clear, Load) is allocated once.
@@ -25,44 +27,51 @@ bool EditorHistory::Record(const CellGrid& grid, const modMap& header)
     for (int i = 0; i < CellGrid::CellCount; ++i) {
         if (before[i] != after[i]) step.cells.push_back({i, before[i], after[i]});
     }
-    if (step.cells.empty() && step.before == step.after) return false;
+    if (step.cells.empty() && step.before == step.after && step.captionBefore == step.captionAfter) return false;
     recorded_ = grid;
     recordedMarkers_ = step.after;
+    recordedCaption_ = caption;
     undo_.push_back(std::move(step));
     if (undo_.size() > StepLimit) undo_.pop_front();
     redo_.clear();
     return true;
 }
 
-bool EditorHistory::Undo(CellGrid& grid, modMap& header)
+void EditorHistory::Retitle(const std::string& caption) { recordedCaption_ = caption; }
+
+bool EditorHistory::Undo(CellGrid& grid, modMap& header, std::string& caption)
 {
-    return Take(undo_, redo_, Direction::Backward, grid, header);
+    return Take(undo_, redo_, Direction::Backward, grid, header, caption);
 }
 
-bool EditorHistory::Redo(CellGrid& grid, modMap& header)
+bool EditorHistory::Redo(CellGrid& grid, modMap& header, std::string& caption)
 {
-    return Take(redo_, undo_, Direction::Forward, grid, header);
+    return Take(redo_, undo_, Direction::Forward, grid, header, caption);
 }
 
 bool EditorHistory::Take(std::deque<Step>& from, std::deque<Step>& to, Direction direction, CellGrid& grid,
-                         modMap& header)
+                         modMap& header, std::string& caption)
 {
-    Record(grid, header);
+    Record(grid, header, caption);
     if (from.empty()) return false;
-    Apply(from.back(), direction, grid, header);
+    Apply(from.back(), direction, grid, header, caption);
     to.push_back(std::move(from.back()));
     from.pop_back();
     return true;
 }
 
-void EditorHistory::Apply(const Step& step, Direction direction, CellGrid& grid, modMap& header)
+void EditorHistory::Apply(const Step& step, Direction direction, CellGrid& grid, modMap& header,
+                          std::string& caption)
 {
     const bool backward = direction == Direction::Backward;
     auto& cells = grid.Cells();
     for (const CellChange& change : step.cells) cells[change.index] = backward ? change.before : change.after;
     PutMarkers(backward ? step.before : step.after, header);
+    // A step that kept the caption leaves alone whatever a save has put there since.
+    if (step.captionBefore != step.captionAfter) caption = backward ? step.captionBefore : step.captionAfter;
     recorded_ = grid;
     recordedMarkers_ = MarkersOf(header);
+    recordedCaption_ = caption;
 }
 
 EditorHistory::Markers EditorHistory::MarkersOf(const modMap& header)

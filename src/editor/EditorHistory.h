@@ -7,32 +7,43 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <vector>
 
 namespace corridane {
 
-// Keeps the grid and the header's stored fields (entrance, exit, floor colour) as they were at the last
-// recorded step, and the differences that each step made. The view origin is not part of a step.
+// Keeps the grid, the header's stored fields (entrance, exit, floor colour) and the editor's caption as
+// they were at the last recorded step, and the differences that each step made. The view origin is not
+// part of a step. The history is not tied to one opening of the editor: it can outlive the editor's window.
 class EditorHistory {
 public:
     // The number of steps that can be undone; older steps are forgotten.
     static constexpr std::size_t StepLimit = 100;
 
-    // Forgets every step; grid and header become the state that nothing can be undone past.
-    void Reset(const CellGrid& grid, const modMap& header);
+    // False until the first Reset: the history has no state to start from yet.
+    bool Started() const { return started_; }
 
-    // Records what changed in grid and header since the last step (or Reset) as one step and forgets the
-    // steps that were undone. A change of nothing records nothing. Returns whether a step was recorded.
-    bool Record(const CellGrid& grid, const modMap& header);
+    // Forgets every step; grid, header and caption become the state that nothing can be undone past.
+    void Reset(const CellGrid& grid, const modMap& header, const std::string& caption);
+
+    // Records what changed in grid, header and caption since the last step (or Reset) as one step and
+    // forgets the steps that were undone. A change of nothing records nothing. Returns whether a step was
+    // recorded.
+    bool Record(const CellGrid& grid, const modMap& header, const std::string& caption);
+
+    // The caption changed without a step of its own (a save names the level it wrote): the next step
+    // starts from caption, and the steps already kept keep theirs.
+    void Retitle(const std::string& caption);
 
     // Changes not yet recorded become a step first; then the latest step is undone: its cells, markers
-    // and floor colour get back the values they had before it. Returns false, changing nothing, when
-    // there is no step to undo.
-    bool Undo(CellGrid& grid, modMap& header);
+    // and floor colour get back the values they had before it, and caption too when the step changed it.
+    // Returns false, changing nothing, when there is no step to undo.
+    bool Undo(CellGrid& grid, modMap& header, std::string& caption);
 
     // Changes not yet recorded become a step first (which forgets the undone steps); then the step undone
-    // last is made again. Returns false, changing nothing, when there is no step to redo.
-    bool Redo(CellGrid& grid, modMap& header);
+    // last is made again, caption included when it changed it. Returns false, changing nothing, when there
+    // is no step to redo.
+    bool Redo(CellGrid& grid, modMap& header, std::string& caption);
 
 private:
     // The header's fields that a level file stores and a step restores.
@@ -53,19 +64,24 @@ private:
         std::vector<CellChange> cells;
         Markers before;
         Markers after;
+        std::string captionBefore;
+        std::string captionAfter;
     };
     enum class Direction { Backward, Forward };
 
     static Markers MarkersOf(const modMap& header);
     static void PutMarkers(const Markers& markers, modMap& header);
     // Records what is pending, then moves the latest step of from onto to, putting its values of
-    // direction into grid and header; false when from is empty.
-    bool Take(std::deque<Step>& from, std::deque<Step>& to, Direction direction, CellGrid& grid, modMap& header);
-    // Puts step's values of direction into grid, header and the recorded state.
-    void Apply(const Step& step, Direction direction, CellGrid& grid, modMap& header);
+    // direction into grid, header and caption; false when from is empty.
+    bool Take(std::deque<Step>& from, std::deque<Step>& to, Direction direction, CellGrid& grid, modMap& header,
+              std::string& caption);
+    // Puts step's values of direction into grid, header, caption and the recorded state.
+    void Apply(const Step& step, Direction direction, CellGrid& grid, modMap& header, std::string& caption);
 
+    bool started_ = false;
     CellGrid recorded_;
     Markers recordedMarkers_;
+    std::string recordedCaption_;
     std::deque<Step> undo_;
     std::deque<Step> redo_;
 };

@@ -6,6 +6,7 @@
 #include "platform/Rounding.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace corridane {
 
@@ -48,8 +49,9 @@ struct MiniMapScale {
 
 }  // namespace
 
-fEditMaze::fEditMaze(modGame& game, const SpriteSheets& sheets, Dialogs& dialogs, EditorDialogs& editorDialogs)
-    : game_(game), sheets_(sheets), dialogs_(dialogs), editorDialogs_(editorDialogs), header_(game)
+fEditMaze::fEditMaze(modGame& game, const SpriteSheets& sheets, Dialogs& dialogs, EditorDialogs& editorDialogs,
+                     EditorHistory& history)
+    : game_(game), sheets_(sheets), dialogs_(dialogs), editorDialogs_(editorDialogs), header_(game), history_(history)
 {
 }
 
@@ -67,13 +69,15 @@ void fEditMaze::Form_Load()
     selectedItem_ = 0;
     itemMode_ = false;
     wheelRestX_ = wheelRestY_ = 0;
-    history_.Reset(game_.Maze, header_);
+    // Undoing this step brings back the map as the editor last left it, whatever the game did to the grid.
+    if (history_.Started()) EndStep();
+    else history_.Reset(game_.Maze, header_, caption_);
 }
 
 void fEditMaze::Form_Unload()
 {
+    EndStep();
     header_ = modMap(game_);
-    history_.Reset(game_.Maze, header_);
 }
 
 void fEditMaze::RenderMap()
@@ -332,6 +336,7 @@ void fEditMaze::mnuSave_Click()
     if (!level) return;
     std::int16_t n = *level;
     SetLevelCaption(n);
+    history_.Retitle(caption_);
     if (!editorDialogs_.AskYesNo("Are you sure that you want to save level" + std::to_string(n) + "?", "Corridane"))
         return;
     if (header_.SaveMaze(n) != 0) ReportSaveFailure(header_.LevelSavePath(n).string());
@@ -349,21 +354,24 @@ void fEditMaze::mmLoadCustom_Click()
 
 void fEditMaze::Undo()
 {
-    if (history_.Undo(game_.Maze, header_)) ShowRestoredStep();
+    std::string caption = caption_;
+    if (history_.Undo(game_.Maze, header_, caption)) ShowRestoredStep(caption);
 }
 
 void fEditMaze::Redo()
 {
-    if (history_.Redo(game_.Maze, header_)) ShowRestoredStep();
+    std::string caption = caption_;
+    if (history_.Redo(game_.Maze, header_, caption)) ShowRestoredStep(caption);
 }
 
 void fEditMaze::EndStep()
 {
-    history_.Record(game_.Maze, header_);
+    history_.Record(game_.Maze, header_, caption_);
 }
 
-void fEditMaze::ShowRestoredStep()
+void fEditMaze::ShowRestoredStep(std::string caption)
 {
+    if (caption != caption_) SetCaption(std::move(caption));
     ShowFloorColor();
     RenderMap();
     RefreshMiniMap();
@@ -385,7 +393,12 @@ void fEditMaze::ShowFloorColor()
 
 void fEditMaze::SetLevelCaption(std::int16_t level)
 {
-    caption_ = "Maze Editor [Level" + std::to_string(level) + "]";
+    SetCaption("Maze Editor [Level" + std::to_string(level) + "]");
+}
+
+void fEditMaze::SetCaption(std::string caption)
+{
+    caption_ = std::move(caption);
     if (captionHook_) captionHook_(caption_);
 }
 

@@ -62,15 +62,19 @@ public:
         "Blue Door", "Blue Key", "Red Door", "Red Key", "Green Door",
         "Green Key", "Yellow Door", "Yellow Key", "Moveable Box", "Explosive"};
 
-    // Keeps copies of sheets (the editor draws from its own copies); game, dialogs and editorDialogs must
-    // outlive the editor. Nothing is drawn or read until Form_Load.
-    fEditMaze(modGame& game, const SpriteSheets& sheets, Dialogs& dialogs, EditorDialogs& editorDialogs);
+    // Keeps copies of sheets (the editor draws from its own copies); game, dialogs, editorDialogs and
+    // history must outlive the editor. history may outlive it too and be handed to a later editor, which
+    // then goes on with its steps. Nothing is drawn or read until Form_Load.
+    fEditMaze(modGame& game, const SpriteSheets& sheets, Dialogs& dialogs, EditorDialogs& editorDialogs,
+              EditorHistory& history);
 
     // Opening steps: a fresh header, tile 0, scroll bars at 0 with their maxima, level 1 read into the
     // grid and the header, swatch from the header, caption "Maze Editor [Level1]", the map drawn, item 0
-    // and Item Mode off.
+    // and Item Mode off. The first opening over a history starts it afresh; a later one makes what the
+    // opening changed since the last closing (level 1 read, the caption) one more undoable step.
     void Form_Load();
-    // Closing steps: the header is replaced by a fresh one. Showing the game window is the caller's part.
+    // Closing steps: whatever is under way becomes a step of the history, which is kept; the header is
+    // replaced by a fresh one. Showing the game window is the caller's part.
     void Form_Unload();
 
     // Redraws the whole map view from the grid and the header, moves the viewport outline and presents.
@@ -121,9 +125,10 @@ public:
     void mmSaveCustom_Click();    // save to a level file chosen in the file-save dialog
 
     // Undo and redo of the steps of the history: a stroke over the map view (press to release), a floor
-    // colour, Clear, Load and Load Custom are one step each. Each puts back the grid, the markers and the
-    // floor colour (with the swatch) and redraws the map view and the mini-map; with no step to take back
-    // or make again nothing happens. Opening and closing empty the history; saving leaves it alone.
+    // colour, Clear, Load, Load Custom and every opening after the first are one step each. Each puts back
+    // the grid, the markers and the floor colour (with the swatch), and the caption that went with a Load
+    // or an opening, and redraws the map view and the mini-map; with no step to take back or make again
+    // nothing happens. Saving leaves the steps alone.
     void Undo();
     void Redo();
 
@@ -134,6 +139,8 @@ public:
     Surface& picMap() { return picMap_; }
     Surface& picMiniMap() { return picMiniMap_; }
     const Surface& picTileset() const { return sheets_.picTileset; }
+    // The editor's own copies of the sprite sheets.
+    const SpriteSheets& Sheets() const { return sheets_; }
     // The mini-map as it shows on screen: its picture with the viewport outline's pixels inverted.
     Surface MiniMapShown() const;
     MiniMapOutline Outline() const { return outline_; }
@@ -160,8 +167,8 @@ private:
     bool PlaceExit(MapCell cell);
     // Ends the step under way: whatever changed since the last one becomes one step of the history.
     void EndStep();
-    // Shows the grid and the header as a step of the history left them.
-    void ShowRestoredStep();
+    // Shows the grid, the header and caption as a step of the history left them.
+    void ShowRestoredStep(std::string caption);
     // Sets the view origin, each value taken into its scroll bar's range, and redraws when it changed.
     void MoveOrigin(int mapX, int mapY);
     // Centres the map view on point (x, y) of the mini-map's drawing area.
@@ -171,6 +178,7 @@ private:
     void MoveOutline();
     void ShowFloorColor();
     void SetLevelCaption(std::int16_t level);
+    void SetCaption(std::string caption);
     // Asks for a level number under title; nothing when the answer is not a 16-bit number.
     std::optional<std::int16_t> AskLevelNumber(const std::string& title);
     void ReportSaveFailure(const std::string& path);
@@ -192,7 +200,7 @@ private:
     bool itemMode_ = false;
     int hScroll2Value_ = 0;
     int hScroll2Max_ = 0;
-    EditorHistory history_;
+    EditorHistory& history_;
     // What the wheel has turned on each axis, in eighths of a degree times the arrow step, short of a pixel.
     int wheelRestX_ = 0;
     int wheelRestY_ = 0;

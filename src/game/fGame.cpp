@@ -121,6 +121,11 @@ void fGame::mmCustom_Click()
         services_.dialogs.ShowInformation("Cannot find " + path + ".", "Oops!");
         return;
     }
+    StartCustomLevel();
+}
+
+void fGame::StartCustomLevel()
+{
     State.intLevel = CustomLevel;
     StartChosenLevel();
 }

@@ -78,6 +78,11 @@ public:
     // File > Load Custom Level: asks for a level file and starts it as a custom level.
     void mmCustom_Click();
 
+    // Starts the level already in the grid and the game header as a custom level, as Load Custom Level
+    // does once it has read the file: intLevel 999, the title picture gone, the set-up, then a level in
+    // play. Reads no file.
+    void StartCustomLevel();
+
     // File > Restart Level: sets up intLevel again. Does nothing while the menu item is disabled.
     void mnuRestart_Click();
 

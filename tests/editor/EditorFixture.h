@@ -133,7 +133,7 @@ struct LevelRows {
 class EditorTest : public ::testing::Test {
 protected:
     EditorTest()
-        : folder(MakeFolder()), game(folder), editor(game, SyntheticSheets(), dialogs, dialogs)
+        : folder(MakeFolder()), game(folder), editor(game, SyntheticSheets(), dialogs, dialogs, history)
     {
         WriteLevel(1, LevelRows{});
     }
@@ -182,6 +182,7 @@ protected:
     std::filesystem::path folder;
     ScriptedEditorDialogs dialogs;
     modGame game;
+    EditorHistory history;
     fEditMaze editor;
     int mapPresents = 0;
 };

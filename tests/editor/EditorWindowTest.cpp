@@ -1,11 +1,16 @@
 // The editor window offscreen: its controls, and mouse, wheel, key, scroll bar, menu and close events reaching
 // the logic.
+#include "AudioFakes.h"
 #include "EditorFixture.h"
 #include "app/EditorWindow.h"
+#include "app/QtWindowSystem.h"
+#include "app/TestPlay.h"
+#include "audio/AudioSystem.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScrollBar>
@@ -21,10 +26,30 @@
 namespace corridane::editortest {
 namespace {
 
+// Writes down the name of every wave played and runs whilePlaying, when set, inside each.
+class ScriptedWavePlayer final : public WavePlayer {
+public:
+    std::vector<std::string> played;
+    std::function<void(const std::string&)> whilePlaying;
+
+    void Play(const std::filesystem::path& path, WaveMode /*mode*/) override
+    {
+        played.push_back(path.filename().string());
+        if (whilePlaying) whilePlaying(played.back());
+    }
+};
+
 class EditorWindowTest : public EditorTest {
 protected:
-    EditorWindowTest() : window(new EditorWindow(game, SyntheticSheets(), dialogs, dialogs)) {}
+    EditorWindowTest() : audio(game.Files, settings, wavePlayer, midiPlayer), window(NewWindow()) {}
     ~EditorWindowTest() override { delete window.data(); }
+
+    // An editor window over the window's history, as the game window opens one.
+    EditorWindow* NewWindow()
+    {
+        return new EditorWindow(game, SyntheticSheets(), windowHistory, PlayServices{audio, dialogs, windowSystem},
+                                dialogs);
+    }
 
     // The control whose top left corner lies at (x, y) of the client area, with a few pixels in.
     QWidget* ControlAt(int x, int y) const { return window->centralWidget()->childAt(x + 3, y + 3); }
@@ -63,6 +88,12 @@ protected:
         return nullptr;
     }
 
+    FakeSettingsStore settings;
+    ScriptedWavePlayer wavePlayer;
+    FakeMidiPlayer midiPlayer;
+    AudioSystem audio;
+    QtWindowSystem windowSystem;
+    EditorHistory windowHistory;   // the window's, apart from the fixture's own editor
     QPointer<EditorWindow> window;
 };
 
@@ -276,6 +307,250 @@ TEST_F(EditorWindowTest, ScrollBarsMenusAndClosingReachTheLogic)
     EXPECT_TRUE(closed);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
+}
+
+// ----- test play -----
+
+// Level 1 on disk: a walled 5 by 5 room with a blue key in the middle, the entrance at 1, 1 and the exit at
+// 3, 3. Each test opens the editor on it, edits it, and test-plays the edited map.
+class TestPlayTest : public EditorWindowTest {
+protected:
+    TestPlayTest()
+    {
+        LevelRows room;
+        room.rows = {"#####", "#...#", "#.K.#", "#...#", "#####"};
+        room.entranceX = room.entranceY = 1;
+        room.exitX = room.exitY = 3;
+        WriteLevel(1, room);
+        delete window.data();
+        window = NewWindow();
+        window->show();
+        QApplication::setActiveWindow(window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+
+    // The editor as its user sees it, besides its pixels.
+    struct EditorLook {
+        QString caption;
+        int entranceX, entranceY, exitX, exitY, colour, mapX, mapY, tile, item;
+        bool itemMode;
+        bool operator==(const EditorLook&) const = default;
+    };
+    EditorLook Look() const
+    {
+        const fEditMaze& e = window->Logic();
+        const modMap& h = e.Header();
+        return {window->windowTitle(), h.EntranceX, h.EntranceY, h.ExitX, h.ExitY, h.lgMazeColor, h.MapX, h.MapY,
+                e.TileCursorX(), e.SelectedItem(), e.ItemMode()};
+    }
+
+    // Edits through the controls: tile 3 painted at 2, 1 (beside the entrance), the floor colour, the exit
+    // moved to 2, 2 (the key's cell), the view scrolled by one cell and Item Mode on.
+    void EditTheRoom()
+    {
+        QTest::mouseClick(ControlAt(3 + 2, 14 + 2), Qt::LeftButton, {}, QPoint(2 + 80, 10));   // tile 3
+        QTest::mouseClick(MapView(), Qt::LeftButton, {}, QPoint(2 + Centre(2), 2 + Centre(1)));
+        dialogs.colourAnswer = EditedFloor;
+        QTest::mouseClick(ControlAt(151, 19), Qt::LeftButton);
+        QTest::mouseClick(MapView(), Qt::RightButton, Qt::ShiftModifier, QPoint(2 + Centre(2), 2 + Centre(2)));
+        Bar(620, 4)->setValue(25);
+        QTest::mouseClick(ControlAt(406, 49), Qt::LeftButton);
+        ASSERT_EQ(Cell(2, 1), 75);
+        ASSERT_EQ(window->Logic().Header().lgMazeColor, EditedFloor);
+        ASSERT_EQ(window->Logic().Header().MapY, 25);
+        ASSERT_TRUE(window->Logic().ItemMode());
+    }
+
+    TestPlayWindow* PlayWindow() const
+    {
+        return window->CurrentTestPlay() ? &window->CurrentTestPlay()->Window() : nullptr;
+    }
+
+    // Lets the events waiting run, test play's end and its deletion among them.
+    static void RunPendingEvents()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The colour value at (x, y) of the test play window's play area, HUD included.
+    std::int32_t PlayPixel(int x, int y) const { return Shown(PlayWindow()->centralWidget(), x, y); }
+
+    static constexpr std::int32_t EditedFloor = 0x00AA00;
+};
+
+TEST_F(TestPlayTest, F5PlaysTheEditedMapInAMenuLessGameWindowAndEscapeGivesBackTheEditorAsItWas)
+{
+    EditTheRoom();
+    const QImage editorBefore = window->grab().toImage();
+    const EditorLook lookBefore = Look();
+    const auto cellsBefore = game.Maze.Cells();
+
+    QTest::keyClick(window, Qt::Key_F5);
+    TestPlayWindow* play = PlayWindow();
+    ASSERT_NE(play, nullptr);
+    EXPECT_TRUE(play->isVisible());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(play->windowTitle(), "Corridane - Test Play");
+    EXPECT_FALSE(play->menuBar()->isVisible());
+    EXPECT_EQ(play->centralWidget()->geometry(), QRect(0, 0, 640, 480));
+    EXPECT_EQ(play->size(), QSize(640, 480));
+    EXPECT_EQ(wavePlayer.played, std::vector<std::string>{"start.wav"});
+
+    // The start frame: the player on the edited entrance at 320, 240, the tile painted beside it, the
+    // edited floor colour; the heads-up display back after the start sound.
+    const fGame& logic = play->Game();
+    EXPECT_EQ(logic.State.PlayerX, 1);
+    EXPECT_EQ(logic.State.PlayerY, 1);
+    EXPECT_EQ(PlayPixel(320 + 25 + 12, 240 + 12), TileColour(3));
+    EXPECT_EQ(PlayPixel(100, 300), EditedFloor);
+    EXPECT_EQ(PlayPixel(320 + 12, 240 + 25 + 12), EditedFloor) << "the key at 2, 2 is not revealed yet";
+    EXPECT_TRUE(play->findChild<QWidget*>(QStringLiteral("Frame1"))->isVisible());
+    EXPECT_TRUE(play->findChild<QWidget*>(QStringLiteral("StatusBar1"))->isVisible());
+    EXPECT_EQ(midiPlayer.calls.back(), "PlayLooped") << "the music started as at a level's start";
+
+    // Play changes the test play's own board only.
+    QTest::keyClick(play, Qt::Key_Down);
+    QTest::keyClick(play, Qt::Key_Right);   // takes the blue key at 2, 2
+    EXPECT_EQ(logic.State.HasKey[KeyColour::Blue], True16);
+    EXPECT_TRUE(game.Maze.Cells() == cellsBefore);
+    EXPECT_EQ(window->Logic().Header().ExitX, 2);
+
+    QTest::keyClick(play, Qt::Key_Escape);
+    RunPendingEvents();
+    EXPECT_EQ(window->CurrentTestPlay(), nullptr);
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << "the editor takes the focus back";
+    EXPECT_TRUE(game.Maze.Cells() == cellsBefore);
+    EXPECT_EQ(Look(), lookBefore);
+    EXPECT_EQ(window->grab().toImage(), editorBefore) << "the editor comes back pixel for pixel";
+    EXPECT_EQ(std::vector<std::string>(midiPlayer.calls.end() - 2, midiPlayer.calls.end()),
+              (std::vector<std::string>{"Stop", "Close"}));
+
+    // The history is the editor's as before: the painted tile is the latest stroke but one.
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window->Logic().Header().ExitX, 3);
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Cell(2, 1), -1);
+}
+
+// The exit on the key's cell: the key is taken in place and the next step onto the emptied cell wins.
+TEST_F(TestPlayTest, TheWinEndsTestPlayOnceTheWinSoundHasPlayed)
+{
+    EditTheRoom();
+    const QImage editorBefore = window->grab().toImage();
+    const EditorLook lookBefore = Look();
+    QTest::keyClick(window, Qt::Key_F5);
+    TestPlayWindow* play = PlayWindow();
+    ASSERT_NE(play, nullptr);
+    bool shownDuringWinSound = false;
+    wavePlayer.whilePlaying = [&](const std::string& wave) {
+        if (wave == "win.wav") shownDuringWinSound = play->isVisible() && !window->isVisible();
+    };
+
+    QTest::keyClick(play, Qt::Key_Down);
+    QTest::keyClick(play, Qt::Key_Right);
+    QTest::keyClick(play, Qt::Key_Right);
+    ASSERT_EQ(wavePlayer.played.back(), "win.wav");
+    EXPECT_TRUE(shownDuringWinSound);
+    EXPECT_FALSE(play->isVisible());
+    RunPendingEvents();
+    EXPECT_EQ(window->CurrentTestPlay(), nullptr);
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_EQ(Cell(2, 2), 2000);
+    EXPECT_EQ(Look(), lookBefore);
+    EXPECT_EQ(window->grab().toImage(), editorBefore);
+}
+
+// An entrance off the board, read from a level file: the set-up runs as in the game, then the editor is back.
+TEST_F(TestPlayTest, AMapWhosePlayerIsOffTheBoardReturnsToTheEditorAfterItsSetUp)
+{
+    LevelRows away;
+    away.entranceX = 250;
+    WriteLevel(2, away);
+    dialogs.inputAnswers = {"2"};
+    Action("Load")->trigger();
+    ASSERT_EQ(window->Logic().Header().EntranceX, 250);
+
+    QTest::keyClick(window, Qt::Key_F5);
+    EXPECT_EQ(wavePlayer.played, std::vector<std::string>{"start.wav"});
+    RunPendingEvents();
+    EXPECT_EQ(window->CurrentTestPlay(), nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Maze Editor [Level2]");
+}
+
+// Escape pressed while the start sound plays runs inside the set-up's own event processing: test play
+// ends only once the set-up has returned, so the music it starts last is stopped too.
+TEST_F(TestPlayTest, EscapeDuringTheSetUpEndsTestPlayOnceTheSetUpHasReturned)
+{
+    wavePlayer.whilePlaying = [&](const std::string&) {
+        QCoreApplication::postEvent(PlayWindow(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    };
+    QTest::keyClick(window, Qt::Key_F5);
+    ASSERT_NE(PlayWindow(), nullptr) << "still there while its set-up was under way";
+    EXPECT_FALSE(PlayWindow()->isVisible());
+    EXPECT_FALSE(window->isVisible());
+
+    RunPendingEvents();
+    EXPECT_EQ(window->CurrentTestPlay(), nullptr);
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_GE(midiPlayer.calls.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(midiPlayer.calls.end() - 3, midiPlayer.calls.end()),
+              (std::vector<std::string>{"PlayLooped", "Stop", "Close"}));
+}
+
+// Escape pressed during a blast runs inside the blast's own event processing, with four frames still to
+// draw: the test play and its window must live on until the blast has returned.
+TEST_F(TestPlayTest, EscapeDuringABlastEndsTestPlayOnceTheBlastHasReturned)
+{
+    fEditMaze& editor = window->Logic();
+    editor.list1_Click(9);   // Explosive
+    editor.Check1_Click(true);
+    editor.picMap_MouseDown(LeftButton, 0, Centre(1), Centre(2));
+    QTest::keyClick(window, Qt::Key_F5);
+    TestPlayWindow* play = PlayWindow();
+    ASSERT_NE(play, nullptr);
+    QTest::keyClick(play, Qt::Key_Down);    // takes the Explosive
+    QTest::keyClick(play, Qt::Key_Space);   // lays it
+    wavePlayer.whilePlaying = [&](const std::string& wave) {
+        if (wave == "bomb.wav")
+            QCoreApplication::postEvent(play, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    };
+    fGame& logic = play->Game();
+    for (int tick = 0; tick < fGame::BombFuseFrames && logic.State.bombFuse > 0; ++tick) logic.tmrBomb_Timer();
+    ASSERT_EQ(wavePlayer.played.back(), "bomb.wav");
+    ASSERT_NE(window->CurrentTestPlay(), nullptr) << "ended while the blast was still under way";
+    EXPECT_FALSE(play->isVisible());
+    EXPECT_FALSE(window->isVisible());
+
+    RunPendingEvents();
+    EXPECT_EQ(window->CurrentTestPlay(), nullptr);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(TestPlayTest, TheHistoryOutlivesTheWindowAndCtrlZAfterReopeningBringsBackTheMapAtClosing)
+{
+    EditTheRoom();
+    const auto closing = game.Maze.Cells();
+    dialogs.inputAnswers = {"5"};
+    dialogs.yesNoAnswers = {false};
+    Action("Save")->trigger();
+    Action("Return to Game")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(window.isNull());
+    game.Maze.Fill(9000);   // the game plays meanwhile
+
+    window = NewWindow();
+    ASSERT_EQ(Cell(2, 1), -1) << "level 1 read again";
+    window->show();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(game.Maze.Cells() == closing);
+    EXPECT_EQ(window->windowTitle(), "Maze Editor [Level5]");
+    EXPECT_EQ(window->Logic().Header().lgMazeColor, EditedFloor);
 }
 
 }  // namespace

@@ -204,20 +204,84 @@ TEST_F(HistoryTest, AnUndoDuringAStrokeTakesBackWhatItHasPaintedSoFar)
     EXPECT_STATE(State(), opened, "the rest of the stroke undone");
 }
 
-TEST_F(HistoryTest, ClosingAndOpeningEmptyTheHistory)
+// The history belongs to the run, not to one editor: a later editor over it makes its opening one more
+// step, so the map, markers and caption of the last closing come back with one undo, whatever the game
+// did to the shared grid meanwhile.
+TEST_F(HistoryTest, TheHistoryOutlivesTheEditorAndItsReopeningIsOneStep)
 {
-    Stroke(LeftButton, 0, {{5, 5}});
-    editor.Form_Unload();
-    editor.Undo();
-    EXPECT_EQ(Cell(5, 5), 0);
-
-    editor.Form_Load();
     const EditorState opened = State();
     Stroke(LeftButton, 0, {{5, 5}});
-    editor.Form_Load();
+    const EditorState stroked = State();
+    dialogs.inputAnswers = {"2"};
+    editor.mnuLoad_Click();
+    const EditorState loaded = State();
+    editor.picMap_MouseDown(LeftButton, 0, Centre(6), Centre(6));   // a stroke still under way at closing
+    const EditorState closing = State();
+    editor.Form_Unload();
+    game.Maze.Fill(9000);   // the game plays meanwhile
+
+    fEditMaze reopened(game, SyntheticSheets(), dialogs, dialogs, history);
+    reopened.Form_Load();
+    const auto stateOf = [&] {
+        const modMap& h = reopened.Header();
+        return EditorState{game.Maze.Cells(),
+                           {h.EntranceX, h.EntranceY, h.ExitX, h.ExitY, h.lgMazeColor, reopened.SwatchColor()}};
+    };
+    const EditorState reopenedState = stateOf();
+    EXPECT_STATE(reopenedState, opened, "level 1 read again");
+    EXPECT_EQ(reopened.Caption(), "Maze Editor [Level1]");
+
+    struct Undone {
+        const char* what;
+        EditorState state;
+        std::string caption;
+    };
+    const Undone undos[] = {
+        {"the reopening: as at closing", closing, "Maze Editor [Level2]"},
+        {"the stroke under way at closing", loaded, "Maze Editor [Level2]"},
+        {"the Load, with its caption", stroked, "Maze Editor [Level1]"},
+        {"the first stroke", opened, "Maze Editor [Level1]"},
+    };
+    for (const Undone& undo : undos) {
+        reopened.Undo();
+        EXPECT_STATE(stateOf(), undo.state, undo.what);
+        EXPECT_EQ(reopened.Caption(), undo.caption) << undo.what;
+    }
+    EXPECT_EQ(reopened.picMap().GetPixel(Centre(5), Centre(5)), Floor) << "redrawn";
+
+    for (int step = 0; step < 4; ++step) reopened.Redo();
+    EXPECT_STATE(stateOf(), reopenedState, "every step made again");
+    EXPECT_EQ(reopened.Caption(), "Maze Editor [Level1]");
+}
+
+// A save retitles the window without a step: undoing a later stroke keeps the saved name, undoing and
+// redoing the Load before it bring back the captions that went with the Load.
+TEST_F(HistoryTest, TheCaptionFollowsTheUndoAndRedoOfALoad)
+{
+    dialogs.inputAnswers = {"2"};
+    editor.mnuLoad_Click();
+    dialogs.inputAnswers = {"5"};
+    dialogs.yesNoAnswers = {false};
+    editor.mnuSave_Click();
+    Stroke(LeftButton, 0, {{5, 5}});
+
     editor.Undo();
+    EXPECT_EQ(editor.Caption(), "Maze Editor [Level5]") << "a stroke undone";
+    editor.Undo();
+    EXPECT_EQ(editor.Caption(), "Maze Editor [Level1]") << "the Load undone";
     editor.Redo();
-    EXPECT_STATE(State(), opened, "a new opening");
+    EXPECT_EQ(editor.Caption(), "Maze Editor [Level2]") << "the Load made again";
+}
+
+TEST_F(HistoryTest, TheFirstOpeningOverAFreshHistoryIsNoStep)
+{
+    const EditorState opened = State();
+    editor.Undo();
+    EXPECT_STATE(State(), opened, "nothing to undo");
+    Stroke(LeftButton, 0, {{5, 5}});
+    editor.Undo();
+    editor.Undo();
+    EXPECT_STATE(State(), opened, "only the stroke undone");
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+// A window system that passes every call on and knows when the logic is processing pending events.
+#include "app/NestingWindowSystem.h"
+
+namespace corridane {
+
+void NestingWindowSystem::ProcessPendingEvents()
+{
+    ++depth_;
+    inner_.ProcessPendingEvents();
+    --depth_;
+}
+
+}  // namespace corridane

@@ -1,0 +1,61 @@
+// One test play of the editor's map: a copy of it played in the test play window, then back to the editor.
+#include "app/TestPlay.h"
+
+#include "audio/AudioSystem.h"
+
+#include <QTimer>
+
+namespace corridane {
+
+TestPlay::TestPlay(const modGame& edited, const modMap& header, const SpriteSheets& sheets, PlayServices services)
+    : board_(edited.Files),
+      windowSystem_(services.windowSystem),
+      audio_(services.audio),
+      window_(board_, sheets, services.audio, services.dialogs, windowSystem_)
+{
+    // The one copy of a grid in the program: play must leave the editor's map as it is.
+    board_.Maze.Cells() = edited.Maze.Cells();
+    // What Load Custom Level reads from a level file besides the grid.
+    modMap& played = window_.Game().State.header;
+    played.EntranceX = header.EntranceX;
+    played.EntranceY = header.EntranceY;
+    played.ExitX = header.ExitX;
+    played.ExitY = header.ExitY;
+    played.lgMazeColor = header.lgMazeColor;
+    connect(&window_, &GameWindow::quitRequested, this, &TestPlay::End);
+}
+
+TestPlay::~TestPlay() = default;
+
+void TestPlay::Start()
+{
+    window_.OpenWindow();
+    fGame& game = window_.Game();
+    game.StartCustomLevel();
+    if (game.State.blnPlaying == False16 || !CellGrid::OnBoard(game.State.PlayerX, game.State.PlayerY))
+        window_.close();
+}
+
+void TestPlay::End()
+{
+    if (ending_) return;
+    ending_ = true;
+    windowSystem_.RequestStop();
+    QTimer::singleShot(0, this, &TestPlay::FinishWhenUnwound);
+}
+
+void TestPlay::FinishWhenUnwound()
+{
+    // Called from inside the logic's event processing, the logic is still under way below: a blast or a
+    // set-up goes on drawing into the window's surface, so the window must live on until it returns.
+    if (windowSystem_.Nested()) {
+        QTimer::singleShot(0, this, &TestPlay::FinishWhenUnwound);
+        return;
+    }
+    windowSystem_.SetPointer(PointerShape::Default);
+    audio_.StopMusic();
+    audio_.CloseMusic();
+    emit finished();
+}
+
+}  // namespace corridane

@@ -1,0 +1,51 @@
+// One test play of the editor's map: a copy of it played in the test play window, then back to the editor.
+#pragma once
+
+#include "app/NestingWindowSystem.h"
+#include "app/PlayServices.h"
+#include "app/TestPlayWindow.h"
+#include "maze/modGame.h"
+#include "maze/modMap.h"
+
+#include <QObject>
+
+namespace corridane {
+
+// Owns everything a test play needs: a board of its own holding a copy of the edited grid, a window system
+// that knows when the game logic is nested in its own event processing, and the test play window with its
+// game logic. The level is the edited header's entrance, exit and floor colour as a custom level. Nothing
+// is read from or written to disk but the game's sounds, music and title picture.
+class TestPlay final : public QObject {
+    Q_OBJECT
+public:
+    // Copies the grid of edited and the entrance, exit and floor colour of header; sheets and the services
+    // must outlive this object. Nothing is shown until Start.
+    TestPlay(const modGame& edited, const modMap& header, const SpriteSheets& sheets, PlayServices services);
+    ~TestPlay() override;
+
+    // Opens the test play window and starts the level as Load Custom Level starts one: the first frame,
+    // the start sound to its end, the music. A level whose player does not stand on the board cannot be
+    // played: test play then ends once the set-up is over.
+    void Start();
+
+    TestPlayWindow& Window() { return window_; }
+
+signals:
+    // Test play is over (Escape, the close box, the win after its sound, or a level that cannot be
+    // played), the game logic has returned from everything it was doing, the music is stopped and the
+    // window is closed. The receiver may delete this object, with deleteLater.
+    void finished();
+
+private:
+    void End();
+    // Emits finished once the game logic is no longer under way; until then tries again later.
+    void FinishWhenUnwound();
+
+    modGame board_;
+    NestingWindowSystem windowSystem_;
+    AudioSystem& audio_;
+    TestPlayWindow window_;
+    bool ending_ = false;
+};
+
+}  // namespace corridane

@@ -114,7 +114,7 @@ void fGame::tmrBomb_Timer()
 
 void fGame::mnuSelect_Click()
 {
-    steps_.Clear();
+    steps_.Clear();   // also when no level starts: a level that cannot be read has the grid read anew
     const std::string answer =
         services_.dialogs.InputBox("Please type in a level:", "Change Level", std::to_string(State.intLevel));
     std::optional<std::int16_t> level = ParseInt16(answer);
@@ -130,7 +130,7 @@ void fGame::mnuSelect_Click()
 
 void fGame::mmCustom_Click()
 {
-    steps_.Clear();
+    steps_.Clear();   // also when no level starts: a file that cannot be read may have filled the grid partly
     std::string path = services_.dialogs.OpenFile("Load Custom Level...", FileFilter{"Maze *.mze* ", "*.mze*"},
                                                   game_.Files.CustomFolder());
     if (path.empty()) return;
@@ -146,7 +146,7 @@ void fGame::mnuRestart_Click()
 {
     if (!hud_.RestartEnabled()) return;
     SetupGame();
-    steps_.Clear();   // keys handled while the set-up waited for events took no steps of the new start
+    steps_.Clear();   // the new start has no steps, not even of keys handled while the set-up pumped events
 }
 
 void fGame::StartChosenLevel()
@@ -154,7 +154,7 @@ void fGame::StartChosenLevel()
     hud_.Hide(GameControl::picSplash);
     hud_.Show(GameControl::Frame1);
     const bool started = SetupGame();
-    steps_.Clear();   // keys handled while the set-up waited for events took no steps of the new start
+    steps_.Clear();   // the new start has no steps, not even of keys handled while the set-up pumped events
     if (!started) return;
     if (State.blnPlaying == False16) {
         State.blnPlaying = True16;

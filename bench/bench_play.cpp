@@ -29,7 +29,7 @@ struct PlayFixture {
         if (!::mkdtemp(pattern.data())) std::abort();
         folder = pattern;
         level = folder / "Maze12.mze";
-        std::ifstream in(fs::path(__FILE__).parent_path().parent_path() / "levels" / "Maze12.lvl");
+        std::ifstream in(fs::path(CORRIDANE_LEVELS_DIR) / "Maze12.lvl");
         std::ostringstream text;
         text << in.rdbuf();
         const LevelSourceResult parsed = LevelSource::Parse(text.str());

@@ -20,7 +20,7 @@ using corridane::LevelData;
 const LevelData& HardestLevel()
 {
     static const LevelData level = [] {
-        const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "levels" / "Maze12.lvl";
+        const auto path = std::filesystem::path(CORRIDANE_LEVELS_DIR) / "Maze12.lvl";
         std::ifstream in(path);
         std::ostringstream text;
         text << in.rdbuf();

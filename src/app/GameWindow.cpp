@@ -37,6 +37,26 @@ constexpr KeyCode KeyCodes[] = {
     {Qt::Key_Right, fGame::KeyRight}, {Qt::Key_Down, fGame::KeyDown},
 };
 
+// The modifiers held with a key, without the keypad flag.
+Qt::KeyboardModifiers Chord(const QKeyEvent& event)
+{
+    return event.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
+// Undo and redo of steps in play: Ctrl+Z or BackSpace, and Ctrl+Y or Ctrl+Shift+Z. The arrows and Space
+// keep their meaning whatever the modifiers; none of these chords is one of them.
+bool IsUndoKey(const QKeyEvent& event)
+{
+    return (event.key() == Qt::Key_Z && Chord(event) == Qt::ControlModifier) ||
+           (event.key() == Qt::Key_Backspace && Chord(event) == Qt::NoModifier);
+}
+
+bool IsRedoKey(const QKeyEvent& event)
+{
+    return (event.key() == Qt::Key_Y && Chord(event) == Qt::ControlModifier) ||
+           (event.key() == Qt::Key_Z && Chord(event) == (Qt::ControlModifier | Qt::ShiftModifier));
+}
+
 void Fill(QWidget* widget, const QColor& colour)
 {
     QPalette palette = widget->palette();
@@ -258,6 +278,7 @@ void GameWindow::mnuEdit_Click()
     // level 1 into the shared grid, and on closing brings this window back at its title picture.
     audio_.StopMusic();
     audio_.CloseMusic();
+    game_.ForgetSteps();
     CloseForEditor();
     auto* editor = new EditorWindow(shared_, sheets_, editorHistory_,
                                     PlayServices{audio_, dialogs_, windowSystem_});   // deletes itself when closed
@@ -272,6 +293,14 @@ void GameWindow::mnuEdit_Click()
 
 void GameWindow::keyPressEvent(QKeyEvent* event)
 {
+    if (IsUndoKey(*event)) {
+        game_.UndoStep();
+        return;
+    }
+    if (IsRedoKey(*event)) {
+        game_.RedoStep();
+        return;
+    }
     for (const KeyCode& key : KeyCodes) {
         if (event->key() == key.qtKey) {
             game_.Form_KeyDown(key.keyCode);

@@ -63,7 +63,8 @@ constexpr std::array<ArrowKey, 4> ArrowKeys{{
 }  // namespace
 
 fGame::fGame(modGame& game, GameView& view, GameServices services)
-    : State(game), game_(game), view_(view), services_(services), hud_(services.controls)
+    : State(game), game_(game), view_(view), services_(services), hud_(services.controls),
+      steps_(game.Maze, State, hud_)
 {
 }
 
@@ -76,11 +77,24 @@ void fGame::Form_Load()
     hud_.ResetToWindowStart();
 }
 
-void fGame::Form_Resize() { RenderGame(); }
+void fGame::Form_Resize()
+{
+    const Handling handling(handling_);
+    RenderGame();
+}
 
 void fGame::Form_KeyDown(std::int16_t keyCode, std::int16_t /*shift*/)
 {
     if (!hud_.KeysReachGame() || State.blnPlaying == False16) return;
+    const Handling handling(handling_);
+    steps_.BeginPress();
+    HandleKey(keyCode);
+    steps_.EndPress();
+    if (State.blnPlaying == False16) steps_.Clear();   // a won level cannot be taken back
+}
+
+void fGame::HandleKey(std::int16_t keyCode)
+{
     if (keyCode == KeySpace) LayBomb();
     for (const ArrowKey& arrow : ArrowKeys) {
         if (keyCode == arrow.keyCode && !StepOrBump(arrow.facing, arrow.dx, arrow.dy)) return;
@@ -91,6 +105,7 @@ void fGame::Form_KeyDown(std::int16_t keyCode, std::int16_t /*shift*/)
 void fGame::tmrBomb_Timer()
 {
     if (!hud_.BombTimerOn()) return;
+    const Handling handling(handling_);
     State.bombBlink = State.bombBlink == 0 ? 1 : 0;
     RenderGame();
 }
@@ -99,6 +114,7 @@ void fGame::tmrBomb_Timer()
 
 void fGame::mnuSelect_Click()
 {
+    steps_.Clear();   // also when no level starts: a level that cannot be read has the grid read anew
     const std::string answer =
         services_.dialogs.InputBox("Please type in a level:", "Change Level", std::to_string(State.intLevel));
     std::optional<std::int16_t> level = ParseInt16(answer);
@@ -114,6 +130,7 @@ void fGame::mnuSelect_Click()
 
 void fGame::mmCustom_Click()
 {
+    steps_.Clear();   // also when no level starts: a file that cannot be read may have filled the grid partly
     std::string path = services_.dialogs.OpenFile("Load Custom Level...", FileFilter{"Maze *.mze* ", "*.mze*"},
                                                   game_.Files.CustomFolder());
     if (path.empty()) return;
@@ -134,13 +151,16 @@ void fGame::mnuRestart_Click()
 {
     if (!hud_.RestartEnabled()) return;
     SetupGame();
+    steps_.Clear();   // the new start has no steps, not even of keys handled while the set-up pumped events
 }
 
 void fGame::StartChosenLevel()
 {
     hud_.Hide(GameControl::picSplash);
     hud_.Show(GameControl::Frame1);
-    if (!SetupGame()) return;
+    const bool started = SetupGame();
+    steps_.Clear();   // the new start has no steps, not even of keys handled while the set-up pumped events
+    if (!started) return;
     if (State.blnPlaying == False16) {
         State.blnPlaying = True16;
         hud_.SetRestartEnabled(true);
@@ -155,6 +175,7 @@ bool fGame::SetupGame()
     // read, the later steps run once for it and once more for every level that failed. The folder is
     // looked at once, at the first failure, so that the descent ends at once when no level file lies
     // below. Only the level asked for can be the custom level: a descent reaching 999 reads Maze999.mze.
+    const Handling handling(handling_);
     const std::int16_t requested = State.intLevel;
     std::optional<std::vector<std::int16_t>> levelsPresent;
     int runs = 1;
@@ -250,7 +271,7 @@ bool fGame::StepOrBump(std::int16_t facing, int dx, int dy)
 
     switch (*item) {
     case ItemUsedUp:
-        game_.Maze.Set(targetX, targetY, CellCode::Floor);
+        SetMaze(targetX, targetY, CellCode::Floor);
         RenderGame();
         return false;
     case ItemBlocked:
@@ -284,9 +305,9 @@ bool fGame::StepOrBump(std::int16_t facing, int dx, int dy)
 void fGame::PushBox(int boxX, int boxY, int toX, int toY)
 {
     PlayWave("action.wav");
-    game_.Maze.Set(boxX, boxY, CellCode::Floor);
-    game_.Maze.Set(toX, toY, CellCode::MoveableBox);
-    State.Seen.Set(toX, toY, True16);
+    SetMaze(boxX, boxY, CellCode::Floor);
+    SetMaze(toX, toY, CellCode::MoveableBox);
+    SetSeen(toX, toY, True16);
     RenderGame();
 }
 
@@ -381,7 +402,7 @@ void fGame::DoBomb(const std::int16_t& sX, const std::int16_t& sY)
     const int centreY = sY;
     for (int i = centreX - 1; i <= centreX + 1; ++i)
         for (int j = centreY - 1; j <= centreY + 1; ++j)
-            if (game_.Maze.At(i, j) == CellCode::MoveableBox) game_.Maze.Set(i, j, CellCode::Floor);
+            if (game_.Maze.At(i, j) == CellCode::MoveableBox) SetMaze(i, j, CellCode::Floor);
 
     PlayWaveDirect("bomb.wav", WaveMode::Async);
     for (int k = 0; k < ExplosionFrames; ++k) {
@@ -404,6 +425,34 @@ void fGame::RenderGame()
     view_.Present();
 }
 
+// The frame as the window showed it when the state was last drawn: like RenderGame, but the lit bomb
+// only shows and its fuse does not burn.
+void fGame::DrawStillFrame()
+{
+    view_.DrawBoard(game_.Maze, State.Seen, State.header);
+    if (State.bombFuse > 0 && State.bombBlink == 1) view_.DrawLitBomb(State.header, State.bombX, State.bombY);
+    view_.DrawExitMarker(State.Seen, State.header);
+    view_.DrawPlayer(State.header, State.PlayerX, State.PlayerY, State.intFacing);
+    view_.Present();
+}
+
+// ----- undo and redo of steps -----
+
+bool fGame::StepsUsable() const
+{
+    return hud_.KeysReachGame() && State.blnPlaying != False16 && handling_ == 0;
+}
+
+void fGame::UndoStep()
+{
+    if (StepsUsable() && steps_.Undo()) DrawStillFrame();
+}
+
+void fGame::RedoStep()
+{
+    if (StepsUsable() && steps_.Redo()) DrawStillFrame();
+}
+
 // ----- helpers -----
 
 bool fGame::CentreViewOnPlayer()
@@ -420,7 +469,7 @@ bool fGame::CentreViewOnPlayer()
 void fGame::RevealAround(int x, int y)
 {
     for (int i = x - 1; i <= x + 1; ++i)
-        for (int j = y - 1; j <= y + 1; ++j) State.Seen.Set(i, j, True16);   // off-board cells are skipped
+        for (int j = y - 1; j <= y + 1; ++j) SetSeen(i, j, True16);   // off-board cells are skipped
 }
 
 void fGame::PlayWave(const char* fileName) { services_.sound.PlayWave(AssetPath(fileName)); }

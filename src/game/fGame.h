@@ -5,6 +5,7 @@
 #include "game/GameServices.h"
 #include "game/GameState.h"
 #include "game/GameView.h"
+#include "game/StepHistory.h"
 #include "maze/modGame.h"
 
 #include <cstdint>
@@ -68,6 +69,22 @@ public:
     // on the exit wins the level.
     void Form_KeyDown(std::int16_t keyCode, std::int16_t shift = 0);
 
+    // Undo of the last step of play (an addition: Ctrl+Z or BackSpace in the window, Z in the level tool):
+    // puts the level back exactly as it was just before that step's key press, the bomb timer's ticks since
+    // then included, and redraws the frame and the HUD without burning the fuse. Plays no sound. Does nothing
+    // when no level is in play, before the title picture was first hidden, while a key, a tick, a frame or
+    // a level set-up is being handled, or when there is no step to undo.
+    void UndoStep();
+
+    // Redo of the step undone last (Ctrl+Y or Ctrl+Shift+Z, Y in the level tool): puts the level back
+    // exactly as it was just after that step's key press and redraws like UndoStep. A new step empties the
+    // redo list. Does nothing when UndoStep would do nothing or there is no step to redo.
+    void RedoStep();
+
+    // Empties the undo and redo lists. Select Level, Load Custom Level and Restart Level do it themselves;
+    // the window calls it for the Maze Editor command.
+    void ForgetSteps() { steps_.Clear(); }
+
     // One tick of the bomb timer: toggles the blink and draws a frame, which burns the fuse. Does nothing
     // while the timer is off.
     void tmrBomb_Timer();
@@ -113,6 +130,23 @@ public:
     std::optional<std::int16_t> CheckItem(std::int16_t code);
 
 private:
+    // Counts the handlers in progress (key, tick, frame, set-up) while it lives; undo and redo wait for none.
+    class Handling {
+    public:
+        explicit Handling(int& depth) : depth_(depth) { ++depth_; }
+        ~Handling() { --depth_; }
+        Handling(const Handling&) = delete;
+        Handling& operator=(const Handling&) = delete;
+
+    private:
+        int& depth_;
+    };
+
+    void HandleKey(std::int16_t keyCode);
+    bool StepsUsable() const;
+    void DrawStillFrame();
+    bool SetMaze(int x, int y, std::int16_t code) { return steps_.Write(StepHistory::Layer::Maze, x, y, code); }
+    bool SetSeen(int x, int y, std::int16_t seen) { return steps_.Write(StepHistory::Layer::Seen, x, y, seen); }
     void BeginSetupRun();
     void FinishSetupRun();
     void EndWithoutLevel(std::int16_t requested);
@@ -140,6 +174,8 @@ private:
     GameView& view_;
     GameServices services_;
     GameHud hud_;
+    StepHistory steps_;
+    int handling_ = 0;
 };
 
 }  // namespace corridane

@@ -296,6 +296,45 @@ TEST_F(GameWindowTest, TakingAndLayingABombDrivesTheHudAndTheBombTimer)
     EXPECT_EQ(window->Game().State.bombFuse, fuse - 2);
 }
 
+// Steps taken back with BackSpace and Ctrl+Z show the play area, HUD included, exactly as it was before
+// each of them; Ctrl+Y and Ctrl+Shift+Z show it again as it was after each.
+TEST_F(GameWindowTest, UndoAndRedoKeysShowThePlayAreaAsItWasPixelForPixel)
+{
+    Open();
+    SelectLevel(QStringLiteral("1"));
+    auto* timer = window->findChild<QTimer*>(QStringLiteral("tmrBomb"));
+    ASSERT_NE(timer, nullptr);
+    // The Explosive taken (bomb icon and counter), a step that reveals the wall, a step that moves it up
+    // the view, then the bomb laid (counter 0x, timer on).
+    const Qt::Key steps[] = {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Space};
+    std::vector<QImage> shown{PlayArea()};
+    for (const Qt::Key key : steps) {
+        QTest::keyClick(window.get(), key);
+        shown.push_back(PlayArea());
+        EXPECT_NE(shown.back(), shown[shown.size() - 2]) << "each step shows a change";
+    }
+    ASSERT_TRUE(timer->isActive());
+
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> undos[] = {
+        {Qt::Key_Backspace, Qt::NoModifier}, {Qt::Key_Z, Qt::ControlModifier},
+        {Qt::Key_Backspace, Qt::NoModifier}, {Qt::Key_Z, Qt::ControlModifier}};
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(window.get(), undos[i].first, undos[i].second);
+        EXPECT_TRUE(PlayArea() == shown[3 - i]) << "after undo " << i + 1;
+        if (i == 0) {
+            EXPECT_FALSE(timer->isActive()) << "the bomb is not laid";
+        }
+    }
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> redos[] = {
+        {Qt::Key_Y, Qt::ControlModifier}, {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
+        {Qt::Key_Y, Qt::ControlModifier}, {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}};
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(window.get(), redos[i].first, redos[i].second);
+        EXPECT_TRUE(PlayArea() == shown[i + 1]) << "after redo " << i + 1;
+    }
+    EXPECT_TRUE(timer->isActive()) << "the bomb burns again";
+}
+
 TEST_F(GameWindowTest, AnUnknownLevelIsReportedInAnInformationBox)
 {
     Open();

@@ -77,6 +77,36 @@ TEST_F(LevelPlayerTest, TicksDoNothingWhileNoBombBurns)
     EXPECT_EQ(ticked->ToJson(), plain->ToJson());
 }
 
+// Z and Y undo and redo steps through the game's own entry points: the state and the saved level are those
+// of the same play without the undone steps. Only the frames drawn and the sounds played tell them apart.
+TEST_F(LevelPlayerTest, ZUndoesAndYRedoesAStep)
+{
+    const auto path = LevelFile(Fixture);
+    const std::string lit = "RRRRB";
+    const std::pair<std::string, std::string> cases[] = {
+        {"Z", ""},                               // nothing to undo at the start
+        {"RRRZZ", "R"},                          // the Explosive taken and the walk undone
+        {"RRRZZY", "RR"},                        // the walk redone
+        {"RRRZZYY", "RRR"},
+        {"RRZ L", "RL"},                         // a new step after an undo
+        {"RRZ LY", "RL"},                        // empties the redo list
+        {lit + "TTTTZ", "RRRR"},                 // the bomb laid and its ticks undone
+        {lit + std::string(LevelSolver::FuseTicks, 'T') + "Z", "RRRR"},   // and its blast
+    };
+    for (const auto& [keys, same] : cases) {
+        SCOPED_TRACE(keys);
+        std::string error;
+        const auto undone = LevelPlayer::Play(path, keys, folder / "undone.mze", error);
+        const auto plain = LevelPlayer::Play(path, same, folder / "plain.mze", error);
+        ASSERT_TRUE(undone && plain) << error;
+        PlayReport stateOnly = *undone;
+        stateOnly.Frames = plain->Frames;
+        stateOnly.Sounds = plain->Sounds;
+        EXPECT_EQ(stateOnly.ToJson(), plain->ToJson());
+        EXPECT_EQ(ReadText(folder / "undone.mze"), ReadText(folder / "plain.mze"));
+    }
+}
+
 TEST_F(LevelPlayerTest, SaveWritesTheFinalGridAndHeader)
 {
     const auto path = LevelFile(Fixture);

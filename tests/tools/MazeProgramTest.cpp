@@ -46,7 +46,7 @@ TEST(MazeProgramTest, EveryBuiltLevelIsCleanBesideTheProgram)
 TEST(MazeProgramTest, ExitStatusesReachTheShell)
 {
     EXPECT_EQ(RunProgram("").status, 2);
-    EXPECT_EQ(RunProgram("play '" + (Program.parent_path() / "Maze1.mze").string() + "' RZ").status, 2);
+    EXPECT_EQ(RunProgram("play '" + (Program.parent_path() / "Maze1.mze").string() + "' RX").status, 2);
     const ProgramRun solved = RunProgram("solve '" + (Program.parent_path() / "Maze5.mze").string() + "'");
     EXPECT_EQ(solved.status, 0);
     EXPECT_FALSE(solved.out.empty());

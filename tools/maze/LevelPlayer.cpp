@@ -32,6 +32,11 @@ std::optional<std::int16_t> KeyCodeOf(char key)
 }
 
 constexpr char TickKey = 'T';
+constexpr char UndoKey = 'Z';
+constexpr char RedoKey = 'Y';
+
+// The letters that are no key code of the game's key handling.
+bool IsOtherKey(char key) { return key == TickKey || key == UndoKey || key == RedoKey; }
 
 const char* JsonBool(bool value) { return value ? "true" : "false"; }
 
@@ -66,6 +71,10 @@ public:
         for (const char key : keys) {
             if (key == TickKey) {
                 if (logic_.Hud().BombTimerOn()) logic_.tmrBomb_Timer();
+            } else if (key == UndoKey) {
+                logic_.UndoStep();
+            } else if (key == RedoKey) {
+                logic_.RedoStep();
             } else if (const auto code = KeyCodeOf(key)) {
                 logic_.Form_KeyDown(*code);
             }
@@ -129,7 +138,7 @@ std::string PlayReport::ToJson() const
 std::optional<char> LevelPlayer::FirstBadKey(std::string_view keys)
 {
     for (const char key : keys) {
-        if (key != TickKey && !KeyCodeOf(key) && Blanks.find(key) == std::string_view::npos) return key;
+        if (!IsOtherKey(key) && !KeyCodeOf(key) && Blanks.find(key) == std::string_view::npos) return key;
     }
     return std::nullopt;
 }
@@ -139,7 +148,7 @@ std::optional<PlayReport> LevelPlayer::Play(const std::filesystem::path& path, s
                                             PlayFrames frames)
 {
     if (const auto bad = FirstBadKey(keys)) {
-        error = std::string("bad key '") + *bad + "': use U D L R (arrows), B (Space), T (bomb timer tick)";
+        error = std::string("bad key '") + *bad + "': use U D L R (arrows), B (Space), T (bomb timer tick), Z (undo), Y (redo)";
         return std::nullopt;
     }
     if (!LevelFileReader(path).IsOpen()) {

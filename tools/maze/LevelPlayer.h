@@ -42,7 +42,8 @@ enum class PlayFrames {
 class LevelPlayer {
 public:
     // Key string letters: U, D, L, R the arrow keys, B the Space key, T one tick of the bomb timer (nothing
-    // while the timer is off). Blanks are ignored.
+    // while the timer is off), Z undo and Y redo of a step, exactly as the game window's keys for them.
+    // Blanks are ignored.
     // The first character that is none of these, or nothing when the whole string is good.
     static std::optional<char> FirstBadKey(std::string_view keys);
 

@@ -1,0 +1,108 @@
+// Recording the steps of play and taking them back or doing them again.
+#include "game/StepHistory.h"
+
+#include <ranges>
+
+namespace corridane {
+
+StepHistory::StepHistory(CellGrid& maze, GameState& state, GameHud& hud) : maze_(maze), state_(state), hud_(hud) {}
+
+void StepHistory::BeginPress()
+{
+    if (pressDepth_++ == 0) open_ = Step{StepSnapshot::Take(state_, hud_), {}, {}, {}};
+}
+
+void StepHistory::EndPress()
+{
+    if (--pressDepth_ > 0 || !open_) return;
+    Step step = std::move(*open_);
+    open_.reset();
+    step.after = StepSnapshot::Take(state_, hud_);
+    if (step.press.empty() && step.after == step.before) return;
+
+    // The cells the ticks changed since the newest step now belong to it, so that undoing it later takes
+    // them back first. After its redo its old ticks are no longer part of the state: the new ones replace them.
+    if (!undo_.empty()) {
+        Changes& ticks = undo_.back().ticks;
+        if (atNewestPress_) ticks.clear();
+        ticks.insert(ticks.end(), loose_.begin(), loose_.end());
+    }
+    loose_.clear();
+    redo_.clear();
+    undo_.push_back(std::move(step));
+    atNewestPress_ = true;
+}
+
+bool StepHistory::Write(Layer layer, int x, int y, std::int16_t value)
+{
+    CellGrid& grid = Grid(layer);
+    const std::optional<std::int16_t> before = grid.At(x, y);
+    if (!before) return false;
+    grid.Set(x, y, value);
+    if (*before == value) return true;
+    const CellChange change{layer, static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), *before, value};
+    if (open_) {
+        open_->press.push_back(change);
+    } else if (pressDepth_ == 0) {
+        loose_.push_back(change);
+    }
+    return true;
+}
+
+bool StepHistory::Undo()
+{
+    if (undo_.empty() || pressDepth_ > 0) return false;
+    RevertLooseChanges();
+    Step& step = undo_.back();
+    if (!atNewestPress_) Revert(step.ticks);
+    Revert(step.press);
+    step.before.Restore(state_, hud_);
+    redo_.push_back(std::move(step));
+    undo_.pop_back();
+    atNewestPress_ = false;
+    return true;
+}
+
+bool StepHistory::Redo()
+{
+    if (redo_.empty() || pressDepth_ > 0) return false;
+    RevertLooseChanges();
+    // The step undone last was pressed on the state that follows the newest step's ticks.
+    if (atNewestPress_) Apply(undo_.back().ticks);
+    Step& step = redo_.back();
+    Apply(step.press);
+    step.after.Restore(state_, hud_);
+    undo_.push_back(std::move(step));
+    redo_.pop_back();
+    atNewestPress_ = true;
+    return true;
+}
+
+void StepHistory::Clear()
+{
+    undo_.clear();
+    redo_.clear();
+    loose_.clear();
+    open_.reset();
+    atNewestPress_ = false;
+}
+
+CellGrid& StepHistory::Grid(Layer layer) { return layer == Layer::Maze ? maze_ : state_.Seen; }
+
+void StepHistory::Revert(const Changes& changes)
+{
+    for (const CellChange& change : std::views::reverse(changes)) Grid(change.layer).Set(change.x, change.y, change.before);
+}
+
+void StepHistory::Apply(const Changes& changes)
+{
+    for (const CellChange& change : changes) Grid(change.layer).Set(change.x, change.y, change.after);
+}
+
+void StepHistory::RevertLooseChanges()
+{
+    Revert(loose_);
+    loose_.clear();
+}
+
+}  // namespace corridane

@@ -1,0 +1,92 @@
+// The undo and redo lists of play: each step keeps the state around one key press and the cells it changed.
+#pragma once
+
+#include "game/GameHud.h"
+#include "game/GameState.h"
+#include "game/StepSnapshot.h"
+#include "maze/CellGrid.h"
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace corridane {
+
+// A step is one key press of play that changed something, together with the bomb timer's ticks that follow
+// it until the next step. Every write to the grid or the fog during play goes through Write, so that a
+// step holds only the cells that changed (a handful for a move, at most nine for a blast) beside two
+// snapshots of the scalar state: the one just before the press and the one just after it.
+//
+// Undo puts everything back as it was just before the last step's press, its ticks included; Redo puts it
+// back as it was just after the press of the step undone last. Both change the state and the HUD only;
+// drawing the result is the caller's. The depth has no limit.
+class StepHistory {
+public:
+    enum class Layer : std::uint8_t { Maze, Seen };
+
+    // maze is the shared grid, state the level in play (its Seen is the fog), hud the window's controls.
+    // All three must outlive the history.
+    StepHistory(CellGrid& maze, GameState& state, GameHud& hud);
+    StepHistory(const StepHistory&) = delete;
+    StepHistory& operator=(const StepHistory&) = delete;
+
+    // Brackets the handling of one key press. Presses handled inside another (while it pumps events) belong
+    // to the outer one. At the end of the outermost press, a press that changed anything becomes the newest
+    // step and empties the redo list; one that changed nothing leaves both lists alone.
+    void BeginPress();
+    void EndPress();
+
+    // Stores value in cell (x, y) of the layer and remembers the old value for the step in progress (or the
+    // ticks since the last step). Returns false and changes nothing when (x, y) is off the board.
+    bool Write(Layer layer, int x, int y, std::int16_t value);
+
+    // Undoes the newest step; false when there is none or a press is being handled.
+    bool Undo();
+    // Redoes the step undone last; false when there is none or a press is being handled.
+    bool Redo();
+
+    // Empties both lists and forgets the press in progress, whose end then records nothing.
+    void Clear();
+
+    bool CanUndo() const { return !undo_.empty(); }
+    bool CanRedo() const { return !redo_.empty(); }
+
+private:
+    struct CellChange {
+        Layer layer;
+        std::uint8_t x;
+        std::uint8_t y;
+        std::int16_t before;
+        std::int16_t after;
+    };
+    using Changes = std::vector<CellChange>;
+
+    struct Step {
+        StepSnapshot before;    // just before the press
+        StepSnapshot after;     // just after the press
+        Changes press;          // cells the press changed
+        Changes ticks;          // cells the ticks after the press changed, until the next step
+    };
+
+    CellGrid& Grid(Layer layer);
+    void Revert(const Changes& changes);
+    void Apply(const Changes& changes);
+    void RevertLooseChanges();
+
+    CellGrid& maze_;
+    GameState& state_;
+    GameHud& hud_;
+    std::deque<Step> undo_;
+    std::deque<Step> redo_;
+    std::optional<Step> open_;   // the press being handled
+    int pressDepth_ = 0;
+    // Cells changed since the last step, undo or redo, outside any press: by ticks, or by frames the window
+    // drew for a resize.
+    Changes loose_;
+    // True when the state is the newest step's "after" plus loose_: right after its press or its redo.
+    // False when the newest step's ticks are part of the state too: after an undo, or before any step.
+    bool atNewestPress_ = false;
+};
+
+}  // namespace corridane

@@ -3,11 +3,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <optional>
 #include <random>
 #include <string>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,13 +38,24 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
+// A file that a chain of symbolic links ends at, with what lstat says of it (nothing when it does not exist).
+struct LinkEnd {
+    fs::path path;
+    std::optional<struct stat> info;
+};
+
 // The path that remains once every symbolic link at the end of path is followed; a link that cannot be
-// read, or a loop, gives nothing. A path that does not exist (yet) is its own end.
-std::optional<fs::path> FollowLinks(fs::path path)
+// read, a loop, or a path that cannot be looked at for another reason than its absence gives nothing. A
+// path that does not exist (yet) is its own end.
+std::optional<LinkEnd> FollowLinks(fs::path path)
 {
     for (int hop = 0; hop <= MaxLinkHops; ++hop) {
         struct stat info {};
-        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+        if (::lstat(path.c_str(), &info) != 0) {
+            if (errno != ENOENT) return std::nullopt;
+            return LinkEnd{std::move(path), std::nullopt};
+        }
+        if (!S_ISLNK(info.st_mode)) return LinkEnd{std::move(path), info};
         std::error_code error;
         const fs::path link = fs::read_symlink(path, error);
         if (error) return std::nullopt;
@@ -49,6 +63,37 @@ std::optional<fs::path> FollowLinks(fs::path path)
     }
     return std::nullopt;
 }
+
+// Whether a file of size bytes stays within this process's file size limit, past which a write stops
+// part way.
+bool FitsFileSizeLimit(std::size_t size)
+{
+    rlimit limit {};
+    return ::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || size <= limit.rlim_cur;
+}
+
+// While it lives, a write past the file size limit fails with an error instead of ending the process by
+// its signal (unless the program has a handler of its own for it, which is left alone).
+class FileSizeSignalIgnored {
+public:
+    FileSizeSignalIgnored()
+    {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        changed_ = ::sigaction(SIGXFSZ, nullptr, &previous_) == 0 && previous_.sa_handler == SIG_DFL
+                && ::sigaction(SIGXFSZ, &ignore, nullptr) == 0;
+    }
+    ~FileSizeSignalIgnored()
+    {
+        if (changed_) ::sigaction(SIGXFSZ, &previous_, nullptr);
+    }
+    FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
+    FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+
+private:
+    struct sigaction previous_ {};
+    bool changed_ = false;
+};
 
 // What the umask leaves of rw-rw-rw-: the permissions of a new file.
 mode_t NewFileMode()
@@ -109,15 +154,24 @@ bool ReserveRoom(int fd, off_t oldSize, off_t newSize)
     return false;
 }
 
-// Rewrites the regular file at file with bytes, keeping its inode, links, owner and permissions.
+// Waits for the exclusive advisory lock of fd, which other writers of the same file take too.
+bool LockExclusively(int fd)
+{
+    while (::flock(fd, LOCK_EX) != 0)
+        if (errno != EINTR) return false;
+    return true;
+}
+
+// Rewrites the regular file at file with bytes, keeping its inode, links, owner and permissions. Two
+// rewrites of one file take turns, so it ends holding one of them whole; the lock goes with the close.
 bool RewriteInPlace(const fs::path& file, std::string_view bytes)
 {
     const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) return false;
     struct stat info {};
     const off_t newSize = static_cast<off_t>(bytes.size());
-    const bool ok = ::fstat(fd, &info) == 0 && ReserveRoom(fd, info.st_size, newSize) && WriteAll(fd, bytes)
-                 && ::ftruncate(fd, newSize) == 0;
+    const bool ok = LockExclusively(fd) && ::fstat(fd, &info) == 0 && ReserveRoom(fd, info.st_size, newSize)
+                 && WriteAll(fd, bytes) && ::ftruncate(fd, newSize) == 0;
     return (::close(fd) == 0) && ok;
 }
 
@@ -125,22 +179,24 @@ bool RewriteInPlace(const fs::path& file, std::string_view bytes)
 
 bool AtomicFile::Write(const fs::path& target, std::string_view bytes)
 {
-    const std::optional<fs::path> file = FollowLinks(target);
-    if (!file || file->filename().empty()) return false;
+    // A size past the limit is refused before anything changes: writing would stop part way.
+    if (!FitsFileSizeLimit(bytes.size())) return false;
+    const FileSizeSignalIgnored writeErrorsOnly;
 
-    struct stat info {};
-    if (::lstat(file->c_str(), &info) != 0) {
-        return errno == ENOENT && ReplaceThroughTemporary(*file, bytes, NewFileMode()) == Replacement::Written;
-    }
+    const std::optional<LinkEnd> end = FollowLinks(target);
+    if (!end || end->path.filename().empty()) return false;
+    const fs::path& file = end->path;
+    if (!end->info) return ReplaceThroughTemporary(file, bytes, NewFileMode()) == Replacement::Written;
+    const struct stat& info = *end->info;
     if (!S_ISREG(info.st_mode)) return false;
 
     // The file system is asked whether this user may change the file: a write-protected level is refused
     // here and stays as it was, even in a folder where a rename would replace it.
-    if (::faccessat(AT_FDCWD, file->c_str(), W_OK, AT_EACCESS) != 0) return false;
-    if (info.st_nlink > 1) return RewriteInPlace(*file, bytes);
+    if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) return false;
+    if (info.st_nlink > 1) return RewriteInPlace(file, bytes);
 
-    const Replacement replaced = ReplaceThroughTemporary(*file, bytes, info.st_mode & 07777);
-    if (replaced == Replacement::FolderRefused) return RewriteInPlace(*file, bytes);
+    const Replacement replaced = ReplaceThroughTemporary(file, bytes, info.st_mode & 07777);
+    if (replaced == Replacement::FolderRefused) return RewriteInPlace(file, bytes);
     return replaced == Replacement::Written;
 }
 

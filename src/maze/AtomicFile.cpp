@@ -64,12 +64,12 @@ std::optional<LinkEnd> FollowLinks(fs::path path)
     return std::nullopt;
 }
 
-// Whether a file of size bytes stays within this process's file size limit, past which a write stops
-// part way.
-bool FitsFileSizeLimit(std::size_t size)
+// This process's file size limit: a write past it stops part way. Nothing when there is none.
+std::optional<rlim_t> FileSizeLimit()
 {
     rlimit limit {};
-    return ::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || size <= limit.rlim_cur;
+    if (::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::nullopt;
+    return limit.rlim_cur;
 }
 
 // While it lives, a write past the file size limit fails with an error instead of ending the process by
@@ -95,48 +95,45 @@ private:
     bool changed_ = false;
 };
 
-// What the umask leaves of rw-rw-rw-: the permissions of a new file.
-mode_t NewFileMode()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
 // A hidden name of random letters and digits, no longer than the target's name (a one-character target
-// gets a one-character name, which may only be the target's own when the target does not exist yet).
-std::string TemporaryName(std::size_t targetNameLength)
+// gets a one-character name, which may only be the target's own when the target does not exist yet),
+// appended to path.
+void AppendTemporaryName(std::string& path, std::size_t targetNameLength)
 {
     static constexpr std::string_view Alphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     static std::mt19937 random{std::random_device{}()};
     std::uniform_int_distribution<std::size_t> pick(0, Alphabet.size() - 1);
     const std::size_t length = std::min(targetNameLength, TemporaryNameLength);
-    std::string name = length > 1 ? "." : "";
-    while (name.size() < length) name += Alphabet[pick(random)];
-    return name;
+    if (length > 1) path += '.';
+    for (std::size_t letter = length > 1 ? 1 : 0; letter < length; ++letter) path += Alphabet[pick(random)];
 }
 
-// Creates a new, empty file with a temporary name beside file; returns its descriptor (or -1 with errno
-// set) and its path in temporary.
-int CreateTemporary(const fs::path& file, fs::path& temporary)
+// Creates a new, empty file with a temporary name beside file, with mode as the umask leaves it; returns
+// its descriptor (or -1 with errno set) and its path in temporary.
+int CreateTemporary(const fs::path& file, mode_t mode, std::string& temporary)
 {
-    const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const std::string& path = file.native();
+    const std::size_t nameStart = path.rfind('/') + 1;   // 0 for a bare name in the current folder
     for (int attempt = 0; attempt < TemporaryNameTries; ++attempt) {
-        temporary = folder / TemporaryName(file.filename().native().size());
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0600);
+        temporary.assign(path, 0, nameStart);
+        AppendTemporaryName(temporary, path.size() - nameStart);
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
 }
 
-// Writes bytes to a temporary file beside file and renames it over file, which ends with mode.
-Replacement ReplaceThroughTemporary(const fs::path& file, std::string_view bytes, mode_t mode)
+// Writes bytes to a temporary file beside file and renames it over file. The file ends with the
+// permissions of the file it replaces, or as the umask leaves rw-rw-rw- for a new one.
+Replacement ReplaceThroughTemporary(const fs::path& file, std::string_view bytes, std::optional<mode_t> replacedMode)
 {
-    fs::path temporary;
-    const int fd = CreateTemporary(file, temporary);
+    constexpr mode_t newFileMode = 0666;
+    std::string temporary;
+    const int fd = CreateTemporary(file, replacedMode.value_or(newFileMode), temporary);
     if (fd < 0) return errno == EACCES || errno == EPERM ? Replacement::FolderRefused : Replacement::Failed;
 
-    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes);
+    // The umask may have taken bits of the replaced file's permissions away: they are given back.
+    bool ok = (!replacedMode || ::fchmod(fd, *replacedMode) == 0) && WriteAll(fd, bytes);
     ok = (::close(fd) == 0) && ok;
     ok = ok && std::rename(temporary.c_str(), file.c_str()) == 0;
     if (!ok) ::unlink(temporary.c_str());
@@ -179,14 +176,17 @@ bool RewriteInPlace(const fs::path& file, std::string_view bytes)
 
 bool AtomicFile::Write(const fs::path& target, std::string_view bytes)
 {
-    // A size past the limit is refused before anything changes: writing would stop part way.
-    if (!FitsFileSizeLimit(bytes.size())) return false;
-    const FileSizeSignalIgnored writeErrorsOnly;
+    // A size past the limit is refused before anything changes: writing would stop part way. Under a
+    // limit, any write that still meets it (a limit lowered meanwhile) fails as an error, never a signal.
+    const std::optional<rlim_t> sizeLimit = FileSizeLimit();
+    if (sizeLimit && bytes.size() > *sizeLimit) return false;
+    std::optional<FileSizeSignalIgnored> writeErrorsOnly;
+    if (sizeLimit) writeErrorsOnly.emplace();
 
     const std::optional<LinkEnd> end = FollowLinks(target);
     if (!end || end->path.filename().empty()) return false;
     const fs::path& file = end->path;
-    if (!end->info) return ReplaceThroughTemporary(file, bytes, NewFileMode()) == Replacement::Written;
+    if (!end->info) return ReplaceThroughTemporary(file, bytes, std::nullopt) == Replacement::Written;
     const struct stat& info = *end->info;
     if (!S_ISREG(info.st_mode)) return false;
 

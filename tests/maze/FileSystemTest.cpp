@@ -164,6 +164,22 @@ TEST_F(FileSystemTest, AnOrdinaryLevelIsReplacedThroughARenameKeepingItsPermissi
     EXPECT_EQ(Entries(), std::vector<std::string>{"plain.mze"});
 }
 
+TEST_F(FileSystemTest, TheUmaskShapesANewLevelButNeverTheLevelItReplaces)
+{
+    const auto open = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                      fs::perms::group_write | fs::perms::others_read;
+    WriteOwned(folder / "shared.mze", oldLevel, open);
+    const int result = RunAsUser([&] {
+        ::umask(077);
+        std::string replaced = (folder / "shared.mze").string();
+        std::string created = (folder / "new.mze").string();
+        return header.SaveCustomMaze(replaced) + header.SaveCustomMaze(created);
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(fs::status(folder / "shared.mze").permissions(), open);
+    EXPECT_EQ(fs::status(folder / "new.mze").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST_F(FileSystemTest, ASaveThroughALinkWritesTheLinkedFileAndKeepsTheLink)
 {
     fs::create_directory(folder / "real");

@@ -275,7 +275,7 @@ TEST_F(FileSystemTest, TheSignalOfTheSizeLimitIsLeftAsTheProgramHadIt)
         const bool refused = ::setrlimit(RLIMIT_FSIZE, &limit) == 0 && header.SaveCustomMaze(name) == 1
                           && signalAtDefault();
         return saved && refused ? 0 : 1;
-    }, RLIM_INFINITY, SizeSignal::Default);
+    }, 1 << 20, SizeSignal::Default);
     EXPECT_EQ(result, 0);
 }
 

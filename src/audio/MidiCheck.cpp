@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace corridane {
 
@@ -17,10 +18,20 @@ constexpr std::uint8_t kNoteOn = 0x90;
 constexpr int kMostVariableLengthBytes = 4;
 constexpr int kNoStatus = 0;   // no running status: every status byte is 0x80 or above
 
+constexpr std::uint32_t kDefaultMicrosecondsPerQuarter = 500000;
+constexpr double kMicrosecondsPerSecond = 1e6;
+
+struct TempoChange {
+    std::uint64_t tick;
+    std::uint32_t microsecondsPerQuarter;
+};
+
 // What a track holds, once read without fault.
 struct TrackSummary {
     std::uint64_t endTick = 0;
     bool soundingNote = false;
+    int events = 0;
+    std::vector<TempoChange> tempos;
 };
 
 // Reads bytes front to back; every read fails rather than run past the end.
@@ -102,7 +113,8 @@ int ChannelDataBytes(std::uint8_t status)
     return kind == 0xC0 || kind == 0xD0 ? 1 : 2;
 }
 
-bool ReadMetaEvent(ByteReader& track, bool& ended)
+// Reads a meta event after its status byte; a tempo joins summary's tempo changes at the track's current tick.
+bool ReadMetaEvent(ByteReader& track, bool& ended, TrackSummary& summary)
 {
     const auto type = track.Byte();
     const auto length = track.VariableLength();
@@ -113,8 +125,11 @@ bool ReadMetaEvent(ByteReader& track, bool& ended)
         ended = true;
         return *length == 0 && track.AtEnd();   // the end of track is the last event
     }
-    if (*type == kTempo) return *length == 3 && std::ranges::any_of(*data, [](std::uint8_t b) { return b != 0; });
-    return true;
+    if (*type != kTempo) return true;
+    if (*length != 3) return false;
+    const std::uint32_t tempo = (*data)[0] << 16 | (*data)[1] << 8 | (*data)[2];
+    summary.tempos.push_back({summary.endTick, tempo});
+    return tempo > 0;
 }
 
 // Reads the rest of a channel message whose first data byte is already read.
@@ -141,11 +156,12 @@ std::optional<TrackSummary> ReadTrack(std::span<const std::uint8_t> body)
         const auto delta = track.VariableLength();
         const auto first = track.Byte();
         if (!delta || !first) return std::nullopt;   // the track stops without an end of track
+        if (++summary.events > kMostEventsPerTrack) return std::nullopt;
         summary.endTick += *delta;
         if (*first == kMetaEvent || *first == kSysEx || *first == kSysExContinued) {
             runningStatus = kNoStatus;   // meta and system exclusive events cancel the running status
             if (*first == kMetaEvent) {
-                if (!ReadMetaEvent(track, ended)) return std::nullopt;
+                if (!ReadMetaEvent(track, ended, summary)) return std::nullopt;
                 continue;
             }
             const auto length = track.VariableLength();
@@ -185,16 +201,36 @@ std::optional<Header> ReadHeader(ByteReader& file)
     return header;
 }
 
+// How long a piece of length ticks plays, in microseconds, at the tempo changes of all its tracks.
+double PlayingMicroseconds(std::vector<TempoChange> tempos, std::uint64_t length, int ticksPerQuarter)
+{
+    std::ranges::stable_sort(tempos, {}, &TempoChange::tick);
+    double quarterMicroseconds = 0;   // ticks times microseconds per quarter note, summed
+    std::uint64_t tick = 0;
+    std::uint32_t tempo = kDefaultMicrosecondsPerQuarter;
+    for (const TempoChange& change : tempos) {
+        if (change.tick >= length) break;
+        quarterMicroseconds += static_cast<double>(change.tick - tick) * tempo;
+        tick = change.tick;
+        tempo = change.microsecondsPerQuarter;
+    }
+    quarterMicroseconds += static_cast<double>(length - tick) * tempo;
+    return quarterMicroseconds / ticksPerQuarter;
+}
+
 }  // namespace
 
 bool IsPlayableMidi(std::span<const std::uint8_t> bytes)
 {
+    if (bytes.size() > kMostMidiBytes) return false;
     ByteReader file(bytes);
     const auto header = ReadHeader(file);
     if (!header) return false;
     int tracks = 0;
     std::uint64_t length = 0;
     bool soundingNote = false;
+    double events = 0;
+    std::vector<TempoChange> tempos;
     while (!file.AtEnd()) {
         const auto chunk = ReadChunk(file);
         if (!chunk || !IsAsciiName(chunk->type)) return false;
@@ -204,8 +240,12 @@ bool IsPlayableMidi(std::span<const std::uint8_t> bytes)
         ++tracks;
         length = std::max(length, track->endTick);
         soundingNote = soundingNote || track->soundingNote;
+        events += track->events;
+        tempos.insert(tempos.end(), track->tempos.begin(), track->tempos.end());
     }
-    return tracks == header->tracks && soundingNote && length > 0;
+    if (tracks != header->tracks || !soundingNote || length == 0) return false;
+    const double seconds = PlayingMicroseconds(std::move(tempos), length, header->division) / kMicrosecondsPerSecond;
+    return events <= kMostEventsPerSecond * seconds;
 }
 
 }  // namespace corridane

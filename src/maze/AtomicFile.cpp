@@ -3,11 +3,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <optional>
 #include <random>
 #include <string>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,13 +38,24 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
+// A file that a chain of symbolic links ends at, with what lstat says of it (nothing when it does not exist).
+struct LinkEnd {
+    fs::path path;
+    std::optional<struct stat> info;
+};
+
 // The path that remains once every symbolic link at the end of path is followed; a link that cannot be
-// read, or a loop, gives nothing. A path that does not exist (yet) is its own end.
-std::optional<fs::path> FollowLinks(fs::path path)
+// read, a loop, or a path that cannot be looked at for another reason than its absence gives nothing. A
+// path that does not exist (yet) is its own end.
+std::optional<LinkEnd> FollowLinks(fs::path path)
 {
     for (int hop = 0; hop <= MaxLinkHops; ++hop) {
         struct stat info {};
-        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+        if (::lstat(path.c_str(), &info) != 0) {
+            if (errno != ENOENT) return std::nullopt;
+            return LinkEnd{std::move(path), std::nullopt};
+        }
+        if (!S_ISLNK(info.st_mode)) return LinkEnd{std::move(path), info};
         std::error_code error;
         const fs::path link = fs::read_symlink(path, error);
         if (error) return std::nullopt;
@@ -50,48 +64,76 @@ std::optional<fs::path> FollowLinks(fs::path path)
     return std::nullopt;
 }
 
-// What the umask leaves of rw-rw-rw-: the permissions of a new file.
-mode_t NewFileMode()
+// This process's file size limit: a write past it stops part way. Nothing when there is none.
+std::optional<rlim_t> FileSizeLimit()
 {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    rlimit limit {};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::nullopt;
+    return limit.rlim_cur;
 }
 
+// While it lives, a write past the file size limit fails with an error instead of ending the process by
+// its signal (unless the program has a handler of its own for it, which is left alone).
+class FileSizeSignalIgnored {
+public:
+    FileSizeSignalIgnored()
+    {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        changed_ = ::sigaction(SIGXFSZ, nullptr, &previous_) == 0 && previous_.sa_handler == SIG_DFL
+                && ::sigaction(SIGXFSZ, &ignore, nullptr) == 0;
+    }
+    ~FileSizeSignalIgnored()
+    {
+        if (changed_) ::sigaction(SIGXFSZ, &previous_, nullptr);
+    }
+    FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
+    FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+
+private:
+    struct sigaction previous_ {};
+    bool changed_ = false;
+};
+
 // A hidden name of random letters and digits, no longer than the target's name (a one-character target
-// gets a one-character name, which may only be the target's own when the target does not exist yet).
-std::string TemporaryName(std::size_t targetNameLength)
+// gets a one-character name, which may only be the target's own when the target does not exist yet),
+// appended to path.
+void AppendTemporaryName(std::string& path, std::size_t targetNameLength)
 {
     static constexpr std::string_view Alphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     static std::mt19937 random{std::random_device{}()};
     std::uniform_int_distribution<std::size_t> pick(0, Alphabet.size() - 1);
     const std::size_t length = std::min(targetNameLength, TemporaryNameLength);
-    std::string name = length > 1 ? "." : "";
-    while (name.size() < length) name += Alphabet[pick(random)];
-    return name;
+    if (length > 1) path += '.';
+    for (std::size_t letter = length > 1 ? 1 : 0; letter < length; ++letter) path += Alphabet[pick(random)];
 }
 
-// Creates a new, empty file with a temporary name beside file; returns its descriptor (or -1 with errno
-// set) and its path in temporary.
-int CreateTemporary(const fs::path& file, fs::path& temporary)
+// Creates a new, empty file with a temporary name beside file, with mode as the umask leaves it; returns
+// its descriptor (or -1 with errno set) and its path in temporary.
+int CreateTemporary(const fs::path& file, mode_t mode, std::string& temporary)
 {
-    const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const std::string& path = file.native();
+    const std::size_t nameStart = path.rfind('/') + 1;   // 0 for a bare name in the current folder
     for (int attempt = 0; attempt < TemporaryNameTries; ++attempt) {
-        temporary = folder / TemporaryName(file.filename().native().size());
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0600);
+        temporary.assign(path, 0, nameStart);
+        AppendTemporaryName(temporary, path.size() - nameStart);
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
 }
 
-// Writes bytes to a temporary file beside file and renames it over file, which ends with mode.
-Replacement ReplaceThroughTemporary(const fs::path& file, std::string_view bytes, mode_t mode)
+// Writes bytes to a temporary file beside file and renames it over file. The file ends with the
+// permissions of the file it replaces, or as the umask leaves rw-rw-rw- for a new one.
+Replacement ReplaceThroughTemporary(const fs::path& file, std::string_view bytes, std::optional<mode_t> replacedMode)
 {
-    fs::path temporary;
-    const int fd = CreateTemporary(file, temporary);
+    constexpr mode_t newFileMode = 0666;
+    std::string temporary;
+    const int fd = CreateTemporary(file, replacedMode.value_or(newFileMode), temporary);
     if (fd < 0) return errno == EACCES || errno == EPERM ? Replacement::FolderRefused : Replacement::Failed;
 
-    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes);
+    // The umask may have taken bits of the replaced file's permissions away: they are given back.
+    bool ok = (!replacedMode || ::fchmod(fd, *replacedMode) == 0) && WriteAll(fd, bytes);
     ok = (::close(fd) == 0) && ok;
     ok = ok && std::rename(temporary.c_str(), file.c_str()) == 0;
     if (!ok) ::unlink(temporary.c_str());
@@ -109,15 +151,24 @@ bool ReserveRoom(int fd, off_t oldSize, off_t newSize)
     return false;
 }
 
-// Rewrites the regular file at file with bytes, keeping its inode, links, owner and permissions.
+// Waits for the exclusive advisory lock of fd, which other writers of the same file take too.
+bool LockExclusively(int fd)
+{
+    while (::flock(fd, LOCK_EX) != 0)
+        if (errno != EINTR) return false;
+    return true;
+}
+
+// Rewrites the regular file at file with bytes, keeping its inode, links, owner and permissions. Two
+// rewrites of one file take turns, so it ends holding one of them whole; the lock goes with the close.
 bool RewriteInPlace(const fs::path& file, std::string_view bytes)
 {
     const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) return false;
     struct stat info {};
     const off_t newSize = static_cast<off_t>(bytes.size());
-    const bool ok = ::fstat(fd, &info) == 0 && ReserveRoom(fd, info.st_size, newSize) && WriteAll(fd, bytes)
-                 && ::ftruncate(fd, newSize) == 0;
+    const bool ok = LockExclusively(fd) && ::fstat(fd, &info) == 0 && ReserveRoom(fd, info.st_size, newSize)
+                 && WriteAll(fd, bytes) && ::ftruncate(fd, newSize) == 0;
     return (::close(fd) == 0) && ok;
 }
 
@@ -125,22 +176,27 @@ bool RewriteInPlace(const fs::path& file, std::string_view bytes)
 
 bool AtomicFile::Write(const fs::path& target, std::string_view bytes)
 {
-    const std::optional<fs::path> file = FollowLinks(target);
-    if (!file || file->filename().empty()) return false;
+    // A size past the limit is refused before anything changes: writing would stop part way. Under a
+    // limit, any write that still meets it (a limit lowered meanwhile) fails as an error, never a signal.
+    const std::optional<rlim_t> sizeLimit = FileSizeLimit();
+    if (sizeLimit && bytes.size() > *sizeLimit) return false;
+    std::optional<FileSizeSignalIgnored> writeErrorsOnly;
+    if (sizeLimit) writeErrorsOnly.emplace();
 
-    struct stat info {};
-    if (::lstat(file->c_str(), &info) != 0) {
-        return errno == ENOENT && ReplaceThroughTemporary(*file, bytes, NewFileMode()) == Replacement::Written;
-    }
+    const std::optional<LinkEnd> end = FollowLinks(target);
+    if (!end || end->path.filename().empty()) return false;
+    const fs::path& file = end->path;
+    if (!end->info) return ReplaceThroughTemporary(file, bytes, std::nullopt) == Replacement::Written;
+    const struct stat& info = *end->info;
     if (!S_ISREG(info.st_mode)) return false;
 
     // The file system is asked whether this user may change the file: a write-protected level is refused
     // here and stays as it was, even in a folder where a rename would replace it.
-    if (::faccessat(AT_FDCWD, file->c_str(), W_OK, AT_EACCESS) != 0) return false;
-    if (info.st_nlink > 1) return RewriteInPlace(*file, bytes);
+    if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) return false;
+    if (info.st_nlink > 1) return RewriteInPlace(file, bytes);
 
-    const Replacement replaced = ReplaceThroughTemporary(*file, bytes, info.st_mode & 07777);
-    if (replaced == Replacement::FolderRefused) return RewriteInPlace(*file, bytes);
+    const Replacement replaced = ReplaceThroughTemporary(file, bytes, info.st_mode & 07777);
+    if (replaced == Replacement::FolderRefused) return RewriteInPlace(file, bytes);
     return replaced == Replacement::Written;
 }
 

@@ -10,6 +10,9 @@ class AtomicFile {
 public:
     // Writes bytes as the whole content of target and returns whether it worked.
     //
+    // Content longer than the process's file size limit is refused before anything changes, and while
+    // such a limit holds, a write that meets it fails like any other instead of ending the process.
+    //
     // A symbolic link is followed (through any chain of links) and stays a link: the file it names gets
     // the bytes. A file that this user may not write, or that is not a regular file, is refused and left
     // as it was. Otherwise the bytes go to a new temporary file beside the file, no longer in name than
@@ -18,9 +21,11 @@ public:
     //
     // Two cases are rewritten in place instead, because a rename would break them: a file with more than
     // one hard link (every name must see the new content) and a writable file in a folder where no
-    // temporary file can be made. Room for the new content is reserved before the first byte changes, so
-    // a full disk or a size limit still leaves the old content whole; only an error in the middle of the
-    // writing itself (an I/O error) can leave such a file partly rewritten.
+    // temporary file can be made. Such a rewrite holds the file's exclusive advisory lock (flock), so
+    // rewrites of one file from several processes take turns and it ends holding one of them whole. Room
+    // for the new content is reserved before the first byte changes, so a full disk still leaves the old
+    // content whole; only an error in the middle of the writing itself (an I/O error) can leave such a
+    // file partly rewritten.
     static bool Write(const std::filesystem::path& target, std::string_view bytes);
 };
 

@@ -7,6 +7,8 @@
 #include <charconv>
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <span>
 #include <vector>
 
 namespace corridane {
@@ -17,6 +19,7 @@ constexpr std::string_view LineEnd = "\r\n";
 
 // The longest line: a 32-bit value with its sign, then CR LF.
 constexpr std::size_t MaxLineLength = 11 + LineEnd.size();
+constexpr std::size_t MaxTextLength = static_cast<std::size_t>(modMap::ValueCount) * MaxLineLength;
 
 // The lines of every 16-bit value, built once: a level file is 40,406 of them, so turning each value
 // into text is a table look-up instead of a division loop.
@@ -25,28 +28,36 @@ public:
     LineTable()
     {
         for (int value = INT16_MIN; value <= INT16_MAX; ++value) {
-            Entry& entry = entries_[Index(static_cast<std::int16_t>(value))];
-            char* end = std::to_chars(entry.text, entry.text + sizeof entry.text, value).ptr;
+            const std::size_t index = Index(static_cast<std::int16_t>(value));
+            char text[sizeof(std::uint64_t)] = {};
+            char* end = std::to_chars(text, text + sizeof text, value).ptr;
             std::memcpy(end, LineEnd.data(), LineEnd.size());
-            entry.length = static_cast<std::uint8_t>(end - entry.text + LineEnd.size());
+            std::memcpy(&words_[index], text, sizeof text);
+            lengths_[index] = static_cast<std::uint8_t>(end - text + LineEnd.size());
         }
     }
-    // Writes the line of value at out, which has room for MaxLineLength characters; returns its end.
-    char* Write(char* out, std::int16_t value) const
+    // Writes the lines of values at out, which has room for MaxLineLength characters per value; returns
+    // their end. Each line is stored as one eight-byte word (the next line overwrites what follows it),
+    // from words and lengths kept apart, which measured fastest: a value is a few instructions.
+    char* Write(char* out, std::span<const std::int16_t> values) const
     {
-        const Entry& entry = entries_[Index(value)];
-        std::memcpy(out, entry.text, sizeof entry.text);
-        return out + entry.length;
+        const std::uint64_t* const words = words_.data();
+        const std::uint8_t* const lengths = lengths_.data();
+#pragma GCC unroll 4
+        for (const std::int16_t value : values) {
+            const std::size_t index = Index(value);
+            std::memcpy(out, &words[index], sizeof(std::uint64_t));
+            out += lengths[index];
+        }
+        return out;
     }
 
 private:
-    struct Entry {
-        char text[8];   // "-32768\r\n" is the longest
-        std::uint8_t length;
-    };
     static std::size_t Index(std::int16_t value) { return static_cast<std::uint16_t>(value); }
 
-    std::vector<Entry> entries_ = std::vector<Entry>(65536);
+    // "-32768\r\n", the longest line, fills a word exactly.
+    std::vector<std::uint64_t> words_ = std::vector<std::uint64_t>(65536);
+    std::vector<std::uint8_t> lengths_ = std::vector<std::uint8_t>(65536);
 };
 
 const LineTable& Lines()
@@ -141,21 +152,28 @@ std::int16_t modMap::Load(const std::filesystem::path& path)
     return 0;
 }
 
+char* modMap::WriteFileText(char* out) const
+{
+    const LineTable& lines = Lines();
+    out = lines.Write(out, shared_->Maze.Cells());
+    const std::int16_t places[] = {EntranceX, EntranceY, ExitX, ExitY};
+    out = lines.Write(out, places);
+    return WriteLine(out, lgMazeColor);
+}
+
 std::string modMap::ToFileText() const
 {
-    std::string text(static_cast<std::size_t>(ValueCount) * MaxLineLength, '\0');
-    char* out = text.data();
-    const LineTable& lines = Lines();
-    for (std::int16_t cell : shared_->Maze.Cells()) out = lines.Write(out, cell);
-    for (std::int16_t field : {EntranceX, EntranceY, ExitX, ExitY}) out = lines.Write(out, field);
-    out = WriteLine(out, lgMazeColor);
-    text.resize(static_cast<std::size_t>(out - text.data()));
+    std::string text(MaxTextLength, '\0');
+    text.resize(static_cast<std::size_t>(WriteFileText(text.data()) - text.data()));
     return text;
 }
 
 std::int16_t modMap::Save(const std::filesystem::path& path) const
 {
-    return AtomicFile::Write(path, ToFileText()) ? 0 : 1;
+    // Formatted into a buffer kept for the next save: a fresh one would cost more than the formatting.
+    thread_local const std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(MaxTextLength);
+    const char* const end = WriteFileText(buffer.get());
+    return AtomicFile::Write(path, std::string_view(buffer.get(), static_cast<std::size_t>(end - buffer.get()))) ? 0 : 1;
 }
 
 }  // namespace corridane

@@ -71,6 +71,8 @@ public:
 private:
     std::int16_t Load(const std::filesystem::path& path);
     std::int16_t Save(const std::filesystem::path& path) const;
+    // Writes the whole text of the level file at out, which has room for the longest one; returns its end.
+    char* WriteFileText(char* out) const;
 
     modGame* shared_;
 };

@@ -50,12 +50,39 @@ Bytes Random(std::size_t count, unsigned seed)
     return bytes;
 }
 
+Bytes Repeat(const Bytes& event, int times)
+{
+    Bytes events;
+    for (int i = 0; i < times; ++i) events = events + event;
+    return events;
+}
+
+// kOneNote followed by a foreign chunk that brings the file to size bytes.
+Bytes OneNotePaddedTo(std::size_t size);
+
+// A track of count events lasting one second at the default tempo and 96 ticks per quarter: a note, then
+// repeated notes at the same tick under running status, a note off at tick 192, the end.
+Bytes OneSecondOf(int count);
+
 // Events, each with its delta time in front.
 const Bytes kNoteOn{0x00, 0x90, 60, 100};
 const Bytes kNoteOff{0x60, 0x80, 60, 0};
 const Bytes kEnd{0x00, 0xFF, 0x2F, 0x00};
 const Bytes kLaterEnd{0x60, 0xFF, 0x2F, 0x00};
 const Bytes kOneNote = Header(0, 1, 96) + Track({kNoteOn, kNoteOff, kEnd});
+const Bytes kRepeatedNote{0x00, 61, 100};   // under the running status of a note-on
+Bytes Tempo(std::uint8_t high, std::uint8_t middle, std::uint8_t low) { return {0x00, 0xFF, 0x51, 0x03, high, middle, low}; }
+
+Bytes OneNotePaddedTo(std::size_t size)
+{
+    constexpr std::size_t chunkHead = 8;
+    return kOneNote + Chunk("XFIH", Bytes(size - kOneNote.size() - chunkHead, 0));
+}
+
+Bytes OneSecondOf(int count)
+{
+    return Header(0, 1, 96) + Track({kNoteOn, Repeat(kRepeatedNote, count - 3), {0x81, 0x40, 60, 0}, kEnd});
+}
 
 struct MidiCase {
     const char* name;
@@ -105,7 +132,34 @@ INSTANTIATE_TEST_SUITE_P(
         MidiCase{"OverlongDeltaTime",
                  Header(0, 1, 96) + Track({kNoteOn, {0x81, 0x80, 0x80, 0x80, 0x00, 0x80, 60, 0}, kEnd}), false},
         MidiCase{"ChunkLongerThanTheFile",
-                 Header(0, 1, 96) + Bytes{'M', 'T', 'r', 'k', 0, 0, 1, 0} + kNoteOn + kNoteOff + kEnd, false}),
+                 Header(0, 1, 96) + Bytes{'M', 'T', 'r', 'k', 0, 0, 1, 0} + kNoteOn + kNoteOff + kEnd, false},
+        MidiCase{"MoreTracksThanAnnounced",
+                 Header(1, 1, 96) + Track({kNoteOn, kNoteOff, kEnd}) + Track({kNoteOn, kNoteOff, kEnd}), false},
+        MidiCase{"ProgramChangeAndChannelPressureTakeOneDataByte",
+                 Header(0, 1, 96) + Track({{0x00, 0xC0, 0x05}, {0x00, 0xD0, 0x40}, kNoteOn, kNoteOff, kEnd}), true},
+        MidiCase{"TheMostTracks", Header(1, kMostMidiTracks, 96) + Repeat(Track({kNoteOn, kNoteOff, kEnd}), kMostMidiTracks),
+                 true},
+        MidiCase{"OneTrackTooMany",
+                 Header(1, kMostMidiTracks + 1, 96) + Repeat(Track({kNoteOn, kNoteOff, kEnd}), kMostMidiTracks + 1), false},
+        // Pieces that are well formed but would cost the synthesiser more than background music may.
+        MidiCase{"AtTheSizeBound", OneNotePaddedTo(kMostMidiBytes), true},
+        MidiCase{"PastTheSizeBound", OneNotePaddedTo(kMostMidiBytes + 1), false},
+        MidiCase{"TheMostEventsInATrack",
+                 Header(0, 1, 96) + Track({kNoteOn, Repeat({0x60, 60, 0, 0x00, 60, 100}, (kMostEventsPerTrack - 2) / 2), kEnd}),
+                 true},
+        MidiCase{"OneEventTooManyInATrack",
+                 Header(0, 1, 96) + Track({kNoteOn, Repeat({0x60, 60, 0, 0x00, 60, 100}, (kMostEventsPerTrack - 2) / 2),
+                                           {0x60, 60, 0}, kEnd}),
+                 false},
+        MidiCase{"TheMostEventsInASecond", OneSecondOf(kMostEventsPerSecond), true},
+        MidiCase{"OneEventTooManyInASecond", OneSecondOf(kMostEventsPerSecond + 1), false},
+        MidiCase{"TempoChangesLoopingInOneTick",
+                 Header(0, 1, 96) + Track({kNoteOn, Repeat(Tempo(0x07, 0xA1, 0x20), 5000), {0x01, 0x80, 60, 0}, kEnd}),
+                 false},
+        MidiCase{"TempoOfAMicrosecondPerQuarter",
+                 Header(0, 1, 96) + Track({Tempo(0, 0, 1), kNoteOn, Repeat({0x60, 0x80, 60, 0, 0x00, 0x90, 60, 100}, 20),
+                                           kNoteOff, kEnd}),
+                 false}),
     [](const testing::TestParamInfo<MidiCase>& info) { return info.param.name; });
 
 TEST(MidiCheckOfTheGame, CommittedPieceIsPlayable)

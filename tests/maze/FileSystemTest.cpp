@@ -15,6 +15,8 @@
 #include <pwd.h>
 #include <sstream>
 #include <string>
+#include <sched.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -71,13 +73,16 @@ protected:
         }
     }
     // Runs action in a child process as the unprivileged user and returns its result (0 to 255), or -1 when
-    // the child died of a signal (the alarm included).
-    static int RunAsUser(const std::function<int()>& action, rlim_t fileSizeLimit = RLIM_INFINITY)
+    // the child died of a signal (the alarm included). The child ignores the signal of the file size limit
+    // unless the default is asked for, under which a write past the limit would kill it.
+    enum class SizeSignal { Ignored, Default };
+    static int RunAsUser(const std::function<int()>& action, rlim_t fileSizeLimit = RLIM_INFINITY,
+                         SizeSignal sizeSignal = SizeSignal::Ignored)
     {
         const pid_t child = ::fork();
         if (child == 0) {
             ::alarm(20);
-            std::signal(SIGXFSZ, SIG_IGN);
+            std::signal(SIGXFSZ, sizeSignal == SizeSignal::Ignored ? SIG_IGN : SIG_DFL);
             if (IsRoot() && (::setgroups(0, nullptr) != 0 || ::setgid(GroupId()) != 0 || ::setuid(UserId()) != 0))
                 std::_Exit(99);
             const rlimit limit{fileSizeLimit, fileSizeLimit};
@@ -89,12 +94,13 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    int SaveAsUser(const fs::path& path, rlim_t fileSizeLimit = RLIM_INFINITY)
+    int SaveAsUser(const fs::path& path, rlim_t fileSizeLimit = RLIM_INFINITY,
+                   SizeSignal sizeSignal = SizeSignal::Ignored)
     {
         return RunAsUser([&] {
             std::string name = path.string();
             return static_cast<int>(header.SaveCustomMaze(name));
-        }, fileSizeLimit);
+        }, fileSizeLimit, sizeSignal);
     }
     int LoadAsUser(const fs::path& path)
     {
@@ -158,6 +164,22 @@ TEST_F(FileSystemTest, AnOrdinaryLevelIsReplacedThroughARenameKeepingItsPermissi
     EXPECT_EQ(Entries(), std::vector<std::string>{"plain.mze"});
 }
 
+TEST_F(FileSystemTest, TheUmaskShapesANewLevelButNeverTheLevelItReplaces)
+{
+    const auto open = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                      fs::perms::group_write | fs::perms::others_read;
+    WriteOwned(folder / "shared.mze", oldLevel, open);
+    const int result = RunAsUser([&] {
+        ::umask(077);
+        std::string replaced = (folder / "shared.mze").string();
+        std::string created = (folder / "new.mze").string();
+        return header.SaveCustomMaze(replaced) + header.SaveCustomMaze(created);
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(fs::status(folder / "shared.mze").permissions(), open);
+    EXPECT_EQ(fs::status(folder / "new.mze").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST_F(FileSystemTest, ASaveThroughALinkWritesTheLinkedFileAndKeepsTheLink)
 {
     fs::create_directory(folder / "real");
@@ -208,6 +230,93 @@ TEST_F(FileSystemTest, AHardLinkedLevelIsRewrittenInPlaceForEveryName)
     EXPECT_EQ(Inode(folder / "first.mze"), before);
     EXPECT_EQ(Inode(folder / "second.mze"), before);
     EXPECT_EQ(Entries(), (std::vector<std::string>{"first.mze", "second.mze"}));
+}
+
+TEST_F(FileSystemTest, ASizeLimitBelowTheNewLevelRefusesTheSaveAndKeepsTheOldLevelWhole)
+{
+    // The old content is longer than both the limit and the new level, so reserving room for the new level
+    // does not grow the file: only the limit itself can tell that the writing would stop part way.
+    const std::string longOld(300'000, 'x');
+    constexpr rlim_t limit = 100 * 1024;
+    ASSERT_GT(header.ToFileText().size(), limit);
+    struct Case {
+        const char* name;
+        bool hardLinked;
+        SizeSignal sizeSignal;
+    };
+    for (const Case& c : {Case{"hard-linked, signal ignored", true, SizeSignal::Ignored},
+                          Case{"hard-linked, signal at its default", true, SizeSignal::Default},
+                          Case{"plain file, signal at its default", false, SizeSignal::Default}}) {
+        fs::remove(folder / "first.mze");
+        fs::remove(folder / "second.mze");
+        WriteOwned(folder / "first.mze", longOld);
+        if (c.hardLinked) fs::create_hard_link(folder / "first.mze", folder / "second.mze");
+
+        EXPECT_EQ(SaveAsUser(folder / "first.mze", limit, c.sizeSignal), 1) << c.name;
+        EXPECT_TRUE(ReadBytes(folder / "first.mze") == longOld) << c.name;
+        if (c.hardLinked) {
+            EXPECT_TRUE(ReadBytes(folder / "second.mze") == longOld) << c.name;
+        }
+        EXPECT_EQ(Entries().size(), c.hardLinked ? 2u : 1u) << c.name << ": no temporary file is left";
+    }
+}
+
+TEST_F(FileSystemTest, TheSignalOfTheSizeLimitIsLeftAsTheProgramHadIt)
+{
+    WriteOwned(folder / "level.mze", oldLevel);
+    const int result = RunAsUser([&] {
+        const auto signalAtDefault = [] {
+            struct sigaction action {};
+            return ::sigaction(SIGXFSZ, nullptr, &action) == 0 && action.sa_handler == SIG_DFL;
+        };
+        std::string name = (folder / "level.mze").string();
+        const bool saved = header.SaveCustomMaze(name) == 0 && signalAtDefault();
+        const rlimit limit{1000, 1000};
+        const bool refused = ::setrlimit(RLIMIT_FSIZE, &limit) == 0 && header.SaveCustomMaze(name) == 1
+                          && signalAtDefault();
+        return saved && refused ? 0 : 1;
+    }, 1 << 20, SizeSignal::Default);
+    EXPECT_EQ(result, 0);
+}
+
+// Whether the process child comes to wait for a file lock (as /proc/locks shows a waiter), before it ends.
+bool WaitsForALock(pid_t child)
+{
+    const std::string waiter = " " + std::to_string(child) + " ";
+    for (;;) {
+        std::ifstream locks("/proc/locks");
+        for (std::string line; std::getline(locks, line);)
+            if (line.find("->") != std::string::npos && line.find(waiter) != std::string::npos) return true;
+        int status = 0;
+        if (::waitpid(child, &status, WNOHANG) != 0) return false;
+        ::sched_yield();
+    }
+}
+
+TEST_F(FileSystemTest, AnInPlaceRewriteWaitsForTheLockOfAnotherWriter)
+{
+    WriteOwned(folder / "first.mze", oldLevel);
+    fs::create_hard_link(folder / "first.mze", folder / "second.mze");
+    const int held = ::open((folder / "first.mze").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(20);
+        std::string name = (folder / "second.mze").string();
+        std::_Exit(header.SaveCustomMaze(name));
+    }
+    ASSERT_GT(child, 0);
+    EXPECT_TRUE(WaitsForALock(child)) << "the save went ahead while another writer held the file";
+    EXPECT_EQ(ReadBytes(folder / "first.mze"), oldLevel) << "nothing is written while another writer holds the file";
+
+    ::flock(held, LOCK_UN);
+    ::close(held);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save ends once the lock is free";
+    EXPECT_TRUE(ReadBytes(folder / "first.mze") == header.ToFileText());
 }
 
 TEST_F(FileSystemTest, AWritableLevelInAReadOnlyFolderIsRewrittenInPlace)

@@ -179,6 +179,43 @@ TEST(SurfaceTest, TransfersClipAtEveryEdgeAndReadBlackBeyondTheSource)
     }
 }
 
+// Sprite-sized transfers, which take a shorter way when they lie wholly inside both surfaces, land exactly
+// where the general rule puts them, at the surfaces' edges too.
+TEST(SurfaceTest, CellSizedTransfersFollowTheSameRuleInsideAndAtTheEdges)
+{
+    const ClipCase cases[] = {
+        {"a cell inside both", 20, 10, 25, 25, 30, 5},
+        {"a cell touching the far edges of both", 35, 15, 25, 25, 55, 25},
+        {"a shadow's right strip", 33, 4, 2, 25, 73, 0},
+        {"a shadow's bottom strip", 5, 27, 23, 2, 50, 23},
+        {"a cell one pixel past the view's edge", 36, 15, 25, 25, 0, 0},
+        {"a cell one pixel past the source's edge", 0, 0, 25, 25, 56, 0},
+    };
+    const Surface source = Numbered(80, 50);
+    for (const auto& c : cases) {
+        for (RasterOp op : {SRCCOPY, SRCAND, SRCPAINT}) {
+            const Surface before = Numbered(60, 40);
+            Surface destination = before;
+            BitBlt(destination, c.x, c.y, c.w, c.h, source, c.sx, c.sy, op);
+            const Surface expected = ExpectedTransfer(before, c.x, c.y, c.w, c.h, source, c.sx, c.sy, op);
+            EXPECT_EQ(AllPixels(destination), AllPixels(expected)) << c.name << ", op " << static_cast<int>(op);
+        }
+    }
+}
+
+TEST(SurfaceTest, ClearBlockFillsOnlyItsClippedBlockWithTheBackColour)
+{
+    Surface surface = Numbered(6, 5);
+    surface.SetBackColorKeepingPixels(White);
+    EXPECT_EQ(surface.GetPixel(0, 0), Rgb(1, 1, 7));   // the back colour changed, the pixels did not
+
+    surface.ClearBlock(-2, 3, 4, 9);
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(surface.GetPixel(x, y), x < 2 && y >= 3 ? White : Rgb(x + 1, y + 1, 7)) << x << "," << y;
+    }
+}
+
 TEST(SurfaceTest, SourceBeyondItsEdgeCopiesBlackAndLeavesAnOrUnchanged)
 {
     const Surface source(2, 2, White);

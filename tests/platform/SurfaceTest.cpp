@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace corridane {
@@ -149,6 +150,20 @@ struct ClipCase {
     int x, y, w, h, sx, sy;
 };
 
+// Makes each transfer of cases with each operation from source onto a copy of before and compares the
+// result with ExpectedTransfer.
+void ExpectTransfersFollowTheRule(std::span<const ClipCase> cases, const Surface& source, const Surface& before)
+{
+    for (const auto& c : cases) {
+        for (RasterOp op : {SRCCOPY, SRCAND, SRCPAINT}) {
+            Surface destination = before;
+            BitBlt(destination, c.x, c.y, c.w, c.h, source, c.sx, c.sy, op);
+            const Surface expected = ExpectedTransfer(before, c.x, c.y, c.w, c.h, source, c.sx, c.sy, op);
+            EXPECT_EQ(AllPixels(destination), AllPixels(expected)) << c.name << ", op " << static_cast<int>(op);
+        }
+    }
+}
+
 TEST(SurfaceTest, TransfersClipAtEveryEdgeAndReadBlackBeyondTheSource)
 {
     const ClipCase cases[] = {
@@ -167,16 +182,7 @@ TEST(SurfaceTest, TransfersClipAtEveryEdgeAndReadBlackBeyondTheSource)
         {"empty", 2, 2, 0, 3, 0, 0},
         {"negative size", 2, 2, -3, -3, 0, 0},
     };
-    const Surface source = Numbered(6, 5);
-    for (const auto& c : cases) {
-        for (RasterOp op : {SRCCOPY, SRCAND, SRCPAINT}) {
-            const Surface before = Numbered(10, 8);
-            Surface destination = before;
-            BitBlt(destination, c.x, c.y, c.w, c.h, source, c.sx, c.sy, op);
-            const Surface expected = ExpectedTransfer(before, c.x, c.y, c.w, c.h, source, c.sx, c.sy, op);
-            EXPECT_EQ(AllPixels(destination), AllPixels(expected)) << c.name << ", op " << static_cast<int>(op);
-        }
-    }
+    ExpectTransfersFollowTheRule(cases, Numbered(6, 5), Numbered(10, 8));
 }
 
 // Sprite-sized transfers, which take a shorter way when they lie wholly inside both surfaces, land exactly
@@ -191,16 +197,7 @@ TEST(SurfaceTest, CellSizedTransfersFollowTheSameRuleInsideAndAtTheEdges)
         {"a cell one pixel past the view's edge", 36, 15, 25, 25, 0, 0},
         {"a cell one pixel past the source's edge", 0, 0, 25, 25, 56, 0},
     };
-    const Surface source = Numbered(80, 50);
-    for (const auto& c : cases) {
-        for (RasterOp op : {SRCCOPY, SRCAND, SRCPAINT}) {
-            const Surface before = Numbered(60, 40);
-            Surface destination = before;
-            BitBlt(destination, c.x, c.y, c.w, c.h, source, c.sx, c.sy, op);
-            const Surface expected = ExpectedTransfer(before, c.x, c.y, c.w, c.h, source, c.sx, c.sy, op);
-            EXPECT_EQ(AllPixels(destination), AllPixels(expected)) << c.name << ", op " << static_cast<int>(op);
-        }
-    }
+    ExpectTransfersFollowTheRule(cases, Numbered(80, 50), Numbered(60, 40));
 }
 
 TEST(SurfaceTest, ClearBlockFillsOnlyItsClippedBlockWithTheBackColour)

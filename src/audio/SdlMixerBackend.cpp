@@ -10,7 +10,6 @@
 #include <atomic>
 #include <climits>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -39,13 +38,16 @@ bool FileExists(const std::filesystem::path& path)
     return std::filesystem::is_regular_file(path, error);
 }
 
-// The whole of a regular file, read once so that what is checked is what gets played.
+// The whole of a regular file, read once so that what is checked is what gets played. The music is read
+// at every level start, so the file is read in one piece of its own size.
 std::optional<Bytes> ReadWholeFile(const std::filesystem::path& path)
 {
     if (!FileExists(path)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    Bytes bytes{std::istreambuf_iterator<char>(in), {}};
-    if (in.bad() || bytes.size() > INT_MAX) return std::nullopt;
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in.tellg();
+    if (!in || size < 0 || size > INT_MAX) return std::nullopt;
+    Bytes bytes(static_cast<std::size_t>(size));
+    if (!in.seekg(0) || !in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
     return bytes;
 }
 

@@ -87,6 +87,6 @@ BENCHMARK(RefreshMiniMapAllWalls)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return corridane::RunWithRatios(argc, argv, {{"RenderMapWorstCase", "CopyPlainMapFrame", 5.0}},
+    return corridane::RunWithRatios(argc, argv, {{"RenderMapWorstCase", "CopyPlainMapFrame", 3.0}},
                                     {{"RefreshMiniMapAllWalls", 0.2}});
 }

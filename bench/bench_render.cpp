@@ -78,5 +78,5 @@ BENCHMARK(RenderGameWorstCase);
 
 int main(int argc, char** argv)
 {
-    return corridane::RunWithRatios(argc, argv, {{"RenderGameWorstCase", "CopyPlainFrame", 5.0}});
+    return corridane::RunWithRatios(argc, argv, {{"RenderGameWorstCase", "CopyPlainFrame", 3.0}});
 }

@@ -7,9 +7,11 @@
 #include <SDL.h>
 #include <fluidsynth.h>
 
+#include <atomic>
 #include <climits>
 #include <fstream>
-#include <iterator>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -36,13 +38,16 @@ bool FileExists(const std::filesystem::path& path)
     return std::filesystem::is_regular_file(path, error);
 }
 
-// The whole of a regular file, read once so that what is checked is what gets played.
+// The whole of a regular file, read once so that what is checked is what gets played. The music is read
+// at every level start, so the file is read in one piece of its own size.
 std::optional<Bytes> ReadWholeFile(const std::filesystem::path& path)
 {
     if (!FileExists(path)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    Bytes bytes{std::istreambuf_iterator<char>(in), {}};
-    if (in.bad() || bytes.size() > INT_MAX) return std::nullopt;
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in.tellg();
+    if (!in || size < 0 || size > INT_MAX) return std::nullopt;
+    Bytes bytes(static_cast<std::size_t>(size));
+    if (!in.seekg(0) || !in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
     return bytes;
 }
 
@@ -62,6 +67,9 @@ std::optional<double> DecodedSeconds(const Bytes& file)
     return length / bytesPerSecond;
 }
 
+// The synthesizer's gain: the loudness the mixer's own MIDI player gave the music at full volume.
+constexpr float kMusicGain = 1.2F;
+
 // FluidSynth reports every fault of a piece or a soundfont on standard error, over and over for a piece
 // it cannot play; the game reports no sound failure at all.
 void SilenceFluidSynth()
@@ -71,6 +79,81 @@ void SilenceFluidSynth()
 
 }  // namespace
 
+// FluidSynth's objects: the settings and the synthesizer with its soundfont, made once, and the player of
+// the piece. Once hooked to the mixer's music stream the synthesizer and the player belong to the mixer's
+// thread, which renders them; the game's thread only asks for a start from the piece's first tick or for
+// silence, and never waits for the mixer to do either.
+struct SdlMixerBackend::Synth {
+    using Piece = std::shared_ptr<const Bytes>;
+
+    fluid_settings_t* settings = nullptr;
+    fluid_synth_t* synth = nullptr;
+    fluid_player_t* player = nullptr;   // the mixer's thread's, once hooked
+    int channels = 0;                   // of the device: the synthesizer fills the first two of each frame
+    bool hooked = false;                // whether the mixer renders into its music stream through Render
+
+    std::atomic<bool> playing{false};   // false: the music stream stays silent and the player stands still
+    std::mutex startLock;               // guards the two start requests below
+    Piece pieceToStart;                 // the piece of the latest start request
+    unsigned startsAsked = 0;           // how many starts the game's thread has asked for
+    unsigned startsMade = 0;            // how many of them the mixer's thread has made
+
+    Synth() = default;
+    Synth(const Synth&) = delete;
+    Synth& operator=(const Synth&) = delete;
+    ~Synth()
+    {
+        if (player != nullptr) delete_fluid_player(player);
+        if (synth != nullptr) delete_fluid_synth(synth);
+        if (settings != nullptr) delete_fluid_settings(settings);
+    }
+
+    // Asks for piece to start from its first tick, looping; returns at once.
+    void Start(Piece piece)
+    {
+        {
+            const std::lock_guard lock(startLock);
+            pieceToStart = std::move(piece);
+            ++startsAsked;
+        }
+        playing = true;
+    }
+
+    // The mixer's music hook: fills the stream (16-bit frames of channels samples, silent on entry) with
+    // the synthesizer's next samples, which also moves the player on. A start asked for is made first; while
+    // the request is being written the stream stays silent, so no sample of the previous piece slips out.
+    static void SDLCALL Render(void* data, Uint8* stream, int length)
+    {
+        auto& self = *static_cast<Synth*>(data);
+        if (!self.playing) return;
+        std::unique_lock lock(self.startLock, std::try_to_lock);
+        if (!lock.owns_lock()) return;
+        if (self.startsMade != self.startsAsked) {
+            self.startsMade = self.startsAsked;
+            const Piece piece = self.pieceToStart;
+            lock.unlock();
+            self.StartFromFirstTick(*piece);
+        } else {
+            lock.unlock();
+        }
+        const int frames = length / (self.channels * static_cast<int>(sizeof(Sint16)));
+        fluid_synth_write_s16(self.synth, frames, stream, 0, self.channels, stream, 1, self.channels);
+    }
+
+    // On the mixer's thread: every voice off and every channel as when made, and a new player, which begins
+    // at the piece's first tick. Looping is asked of the player: watching for the end is unreliable, as the
+    // piece's release tail keeps sounding for a few seconds.
+    void StartFromFirstTick(const Bytes& piece)
+    {
+        fluid_synth_system_reset(synth);
+        if (player != nullptr) delete_fluid_player(player);
+        player = new_fluid_player(synth);
+        if (player == nullptr || fluid_player_add_mem(player, piece.data(), piece.size()) != FLUID_OK) return;
+        fluid_player_set_loop(player, kLoopForever);
+        fluid_player_play(player);
+    }
+};
+
 SdlMixerBackend::SdlMixerBackend(std::filesystem::path soundFont) : soundFont_(std::move(soundFont)) {}
 
 SdlMixerBackend::~SdlMixerBackend()
@@ -78,8 +161,9 @@ SdlMixerBackend::~SdlMixerBackend()
     // A mixer that was given up may never answer again: it is left as it is.
     if (!MixerUsable()) return;
     StopWave();
-    FreeMusic();
+    UnhookSynth();
     if (mixerGivenUp_) return;
+    synth_.reset();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -106,36 +190,42 @@ bool SdlMixerBackend::Load(const std::filesystem::path& path)
 {
     // FluidSynth accepts a missing soundfont and then plays silence, so its absence is a failure here.
     if (!FileExists(soundFont_) || !DeviceReady()) return false;
-    std::optional<Bytes> piece = ReadWholeFile(path);
-    if (!piece || !IsPlayableMidi(*piece)) return false;
-    Mix_SetSoundFonts(soundFont_.c_str());
-    Mix_Music* loaded = Mix_LoadMUSType_RW(ReaderOf(*piece), MUS_MID, 1);
-    if (loaded == nullptr) return false;
-    FreeMusic();
-    if (!MixerUsable()) return false;   // the mixer was given up while the previous piece stopped
-    music_ = loaded;
-    pieceBytes_ = std::move(*piece);
+    std::optional<Bytes> bytes = ReadWholeFile(path);
+    if (!bytes) return false;
+    // Only a changed file is checked and taken in; the piece kept from before has passed the check.
+    const bool unchanged = piece_ && *bytes == *piece_;
+    if (!unchanged && !IsPlayableMidi(*bytes)) return false;
+    if (!SynthReady()) return false;
+    Stop();   // the piece playing stops, as the loaded one takes its place
+    if (!unchanged) piece_ = std::make_shared<const Bytes>(std::move(*bytes));
+    pieceLoaded_ = true;
     return true;
 }
 
 void SdlMixerBackend::PlayLooped()
 {
-    // Looping is asked of the mixer: watching for the end is unreliable, as the piece's release tail
-    // keeps it reported as playing for a few seconds.
-    if (MixerUsable() && music_ != nullptr) Mix_PlayMusic(music_, kLoopForever);
+    if (!MixerUsable() || !pieceLoaded_ || !synth_) return;
+    if (!synth_->hooked) {
+        Mix_HookMusic(&Synth::Render, synth_.get());
+        synth_->hooked = true;
+    }
+    synth_->Start(piece_);
 }
 
 void SdlMixerBackend::Stop()
 {
-    if (MixerUsable() && music_ != nullptr && !CallWithin([] { Mix_HaltMusic(); }, kLongestSoundWait))
-        mixerGivenUp_ = true;
+    if (MixerUsable() && synth_) synth_->playing = false;
 }
 
-void SdlMixerBackend::Close() { FreeMusic(); }
+void SdlMixerBackend::Close()
+{
+    Stop();
+    pieceLoaded_ = false;   // its bytes stay, so that loading the same file again costs no new check
+}
 
 bool SdlMixerBackend::WavePlaying() const { return MixerUsable() && Mix_Playing(kWaveChannel) != 0; }
 
-bool SdlMixerBackend::MusicPlaying() const { return MixerUsable() && Mix_PlayingMusic() != 0; }
+bool SdlMixerBackend::MusicPlaying() const { return MixerUsable() && synth_ && synth_->playing; }
 
 bool SdlMixerBackend::DeviceReady()
 {
@@ -150,7 +240,6 @@ bool SdlMixerBackend::DeviceReady()
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_Init(MIX_INIT_MID);
     Mix_AllocateChannels(1);
     deviceOpen_ = true;
     return true;
@@ -182,17 +271,37 @@ void SdlMixerBackend::WaitForWaveEnd(Uint64 endMs, Uint64 giveUpMs) const
     while ((WavePlaying() || SDL_GetTicks64() < endMs) && SDL_GetTicks64() < giveUpMs) SDL_Delay(kWaveWaitStepMs);
 }
 
-void SdlMixerBackend::FreeMusic()
+bool SdlMixerBackend::SynthReady()
 {
-    if (music_ == nullptr) return;
-    // The work holds the piece and its bytes, so that it may finish after this object has given it up.
-    auto release = [music = music_, bytes = std::move(pieceBytes_)] {
-        Mix_HaltMusic();
-        Mix_FreeMusic(music);
-    };
-    music_ = nullptr;
-    pieceBytes_.clear();
-    if (!CallWithin(std::move(release), kLongestSoundWait)) mixerGivenUp_ = true;
+    if (synth_) return true;
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    // The synthesizer writes 16-bit samples, the device's format, into a left and a right channel.
+    if (Mix_QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_S16SYS || channels < 2) return false;
+    auto made = std::make_unique<Synth>();
+    made->channels = channels;
+    made->settings = new_fluid_settings();
+    if (made->settings == nullptr) return false;
+    fluid_settings_setnum(made->settings, "synth.sample-rate", rate);
+    made->synth = new_fluid_synth(made->settings);
+    if (made->synth == nullptr || fluid_synth_sfload(made->synth, soundFont_.c_str(), 1) == FLUID_FAILED) return false;
+    fluid_synth_set_gain(made->synth, kMusicGain);
+    synth_ = std::move(made);
+    return true;
+}
+
+void SdlMixerBackend::UnhookSynth()
+{
+    if (!synth_ || !synth_->hooked) return;
+    synth_->playing = false;
+    if (!CallWithin([] { Mix_HookMusic(nullptr, nullptr); }, kLongestSoundWait)) {
+        // The mixer's thread may still be inside the synthesizer: it is left to it, never freed.
+        mixerGivenUp_ = true;
+        static_cast<void>(synth_.release());
+        return;
+    }
+    synth_->hooked = false;
 }
 
 }  // namespace corridane

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 namespace corridane {
@@ -24,7 +25,12 @@ inline constexpr std::chrono::milliseconds kLongestSoundWait{10'000};
 // Without a device, the soundfont or the file, nothing plays and nothing is reported: neither the mixer
 // nor FluidSynth writes anything on standard error.
 //
-// A piece reaches the mixer only once it has passed IsPlayableMidi, as a damaged one would keep the
+// The music is rendered by one FluidSynth synthesizer into the mixer's music stream. The synthesizer and
+// its soundfont, which take a tenth of a second and more to load, are loaded once, at the first piece, and
+// kept for the whole run; a piece is read again at each Load but taken in only when its bytes changed.
+// Each PlayLooped starts the piece from its first tick. Neither starting nor stopping waits for the mixer.
+//
+// A piece reaches the synthesizer only once it has passed IsPlayableMidi, as a damaged one would keep the
 // mixer's thread busy for good. Should stopping the music still not end within kLongestSoundWait, the
 // mixer is given up: from then on every request plays nothing and returns at once.
 class SdlMixerBackend final : public WavePlayer, public MidiPlayer {
@@ -57,16 +63,22 @@ private:
     // Returns when the wave's channel is free and the clock has reached endMs, or at giveUpMs, without
     // spinning.
     void WaitForWaveEnd(Uint64 endMs, Uint64 giveUpMs) const;
-    // Stops and frees the piece, waiting for the mixer at most kLongestSoundWait.
-    void FreeMusic();
+    // Builds the synthesizer with the soundfont on the first call; later calls answer whether it is there.
+    bool SynthReady();
+    // Takes the synthesizer off the mixer's music stream, waiting for the mixer at most kLongestSoundWait;
+    // gives the mixer up when it does not answer.
+    void UnhookSynth();
+
+    struct Synth;   // FluidSynth's objects, known to the source file only
 
     std::filesystem::path soundFont_;
     bool deviceTried_ = false;
     bool deviceOpen_ = false;
     bool mixerGivenUp_ = false;
     Mix_Chunk* wave_ = nullptr;
-    Mix_Music* music_ = nullptr;
-    std::vector<std::uint8_t> pieceBytes_;   // the file music_ was loaded from, which the mixer may read
+    std::unique_ptr<Synth> synth_;   // made at the first piece, kept for the run
+    std::shared_ptr<const std::vector<std::uint8_t>> piece_;   // the last piece taken in, to be played again
+    bool pieceLoaded_ = false;       // whether piece_ is the piece to play (Close unloads it)
 };
 
 }  // namespace corridane

@@ -82,7 +82,7 @@ void fEditMaze::Form_Unload()
 
 void fEditMaze::RenderMap()
 {
-    picMap_.SetBackColor(swatchColor_);
+    picMap_.SetBackColorKeepingPixels(swatchColor_);   // DrawCells clears what its cells leave
     MoveOutline();
     DrawCells();
     DrawMarkers();
@@ -99,14 +99,8 @@ void fEditMaze::DrawCells()
     const int lastColumn = std::min(firstColumn + Nearest(outerWidth / static_cast<double>(CellSize)), LastCell);
     const int firstRow = header_.MapY / CellSize;
     const int lastRow = std::min(firstRow + Nearest(outerHeight / static_cast<double>(CellSize)), LastCell);
-    const Maze& maze = game_.Maze;
-    for (int column = firstColumn; column <= lastColumn; ++column) {
-        for (int row = firstRow; row <= lastRow; ++row) {
-            const std::int16_t code = maze.ValueOr(column, row, CellCode::Floor);
-            if (code < 0) continue;
-            DrawMapCell(picMap_, sheets_, code, CellSize * column - header_.MapX, CellSize * row - header_.MapY);
-        }
-    }
+    ClearAndDrawMapCells(picMap_, sheets_, game_.Maze,
+                         {firstColumn, lastColumn, firstRow, lastRow, header_.MapX, header_.MapY});
 }
 
 void fEditMaze::DrawMarkers()

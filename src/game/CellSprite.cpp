@@ -46,4 +46,18 @@ CellSprite CellSprite::For(const SpriteSheets& sheets, std::int16_t code)
     }
 }
 
+bool CellSprite::FillsCell(std::int16_t code)
+{
+    switch (code) {
+    case CellCode::BlueKey:
+    case CellCode::RedKey:
+    case CellCode::GreenKey:
+    case CellCode::YellowKey:
+    case CellCode::Explosive:
+    case CellCode::Plate:
+    case CellCode::PlateAlt: return false;
+    default: return code >= 0;
+    }
+}
+
 }  // namespace corridane

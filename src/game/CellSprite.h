@@ -23,6 +23,9 @@ struct CellSprite {
     // The sprite of code in sheets. Any code without an item picture is a wall tile whose strip column is
     // the code itself; one beyond the last tile reads past the strip's edge, which surfaces show as black.
     static CellSprite For(const SpriteSheets& sheets, std::int16_t code);
+
+    // Whether code (0 or more) is drawn by a copy over its whole cell: a wall, a door or the box.
+    static bool FillsCell(std::int16_t code);
 };
 
 }  // namespace corridane

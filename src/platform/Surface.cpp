@@ -8,6 +8,9 @@ namespace corridane {
 
 namespace {
 
+// The width of a cell's sprite, the transfer the views make most.
+constexpr int CellWidth = 25;
+
 // A colour value (blue * 65536 + green * 256 + red) as a pixel word 0x00RRGGBB.
 std::uint32_t ToPixel(std::int32_t colour)
 {
@@ -61,6 +64,43 @@ Span ClipSpan(long long start, long long length, long long limit)
     return {std::max(start, 0LL), std::min(start + length, limit)};
 }
 
+// Combines a w by h block row by row where it lies wholly inside both surfaces, so no pixel needs
+// clipping. Width is the block's width when it is known at compile time (the 25-pixel cell of every
+// sprite), which lets each row be copied inline instead of through a call; 0 takes w.
+template <int Width>
+void CombineInsideBlock(std::uint32_t* destination, std::size_t destinationStride, const std::uint32_t* source,
+                        std::size_t sourceStride, int w, int h, RasterOp op)
+{
+    const std::size_t count = Width > 0 ? static_cast<std::size_t>(Width) : static_cast<std::size_t>(w);
+    const auto eachRow = [&](auto combineRow) {
+        for (int row = 0; row < h; ++row, destination += destinationStride, source += sourceStride)
+            combineRow(destination, source);
+    };
+    switch (op) {
+    case RasterOp::SRCCOPY:
+        eachRow([count](std::uint32_t* __restrict to, const std::uint32_t* __restrict from) {
+            std::memcpy(to, from, count * sizeof(std::uint32_t));
+        });
+        break;
+    case RasterOp::SRCAND:
+        eachRow([count](std::uint32_t* __restrict to, const std::uint32_t* __restrict from) {
+            for (std::size_t i = 0; i < count; ++i) to[i] &= from[i];
+        });
+        break;
+    case RasterOp::SRCPAINT:
+        eachRow([count](std::uint32_t* __restrict to, const std::uint32_t* __restrict from) {
+            for (std::size_t i = 0; i < count; ++i) to[i] |= from[i];
+        });
+        break;
+    }
+}
+
+// Whether the w by h block at (x, y) lies wholly inside surface.
+bool BlockInside(const Surface& surface, int x, int y, int w, int h)
+{
+    return x >= 0 && y >= 0 && x <= surface.Width() - w && y <= surface.Height() - h;
+}
+
 }  // namespace
 
 Surface::Surface(int width, int height, std::int32_t backColour)
@@ -80,6 +120,20 @@ void Surface::SetBackColor(std::int32_t colour)
 {
     backColour_ = colour;
     Clear();
+}
+
+std::uint32_t Surface::BackPixel() const { return ToPixel(backColour_); }
+
+void Surface::ClearBlock(int x, int y, int w, int h)
+{
+    const Span columns = ClipSpan(x, w, width_);
+    const Span rows = ClipSpan(y, h, height_);
+    if (columns.Empty() || rows.Empty()) return;
+    const std::uint32_t pixel = BackPixel();
+    for (long long row = rows.begin; row < rows.end; ++row) {
+        std::uint32_t* line = pixels_.data() + row * width_;
+        std::fill(line + columns.begin, line + columns.end, pixel);
+    }
 }
 
 void Surface::SetPixel(int x, int y, std::int32_t colour)
@@ -104,6 +158,19 @@ void Surface::Present() const
 void BitBlt(Surface& destination, int x, int y, int w, int h, const Surface& source, int sx, int sy, RasterOp op)
 {
     if (w <= 0 || h <= 0) return;
+    // Drawing a sprite is nearly always a transfer wholly inside both surfaces between two of them: it
+    // takes the short way. A surface onto itself takes the careful way below, which allows overlap.
+    if (&destination != &source && BlockInside(destination, x, y, w, h) && BlockInside(source, sx, sy, w, h)) {
+        std::uint32_t* to = destination.Bits() + static_cast<std::size_t>(y) * destination.Width() + x;
+        const std::uint32_t* from = source.Bits() + static_cast<std::size_t>(sy) * source.Width() + sx;
+        const auto toStride = static_cast<std::size_t>(destination.Width());
+        const auto fromStride = static_cast<std::size_t>(source.Width());
+        if (w == CellWidth)
+            CombineInsideBlock<CellWidth>(to, toStride, from, fromStride, w, h, op);
+        else
+            CombineInsideBlock<0>(to, toStride, from, fromStride, w, h, op);
+        return;
+    }
     // The part of the destination that is written; a transfer wholly outside it costs nothing more.
     const Span columns = ClipSpan(x, w, destination.Width());
     const Span rows = ClipSpan(y, h, destination.Height());

@@ -28,6 +28,13 @@ public:
     // Makes colour the back colour and clears the surface to it.
     void SetBackColor(std::int32_t colour);
     std::int32_t BackColor() const { return backColour_; }
+    // The back colour as a pixel word 0x00RRGGBB.
+    std::uint32_t BackPixel() const;
+    // Makes colour the back colour and leaves the pixels as they are: for a view about to be drawn over
+    // almost whole, which clears with ClearBlock only what its drawing leaves uncovered.
+    void SetBackColorKeepingPixels(std::int32_t colour) { backColour_ = colour; }
+    // Fills the w by h block at (x, y) with the back colour; pixels outside the surface are dropped.
+    void ClearBlock(int x, int y, int w, int h);
 
     // Writes one pixel; a position outside the surface is dropped.
     void SetPixel(int x, int y, std::int32_t colour);

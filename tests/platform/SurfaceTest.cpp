@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace corridane {
@@ -149,6 +150,20 @@ struct ClipCase {
     int x, y, w, h, sx, sy;
 };
 
+// Makes each transfer of cases with each operation from source onto a copy of before and compares the
+// result with ExpectedTransfer.
+void ExpectTransfersFollowTheRule(std::span<const ClipCase> cases, const Surface& source, const Surface& before)
+{
+    for (const auto& c : cases) {
+        for (RasterOp op : {SRCCOPY, SRCAND, SRCPAINT}) {
+            Surface destination = before;
+            BitBlt(destination, c.x, c.y, c.w, c.h, source, c.sx, c.sy, op);
+            const Surface expected = ExpectedTransfer(before, c.x, c.y, c.w, c.h, source, c.sx, c.sy, op);
+            EXPECT_EQ(AllPixels(destination), AllPixels(expected)) << c.name << ", op " << static_cast<int>(op);
+        }
+    }
+}
+
 TEST(SurfaceTest, TransfersClipAtEveryEdgeAndReadBlackBeyondTheSource)
 {
     const ClipCase cases[] = {
@@ -167,15 +182,34 @@ TEST(SurfaceTest, TransfersClipAtEveryEdgeAndReadBlackBeyondTheSource)
         {"empty", 2, 2, 0, 3, 0, 0},
         {"negative size", 2, 2, -3, -3, 0, 0},
     };
-    const Surface source = Numbered(6, 5);
-    for (const auto& c : cases) {
-        for (RasterOp op : {SRCCOPY, SRCAND, SRCPAINT}) {
-            const Surface before = Numbered(10, 8);
-            Surface destination = before;
-            BitBlt(destination, c.x, c.y, c.w, c.h, source, c.sx, c.sy, op);
-            const Surface expected = ExpectedTransfer(before, c.x, c.y, c.w, c.h, source, c.sx, c.sy, op);
-            EXPECT_EQ(AllPixels(destination), AllPixels(expected)) << c.name << ", op " << static_cast<int>(op);
-        }
+    ExpectTransfersFollowTheRule(cases, Numbered(6, 5), Numbered(10, 8));
+}
+
+// Sprite-sized transfers, which take a shorter way when they lie wholly inside both surfaces, land exactly
+// where the general rule puts them, at the surfaces' edges too.
+TEST(SurfaceTest, CellSizedTransfersFollowTheSameRuleInsideAndAtTheEdges)
+{
+    const ClipCase cases[] = {
+        {"a cell inside both", 20, 10, 25, 25, 30, 5},
+        {"a cell touching the far edges of both", 35, 15, 25, 25, 55, 25},
+        {"a shadow's right strip", 33, 4, 2, 25, 73, 0},
+        {"a shadow's bottom strip", 5, 27, 23, 2, 50, 23},
+        {"a cell one pixel past the view's edge", 36, 15, 25, 25, 0, 0},
+        {"a cell one pixel past the source's edge", 0, 0, 25, 25, 56, 0},
+    };
+    ExpectTransfersFollowTheRule(cases, Numbered(80, 50), Numbered(60, 40));
+}
+
+TEST(SurfaceTest, ClearBlockFillsOnlyItsClippedBlockWithTheBackColour)
+{
+    Surface surface = Numbered(6, 5);
+    surface.SetBackColorKeepingPixels(White);
+    EXPECT_EQ(surface.GetPixel(0, 0), Rgb(1, 1, 7));   // the back colour changed, the pixels did not
+
+    surface.ClearBlock(-2, 3, 4, 9);
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(surface.GetPixel(x, y), x < 2 && y >= 3 ? White : Rgb(x + 1, y + 1, 7)) << x << "," << y;
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <climits>
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <mutex>
@@ -38,14 +39,15 @@ bool FileExists(const std::filesystem::path& path)
     return std::filesystem::is_regular_file(path, error);
 }
 
-// The whole of a regular file, read once so that what is checked is what gets played. The music is read
-// at every level start, so the file is read in one piece of its own size.
-std::optional<Bytes> ReadWholeFile(const std::filesystem::path& path)
+// The whole of a regular file of at most mostBytes, read once so that what is checked is what gets played.
+// The music is read at every level start, so the file is read in one piece of its own size; a larger file
+// is refused unread.
+std::optional<Bytes> ReadWholeFile(const std::filesystem::path& path, std::size_t mostBytes = INT_MAX)
 {
     if (!FileExists(path)) return std::nullopt;
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     const std::streamoff size = in.tellg();
-    if (!in || size < 0 || size > INT_MAX) return std::nullopt;
+    if (!in || size < 0 || static_cast<std::uintmax_t>(size) > mostBytes) return std::nullopt;
     Bytes bytes(static_cast<std::size_t>(size));
     if (!in.seekg(0) || !in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
     return bytes;
@@ -190,7 +192,7 @@ bool SdlMixerBackend::Load(const std::filesystem::path& path)
 {
     // FluidSynth accepts a missing soundfont and then plays silence, so its absence is a failure here.
     if (!FileExists(soundFont_) || !DeviceReady()) return false;
-    std::optional<Bytes> bytes = ReadWholeFile(path);
+    std::optional<Bytes> bytes = ReadWholeFile(path, kMostMidiBytes);
     if (!bytes) return false;
     // Only a changed file is checked and taken in; the piece kept from before has passed the check.
     const bool unchanged = piece_ && *bytes == *piece_;

@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t SolverBound = 5'000'000;
+constexpr std::size_t SolverBound = 10'000'000;
 constexpr std::size_t AnalyzerBound = 2'000'000;
 constexpr int NumberedLevels = 24;
 constexpr int FirstOfTheSecondSet = 13;

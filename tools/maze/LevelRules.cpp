@@ -50,6 +50,7 @@ LevelRules::LevelRules(const LevelData& level, Mechanics forbidden, Bombs bombs)
     }
     entrance_ = CellIf(level.EntranceX, level.EntranceY);
     exit_ = CellIf(level.ExitX, level.ExitY);
+    if (bombs_ == Bombs::Useful) MarkCellsNearLoadedBoxes();
 }
 
 PlayState LevelRules::Start()
@@ -105,8 +106,14 @@ std::vector<PlayMove> LevelRules::Moves(const PlayState& state)
         laid.Fuse = PlayRules::FuseAtLaying;
         moves.push_back({laid, SpaceKey, Mechanic::Bombs, false});
     }
-    if (state.Fuse > 0)
+    if (state.Fuse > 0 && bombs_ == Bombs::Any) {
         if (const auto ticked = DrawFrame(state)) moves.push_back({*ticked, TickKey, std::nullopt, false});
+    } else if (state.Fuse > 0) {
+        const int ticks = state.Fuse - PlayRules::BlastFuse;
+        PlayState burnt = state;
+        burnt.Fuse = PlayRules::BlastFuse + 1;
+        if (const auto blasted = DrawFrame(burnt)) moves.push_back({*blasted, TickKey, std::nullopt, false, ticks});
+    }
     return moves;
 }
 
@@ -182,22 +189,40 @@ std::optional<PlayState> LevelRules::DrawFrame(PlayState state)
     return state;
 }
 
+namespace {
+
+// Whether a bomb on cell can clear a box standing on box: it lies in the block, or the player can walk up
+// to it and push it in, a frame a step, before the blast's frame has been drawn.
+bool InReach(int cell, int box)
+{
+    const int x = cell / LevelRules::Size, y = cell % LevelRules::Size;
+    const int bx = box / LevelRules::Size, by = box % LevelRules::Size;
+    constexpr int reach = PlayRules::BlastReach;
+    const int pushes = std::max(0, std::abs(bx - x) - reach) + std::max(0, std::abs(by - y) - reach);
+    return pushes == 0 || std::abs(bx - x) + std::abs(by - y) - 1 + pushes <= PlayRules::FramesToBlast;
+}
+
+}  // namespace
+
+void LevelRules::MarkCellsNearLoadedBoxes()
+{
+    nearLoadedBox_.assign(CellGrid::CellCount, false);
+    constexpr int radius = PlayRules::FramesToBlast + 1;
+    for (const int box : loadedBoxes_) {
+        const int bx = box / Size, by = box % Size;
+        for (int x = std::max(0, bx - radius); x <= std::min(Size - 1, bx + radius); ++x)
+            for (int y = std::max(0, by - radius); y <= std::min(Size - 1, by + radius); ++y)
+                if (InReach(IndexOf(x, y), box)) nearLoadedBox_[static_cast<std::size_t>(IndexOf(x, y))] = true;
+    }
+}
+
 bool LevelRules::BombCanClear(const LevelWorld& world, int cell) const
 {
-    const int x = cell / Size, y = cell % Size;
-    constexpr int reach = PlayRules::BlastReach;
-    // A box outside the block needs the player to walk up to it and push it in, a frame a step, before the
-    // blast's frame has been drawn.
-    const auto inTime = [&](int box) {
-        const int bx = box / Size, by = box % Size;
-        const int pushes = std::max(0, std::abs(bx - x) - reach) + std::max(0, std::abs(by - y) - reach);
-        return pushes == 0 || std::abs(bx - x) + std::abs(by - y) - 1 + pushes <= PlayRules::FramesToBlast;
-    };
-    for (const int box : loadedBoxes_)
-        if (CodeAt(world, box) == CellCode::MoveableBox && inTime(box)) return true;
-    for (const std::uint32_t change : world.Changes)
-        if ((change & 1) && inTime(static_cast<int>(change >> 1))) return true;
-    return false;
+    // A box of the level as loaded may be gone by now; counting it all the same only offers a bomb more.
+    if (nearLoadedBox_[static_cast<std::size_t>(cell)]) return true;
+    return std::any_of(world.Changes.begin(), world.Changes.end(), [cell](std::uint32_t change) {
+        return (change & 1) && InReach(cell, static_cast<int>(change >> 1));
+    });
 }
 
 std::optional<PlayState> LevelRules::After(std::string_view keys)

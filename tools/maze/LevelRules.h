@@ -38,6 +38,7 @@ struct PlayMove {
     char Key;                        // U D L R an arrow, B Space, T a tick of the bomb timer
     std::optional<Mechanic> Uses;    // a door opened, a box pushed or a bomb laid
     bool Wins;                       // the key walks onto the exit
+    int Presses = 1;                 // how many times Key is pressed: a run of ticks counts each
 };
 
 // The game's rules on one level, built on the decisions of PlayRules. A cell is the index x * Size + y.
@@ -70,8 +71,10 @@ public:
     // Which bombs are offered.
     enum class Bombs {
         Any,      // every bomb play allows
-        Useful,   // only bombs whose blast clears a box: a shortest solution lays no other, for leaving
-                  // out such a bomb's Space changes nothing else
+        Useful,   // only bombs whose blast clears a box, and ticks only as one run up to the blast. A
+                  // shortest solution needs no other: leaving out a bomb that clears nothing changes
+                  // nothing else, and a tick changes nothing but the fuse, so the ticks before a blast can
+                  // all come last, right before it, without changing what any key does
     };
 
     // The rules of level, with the forbidden mechanics never used: no door opens, no box moves, no bomb
@@ -113,11 +116,13 @@ private:
     std::optional<PlayState> DrawFrame(PlayState state);
     // Whether a bomb laid on cell can clear a box: one lies in its block, or can be pushed there in time.
     bool BombCanClear(const LevelWorld& world, int cell) const;
+    void MarkCellsNearLoadedBoxes();
 
     Mechanics forbidden_;
     Bombs bombs_;
     std::vector<std::int16_t> base_;
     std::vector<int> loadedBoxes_;
+    std::vector<bool> nearLoadedBox_;   // cells where a bomb could clear a box of the level as loaded
     int entrance_ = -1, exit_ = -1;
     std::vector<LevelWorld> worlds_;
     std::unordered_map<std::string, std::uint32_t> worldIds_;

@@ -22,6 +22,7 @@ struct Node {
     std::uint32_t parent;
     std::uint32_t cost;
     char move;
+    std::uint8_t presses;
     bool usesMechanic;
     Mechanic mechanic;
 };
@@ -49,7 +50,7 @@ public:
         const int start = first->Cell;
         MeasureDistancesToExit();
         if (DistanceToExit(start) == Unreachable) return result;
-        Offer(*first, 0, 0, '\0', std::nullopt);
+        Offer(*first, 0, 0, '\0', 0, std::nullopt);
         std::size_t pending = 1;
         for (std::uint32_t estimate = DistanceToExit(start); pending > 0; ++estimate) {
             auto& bucket = buckets_[estimate % buckets_.size()];
@@ -57,7 +58,7 @@ public:
                 const std::uint32_t id = bucket.back();
                 bucket.pop_back();
                 --pending;
-                if (IsStale(id)) continue;
+                if (IsStale(id) || IsDominated(nodes_[id])) continue;
                 if (result.States % MemoryCheckEvery == 0) result.PeakBytes = std::max(result.PeakBytes, MemoryUsed());
                 if (result.States >= limits_.MaxStates) return Stopped(result, SearchStop::States);
                 if (result.PeakBytes > limits_.MaxBytes) return Stopped(result, SearchStop::Memory);
@@ -86,18 +87,36 @@ private:
 
     bool IsStale(std::uint32_t id) const { return best_.at(*LevelRules::KeyOf(nodes_[id].state)) != id; }
 
+    // While a bomb burns, every key costs one and burns one frame, and ticks can be pressed at any time, so
+    // a state is as good as another of the same world, cell and bomb that has at least as much fuse left
+    // and whose blast comes no later counted from the start: ticks turn the one into the other at no more
+    // cost. The first state settled of each world, cell and bomb is kept to measure the later ones against,
+    // since it has the least cost; a state it is as good as is never expanded.
+    bool IsDominated(const Node& node)
+    {
+        if (node.state.Fuse == 0) return false;
+        const std::uint64_t key = (static_cast<std::uint64_t>(node.state.World) << 32) |
+                                  (static_cast<std::uint64_t>(node.state.BombCell) << 16) | node.state.Cell;
+        const std::uint32_t blast = node.cost + node.state.Fuse;
+        const auto [it, added] = firstLit_.try_emplace(key, Lit{node.state.Fuse, blast});
+        return !added && it->second.fuse >= node.state.Fuse && it->second.blast <= blast;
+    }
+
     std::size_t MemoryUsed() const
     {
         std::size_t pending = 0;
         for (const auto& bucket : buckets_) pending += bucket.capacity() * sizeof(std::uint32_t);
         return nodes_.size() * sizeof(Node) + best_.size() * (sizeof(std::pair<const std::uint64_t, std::uint32_t>) + EntryOverhead) +
                best_.bucket_count() * sizeof(void*) + pending + rules_.MemoryUsed() +
+               firstLit_.size() * (sizeof(std::pair<const std::uint64_t, Lit>) + EntryOverhead) +
+               firstLit_.bucket_count() * sizeof(void*) +
                distances_.capacity() * sizeof(std::uint32_t);
     }
 
     // Records a state reached at cost, unless it is already known at that cost or less, or can never
     // reach the exit.
-    void Offer(const PlayState& state, std::uint32_t cost, std::uint32_t parent, char move, std::optional<Mechanic> uses)
+    void Offer(const PlayState& state, std::uint32_t cost, std::uint32_t parent, char move, std::uint8_t presses,
+               std::optional<Mechanic> uses)
     {
         if (DistanceToExit(state.Cell) == Unreachable) return;
         const auto key = LevelRules::KeyOf(state);
@@ -111,7 +130,7 @@ private:
             if (nodes_[it->second].cost <= cost) return;
             it->second = id;
         }
-        nodes_.push_back({state, parent, cost, move, uses.has_value(), uses.value_or(Mechanic::Keys)});
+        nodes_.push_back({state, parent, cost, move, presses, uses.has_value(), uses.value_or(Mechanic::Keys)});
         buckets_[(cost + DistanceToExit(state.Cell)) % buckets_.size()].push_back(id);
         ++offered_;
     }
@@ -145,10 +164,11 @@ private:
         const Node node = nodes_[id];
         for (const PlayMove& move : rules_.Moves(node.state)) {
             if (move.Wins) {
-                nodes_.push_back({move.To, id, node.cost + 1, move.Key, false, Mechanic::Keys});
+                nodes_.push_back({move.To, id, node.cost + 1, move.Key, 1, false, Mechanic::Keys});
                 return static_cast<std::uint32_t>(nodes_.size() - 1);
             }
-            Offer(move.To, node.cost + 1, id, move.Key, move.Uses);
+            Offer(move.To, node.cost + static_cast<std::uint32_t>(move.Presses), id, move.Key,
+                  static_cast<std::uint8_t>(move.Presses), move.Uses);
         }
         return std::nullopt;
     }
@@ -160,7 +180,7 @@ private:
         std::string reversed;
         for (; nodes_[id].move != '\0'; id = nodes_[id].parent) {
             if (nodes_[id].usesMechanic) result.Used.Add(nodes_[id].mechanic);
-            reversed.push_back(nodes_[id].move);
+            reversed.append(nodes_[id].presses, nodes_[id].move);
         }
         result.Keys.assign(reversed.rbegin(), reversed.rend());
     }
@@ -171,8 +191,13 @@ private:
     std::vector<std::uint32_t> distances_;
     std::deque<Node> nodes_;
     std::unordered_map<std::uint64_t, std::uint32_t> best_;
-    // Estimates of waiting states lie within two of the one being settled: a key moves one cell at most.
-    std::array<std::vector<std::uint32_t>, 3> buckets_;
+    struct Lit {
+        std::uint8_t fuse;
+        std::uint32_t blast;
+    };
+    std::unordered_map<std::uint64_t, Lit> firstLit_;
+    // Estimates of waiting states lie within a run of ticks and one cell of the one being settled.
+    std::array<std::vector<std::uint32_t>, PlayRules::FramesToBlast + 2> buckets_;
     std::size_t offered_ = 0;
     bool overflow_ = false;
 };

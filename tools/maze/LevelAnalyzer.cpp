@@ -52,22 +52,8 @@ LevelAnalysis LevelAnalyzer::Analyze(const LevelData& level, const SearchLimits&
 {
     LevelAnalysis analysis;
     analysis.Shortest = LevelSolver::Solve(level, limits);
-    for (std::size_t i = 0; i < Mechanics::All.size(); ++i) {
-        MechanicAnalysis& verdict = analysis.ByMechanic[i];
-        verdict.Which = Mechanics::All[i];
-        if (!analysis.Shortest.Solved) continue;
-        verdict.UsedByShortest = analysis.Shortest.Used.Has(verdict.Which);
-        if (!verdict.UsedByShortest) {
-            verdict.Needed = Verdict::No;
-            continue;
-        }
-        const SolveResult without = LevelSolver::Solve(level, limits, Only(verdict.Which));
-        verdict.States = without.States;
-        verdict.HitLimit = without.HitLimit;
-        verdict.Stop = without.Stop;
-        verdict.PeakBytes = without.PeakBytes;
-        verdict.Needed = without.Solved ? Verdict::No : without.HitLimit ? Verdict::Unknown : Verdict::Yes;
-    }
+    for (std::size_t i = 0; i < Mechanics::All.size(); ++i)
+        analysis.ByMechanic[i] = Need(level, Mechanics::All[i], analysis.Shortest, limits);
     const DeadEndResult stuck = DeadEndSearch::Find(level, limits);
     analysis.UnwinnableStates = stuck.States;
     analysis.UnwinnableHitLimit = !stuck.Complete;
@@ -82,6 +68,26 @@ LevelAnalysis LevelAnalyzer::Analyze(const LevelData& level, const SearchLimits&
         analysis.Unwinnable = Verdict::No;
     }
     return analysis;
+}
+
+MechanicAnalysis LevelAnalyzer::Need(const LevelData& level, Mechanic mechanic, const SolveResult& shortest,
+                                     const SearchLimits& limits)
+{
+    MechanicAnalysis verdict;
+    verdict.Which = mechanic;
+    if (!shortest.Solved) return verdict;
+    verdict.UsedByShortest = shortest.Used.Has(mechanic);
+    if (!verdict.UsedByShortest) {
+        verdict.Needed = Verdict::No;
+        return verdict;
+    }
+    const SolveResult without = LevelSolver::Solve(level, limits, Only(mechanic));
+    verdict.States = without.States;
+    verdict.HitLimit = without.HitLimit;
+    verdict.Stop = without.Stop;
+    verdict.PeakBytes = without.PeakBytes;
+    verdict.Needed = without.Solved ? Verdict::No : without.HitLimit ? Verdict::Unknown : Verdict::Yes;
+    return verdict;
 }
 
 LevelAnalysis LevelAnalyzer::Analyze(const LevelData& level, std::size_t maxStates)

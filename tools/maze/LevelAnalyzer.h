@@ -63,6 +63,9 @@ class LevelAnalyzer {
 public:
     // Analyses level; each search stops at limits.
     static LevelAnalysis Analyze(const LevelData& level, const SearchLimits& limits);
+    // Whether level needs mechanic, given a shortest solution of it.
+    static MechanicAnalysis Need(const LevelData& level, Mechanic mechanic, const SolveResult& shortest,
+                                 const SearchLimits& limits);
     // Analyses level; each search settles at most maxStates states, within the default memory bound.
     static LevelAnalysis Analyze(const LevelData& level, std::size_t maxStates);
 };

@@ -34,6 +34,9 @@ std::string Signature(const LevelWorld& world)
 
 int CellIf(int x, int y) { return CellGrid::OnBoard(x, y) ? LevelRules::IndexOf(x, y) : -1; }
 
+// Above this many boxes in a level, bombs are offered by a table made once instead of a look at each box.
+constexpr std::size_t ManyBoxes = 64;
+
 // Bytes a hash table entry takes beside its key and value: the node's link and the allocator's header.
 constexpr std::size_t EntryOverhead = 2 * sizeof(void*);
 
@@ -50,7 +53,7 @@ LevelRules::LevelRules(const LevelData& level, Mechanics forbidden, Bombs bombs)
     }
     entrance_ = CellIf(level.EntranceX, level.EntranceY);
     exit_ = CellIf(level.ExitX, level.ExitY);
-    if (bombs_ == Bombs::Useful) MarkCellsNearLoadedBoxes();
+    if (bombs_ == Bombs::Useful && loadedBoxes_.size() > ManyBoxes) MarkCellsNearLoadedBoxes();
 }
 
 PlayState LevelRules::Start()
@@ -97,7 +100,7 @@ std::vector<PlayMove> LevelRules::Moves(const PlayState& state)
         if (auto move = Arrow(state, direction)) moves.push_back(*move);
     const LevelWorld& world = worlds_[state.World];
     if (!forbidden_.Has(Mechanic::Bombs) && PlayRules::CanLayBomb(static_cast<std::int16_t>(world.Bombs), state.Fuse) &&
-        (bombs_ == Bombs::Any || BombCanClear(world, state.Cell))) {
+        (bombs_ == Bombs::Any || BombCanClear(world, state.Cell, state.Cell, PlayRules::FramesToBlast))) {
         LevelWorld next = world;
         --next.Bombs;
         PlayState laid = state;
@@ -169,7 +172,13 @@ std::optional<PlayState> LevelRules::DrawFrame(PlayState state)
 {
     const PlayRules::Burn burn = PlayRules::BurnFuse(state.Fuse);
     state.Fuse = static_cast<std::uint8_t>(burn.fuse);
-    if (!burn.goesOff) return state;
+    if (!burn.goesOff) {
+        // A bomb that can no longer clear anything before its blast leads to no shortest solution.
+        if (state.Fuse > 0 && bombs_ == Bombs::Useful &&
+            !BombCanClear(worlds_[state.World], state.BombCell, state.Cell, state.Fuse - PlayRules::BlastFuse))
+            return std::nullopt;
+        return state;
+    }
     // The blast's first animation frame burns the last unit.
     state.Fuse = static_cast<std::uint8_t>(PlayRules::BurnFuse(burn.fuse).fuse);
     LevelWorld blasted = worlds_[state.World];
@@ -216,13 +225,30 @@ void LevelRules::MarkCellsNearLoadedBoxes()
     }
 }
 
-bool LevelRules::BombCanClear(const LevelWorld& world, int cell) const
+bool LevelRules::BombCanClear(const LevelWorld& world, int bombCell, int playerCell, int framesLeft) const
 {
-    // A box of the level as loaded may be gone by now; counting it all the same only offers a bomb more.
-    if (nearLoadedBox_[static_cast<std::size_t>(cell)]) return true;
-    return std::any_of(world.Changes.begin(), world.Changes.end(), [cell](std::uint32_t change) {
-        return (change & 1) && InReach(cell, static_cast<int>(change >> 1));
-    });
+    const int x = bombCell / Size, y = bombCell % Size;
+    constexpr int reach = PlayRules::BlastReach;
+    for (int i = x - reach; i <= x + reach; ++i)
+        for (int j = y - reach; j <= y + reach; ++j)
+            if (CellGrid::OnBoard(i, j) && PlayRules::BlastClears(CodeAt(world, IndexOf(i, j)))) return true;
+    // A box outside the block needs the player to walk up to it and push it in, a frame a step, before the
+    // blast's frame. Where the level holds many boxes, one near enough when loaded is taken as still there.
+    const auto inTime = [&](int box) {
+        const int bx = box / Size, by = box % Size;
+        const int pushes = std::max(0, std::abs(bx - x) - reach) + std::max(0, std::abs(by - y) - reach);
+        const int px = playerCell / Size, py = playerCell % Size;
+        return std::abs(bx - px) + std::abs(by - py) - 1 + pushes <= framesLeft;
+    };
+    if (loadedBoxes_.size() > ManyBoxes) {
+        if (playerCell == bombCell && nearLoadedBox_[static_cast<std::size_t>(bombCell)]) return true;
+        if (playerCell != bombCell) return true;
+    } else {
+        for (const int box : loadedBoxes_)
+            if (CodeAt(world, box) == CellCode::MoveableBox && inTime(box)) return true;
+    }
+    return std::any_of(world.Changes.begin(), world.Changes.end(),
+                       [&](std::uint32_t change) { return (change & 1) && inTime(static_cast<int>(change >> 1)); });
 }
 
 std::optional<PlayState> LevelRules::After(std::string_view keys)

@@ -114,8 +114,9 @@ private:
     // The state after one frame is drawn: the fuse burns, and the blast clears its boxes. Nothing when the
     // blast clears no box and only useful bombs are offered.
     std::optional<PlayState> DrawFrame(PlayState state);
-    // Whether a bomb laid on cell can clear a box: one lies in its block, or can be pushed there in time.
-    bool BombCanClear(const LevelWorld& world, int cell) const;
+    // Whether a bomb on bombCell can clear a box with the player on playerCell and framesLeft frames to be
+    // drawn up to its blast: one lies in its block, or the player can push one there in time.
+    bool BombCanClear(const LevelWorld& world, int bombCell, int playerCell, int framesLeft) const;
     void MarkCellsNearLoadedBoxes();
 
     Mechanics forbidden_;

@@ -81,7 +81,7 @@ TEST(MazeProgramTest, AnalyzePrintsOneLineOfJsonAndSaysWhenItsBoundStoppedIt)
 
 TEST(MazeProgramTest, SearchesStopAtTheirMemoryBoundWithAPlainMessage)
 {
-    // Level 8's search takes about 40 MB, far beyond a bound of 4 MiB.
+    // Level 8's search needs far more than a bound of 4 MiB.
     const std::string level = "'" + (Program.parent_path() / "Maze8.mze").string() + "'";
     const ProgramRun solved = RunProgram("solve " + level + " --max-memory 4M");
     EXPECT_EQ(solved.status, 1);

@@ -43,8 +43,9 @@ constexpr const char* Usage =
     "                                draw the used part of the board as the game shows it\n"
     "  analyze FILE.mze [--json] [--max-states N] [--max-memory SIZE]\n"
     "                                print the par, the mechanics needed and a way to get stuck\n"
-    "  Searches stop after N states (20000000) or when their tables reach SIZE bytes (a K, M or G\n"
-    "  suffix counts in 1024s; 1G or a quarter of the memory, whichever is less).\n";
+    "                                each search stops after N states (20000000) or when its\n"
+    "                                tables reach SIZE bytes (K, M, G count in 1024s; 1G or a\n"
+    "                                quarter of the memory, whichever is less)\n";
 
 int BadUsage(std::ostream& err, const std::string& message)
 {

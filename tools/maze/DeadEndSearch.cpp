@@ -61,6 +61,7 @@ public:
 private:
     DeadEndResult& Stopped(DeadEndResult& result, SearchStop why) const
     {
+        result.PeakBytes = std::max(result.PeakBytes, MemoryUsed());
         result.States = std::min(states_.size(), limits_.MaxStates);
         result.Stop = why;
         return result;

@@ -80,6 +80,7 @@ public:
 private:
     SolveResult& Stopped(SolveResult& result, SearchStop why) const
     {
+        result.PeakBytes = std::max(result.PeakBytes, MemoryUsed());
         result.HitLimit = true;
         result.Stop = why;
         return result;

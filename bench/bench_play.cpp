@@ -28,8 +28,8 @@ struct PlayFixture {
         std::string pattern = (fs::temp_directory_path() / "corridane-bench-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) std::abort();
         folder = pattern;
-        level = folder / "Maze12.mze";
-        std::ifstream in(fs::path(CORRIDANE_LEVELS_DIR) / "Maze12.lvl");
+        level = folder / "Maze24.mze";
+        std::ifstream in(fs::path(CORRIDANE_LEVELS_DIR) / "Maze24.lvl");
         std::ostringstream text;
         text << in.rdbuf();
         const LevelSourceResult parsed = LevelSource::Parse(text.str());

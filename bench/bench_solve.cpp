@@ -1,4 +1,6 @@
-// Benchmark of the level solver on the hardest shipped level, beside a flood fill of the same board.
+// Benchmarks of the level solver on the hardest shipped level, beside a flood fill of the same board, and
+// of a bounded analysis of a hostile board with thousands of boxes and Explosives.
+#include "LevelAnalyzer.h"
 #include "LevelSolver.h"
 #include "LevelSource.h"
 #include "RatioReporter.h"
@@ -16,11 +18,11 @@ namespace {
 using corridane::CellGrid;
 using corridane::LevelData;
 
-// Level 12: the largest board and the longest solution of the shipped set.
+// Level 24, the labyrinth: the largest board and the longest solution of the shipped set.
 const LevelData& HardestLevel()
 {
     static const LevelData level = [] {
-        const auto path = std::filesystem::path(CORRIDANE_LEVELS_DIR) / "Maze12.lvl";
+        const auto path = std::filesystem::path(CORRIDANE_LEVELS_DIR) / "Maze24.lvl";
         std::ifstream in(path);
         std::ostringstream text;
         text << in.rdbuf();
@@ -71,7 +73,40 @@ void BM_SolveHardestLevel(benchmark::State& state)
     state.counters["states"] = static_cast<double>(result.States);
     state.counters["keys"] = static_cast<double>(result.Keys.size());
 }
-BENCHMARK(BM_SolveHardestLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SolveHardestLevel)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1);
+
+// An open 201 by 201 board with a box on every 4th cell in both directions, an Explosive on every 10th
+// where no box stands, and the exit walled in by boxes: a move offers thousands of pushes and blasts.
+LevelData HostileBoard()
+{
+    LevelData level;
+    for (int x = 0; x < CellGrid::Size; ++x) {
+        for (int y = 0; y < CellGrid::Size; ++y) {
+            if (x % 4 == 0 && y % 4 == 0) level.Cells.Set(x, y, corridane::CellCode::MoveableBox);
+            else if (x % 10 == 0 && y % 10 == 0) level.Cells.Set(x, y, corridane::CellCode::Explosive);
+        }
+    }
+    level.EntranceX = level.EntranceY = 1;
+    level.ExitX = level.ExitY = 102;
+    for (const auto& [dx, dy] : {std::pair{0, -1}, {0, 1}, {-1, 0}, {1, 0}})
+        level.Cells.Set(102 + dx, 102 + dy, corridane::CellCode::MoveableBox);
+    return level;
+}
+
+void BM_AnalyzeHostileBoard(benchmark::State& state)
+{
+    const LevelData level = HostileBoard();
+    corridane::SearchLimits limits;
+    limits.MaxStates = 1000;
+    corridane::LevelAnalysis analysis;
+    for (auto _ : state) {
+        analysis = corridane::LevelAnalyzer::Analyze(level, limits);
+        benchmark::DoNotOptimize(analysis.States());
+    }
+    state.counters["states"] = static_cast<double>(analysis.States());
+    state.counters["peak_MiB"] = static_cast<double>(analysis.PeakBytes()) / (1 << 20);
+}
+BENCHMARK(BM_AnalyzeHostileBoard)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1);
 
 }  // namespace
 

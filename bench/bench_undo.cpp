@@ -65,18 +65,18 @@ class LevelInPlay {
 public:
     LevelInPlay() : folder_(MakeFolder()), game_(folder_), gameView_(view_, sheets_), logic_(game_, gameView_, services_.Services())
     {
-        const fs::path level = folder_ / "Maze12.mze";
-        std::ifstream in(fs::path(CORRIDANE_LEVELS_DIR) / "Maze12.lvl");
+        const fs::path level = folder_ / "Maze24.mze";
+        std::ifstream in(fs::path(CORRIDANE_LEVELS_DIR) / "Maze24.lvl");
         std::ostringstream text;
         text << in.rdbuf();
         const LevelSourceResult parsed = LevelSource::Parse(text.str());
-        if (!parsed.Level || !LevelFile::Write(*parsed.Level, level)) Fail("cannot make level 12 from its source");
+        if (!parsed.Level || !LevelFile::Write(*parsed.Level, level)) Fail("cannot make the labyrinth (level 24) from its source");
         services_.Sounds = false;   // no wave requests written down: only the steps use memory
         services_.FileToOpen = level.string();
         view_.SetPresentHook([](const Surface& shown) { benchmark::DoNotOptimize(shown.Bits()); });
         logic_.Form_Load();
         logic_.mmCustom_Click();
-        if (logic_.State.blnPlaying == False16) Fail("level 12 does not start");
+        if (logic_.State.blnPlaying == False16) Fail("the labyrinth (level 24) does not start");
     }
     ~LevelInPlay() { fs::remove_all(folder_); }
 
@@ -92,7 +92,7 @@ public:
             arrow = (arrow + other(random)) % 4;
             logic_.Form_KeyDown(Arrows[arrow]);
         }
-        if (logic_.State.blnPlaying == False16) Fail("the arrows won level 12: no steps are kept");
+        if (logic_.State.blnPlaying == False16) Fail("the arrows won the labyrinth (level 24): no steps are kept");
     }
 
     fGame& Logic() { return logic_; }

@@ -20,18 +20,9 @@ constexpr std::int16_t Int16Max = std::numeric_limits<std::int16_t>::max();
 constexpr int PlayerPixelX = 320;
 constexpr int PlayerPixelY = 240;
 
-// Each key colour: its door, its key and its indicator, indexed by KeyColour.
-struct KeyKind {
-    std::int16_t door;
-    std::int16_t key;
-    GameControl indicator;
-};
-constexpr std::array<KeyKind, 4> KeyKinds{{
-    {CellCode::BlueDoor, CellCode::BlueKey, GameControl::picBlue},
-    {CellCode::RedDoor, CellCode::RedKey, GameControl::picRed},
-    {CellCode::GreenDoor, CellCode::GreenKey, GameControl::picGreen},
-    {CellCode::YellowDoor, CellCode::YellowKey, GameControl::picYellow},
-}};
+// Each key colour's indicator, indexed by KeyColour.
+constexpr std::array<GameControl, 4> KeyIndicators{
+    GameControl::picBlue, GameControl::picRed, GameControl::picGreen, GameControl::picYellow};
 
 std::string CounterText(std::int16_t bombs) { return std::to_string(bombs) + "x"; }
 
@@ -282,7 +273,7 @@ bool fGame::StepOrBump(std::int16_t facing, int dx, int dy)
         const int behindY = targetY + dy;
         const std::optional<std::int16_t> behind = game_.Maze.At(behindX, behindY);
         if (!behind) return false;
-        if (*behind < 0) {
+        if (PlayRules::PushGoes(behind)) {
             PushBox(targetX, targetY, behindX, behindY);
             return false;
         }
@@ -313,11 +304,13 @@ void fGame::PushBox(int boxX, int boxY, int toX, int toY)
 
 std::optional<std::int16_t> fGame::CheckItem(std::int16_t code)
 {
-    if (code == CellCode::MoveableBox) return ItemBox;
-    if (code == CellCode::Explosive) return TakeExplosive();
-    for (int colour = 0; colour < static_cast<int>(KeyKinds.size()); ++colour) {
-        if (code == KeyKinds[colour].door) return OpenDoor(colour);
-        if (code == KeyKinds[colour].key) return TakeKey(colour);
+    const PlayRules::Item item = PlayRules::ItemOf(code);
+    switch (item.kind) {
+    case PlayRules::ItemKind::Box: return ItemBox;
+    case PlayRules::ItemKind::Explosive: return TakeExplosive();
+    case PlayRules::ItemKind::Door: return OpenDoor(item.colour);
+    case PlayRules::ItemKind::Key: return TakeKey(item.colour);
+    case PlayRules::ItemKind::None: break;
     }
     return ItemNone;
 }
@@ -327,14 +320,14 @@ std::int16_t fGame::OpenDoor(int colour)
     if (State.HasKey[colour] != True16) return ItemBlocked;
     PlayWave("door.wav");
     State.HasKey[colour] = False16;
-    hud_.Hide(KeyKinds[colour].indicator);
+    hud_.Hide(KeyIndicators[colour]);
     return ItemUsedUp;
 }
 
 std::int16_t fGame::TakeKey(int colour)
 {
     PlayWave("key.wav");
-    hud_.Show(KeyKinds[colour].indicator);
+    hud_.Show(KeyIndicators[colour]);
     State.HasKey[colour] = True16;
     return ItemUsedUp;
 }
@@ -342,7 +335,7 @@ std::int16_t fGame::TakeKey(int colour)
 std::optional<std::int16_t> fGame::TakeExplosive()
 {
     PlayWave("retrieve.wav");
-    if (State.numBombs == Int16Max) return std::nullopt;
+    if (!PlayRules::CanTakeExplosive(State.numBombs)) return std::nullopt;
     ++State.numBombs;
     hud_.Show(GameControl::picBomb);
     hud_.Show(GameControl::picDisplay);
@@ -375,7 +368,7 @@ void fGame::WinSequence()
 
 void fGame::LayBomb()
 {
-    if (State.numBombs <= 0 || State.bombFuse >= 1) return;
+    if (!PlayRules::CanLayBomb(State.numBombs, State.bombFuse)) return;
     --State.numBombs;
     hud_.SetCounterText(CounterText(State.numBombs));
     State.bombX = State.PlayerX;
@@ -389,8 +382,9 @@ void fGame::FuseStep()
 {
     if (State.bombFuse <= 0) return;
     if (State.bombBlink == 1) view_.DrawLitBomb(State.header, State.bombX, State.bombY);
-    --State.bombFuse;
-    if (State.bombFuse != 1) return;
+    const PlayRules::Burn burn = PlayRules::BurnFuse(State.bombFuse);
+    State.bombFuse = burn.fuse;
+    if (!burn.goesOff) return;
     DoBomb(State.bombX, State.bombY);
     hud_.SetBombTimer(false);
     RenderGame();
@@ -400,9 +394,11 @@ void fGame::DoBomb(const std::int16_t& sX, const std::int16_t& sY)
 {
     const int centreX = sX;
     const int centreY = sY;
-    for (int i = centreX - 1; i <= centreX + 1; ++i)
-        for (int j = centreY - 1; j <= centreY + 1; ++j)
-            if (game_.Maze.At(i, j) == CellCode::MoveableBox) SetMaze(i, j, CellCode::Floor);
+    constexpr int reach = PlayRules::BlastReach;
+    for (int i = centreX - reach; i <= centreX + reach; ++i)
+        for (int j = centreY - reach; j <= centreY + reach; ++j)
+            if (const auto code = game_.Maze.At(i, j); code && PlayRules::BlastClears(*code))
+                SetMaze(i, j, CellCode::Floor);
 
     PlayWaveDirect("bomb.wav", WaveMode::Async);
     for (int k = 0; k < ExplosionFrames; ++k) {

@@ -5,6 +5,7 @@
 #include "game/GameServices.h"
 #include "game/GameState.h"
 #include "game/GameView.h"
+#include "game/PlayRules.h"
 #include "game/StepHistory.h"
 #include "maze/modGame.h"
 
@@ -32,7 +33,7 @@ public:
     static constexpr std::int16_t KeyDown = 40;
 
     static constexpr std::int16_t CustomLevel = 999;     // intLevel of a custom level until its set-up
-    static constexpr std::int16_t BombFuseFrames = 50;   // bombFuse of a bomb just laid
+    static constexpr std::int16_t BombFuseFrames = PlayRules::FuseAtLaying;   // bombFuse of a bomb just laid
     static constexpr int ExplosionFrames = 5;
     static constexpr int ExplosionPauseMs = 50;
 

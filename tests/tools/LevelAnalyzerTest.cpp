@@ -3,6 +3,7 @@
 
 #include "LevelAnalyzer.h"
 #include "LevelPlayer.h"
+#include "LevelSolver.h"
 
 namespace corridane {
 namespace {
@@ -13,22 +14,15 @@ protected:
 
     static std::string Source(const std::string& map) { return "floor #000000\nat 20 20\nwall # 0\nmap\n" + map; }
 
-    // Plays keys on the game and, when they leave the player carrying nothing, asks the solver whether the
-    // grid they leave behind can still be won from where the player stands.
+    // Plays keys on the game, which must not win with them, and asks the solver whether any key string
+    // still wins from the state they leave, keys and bombs carried and the fuse burning included.
     void ExpectStuckAfter(const std::string& map, const std::string& keys)
     {
-        const auto saved = folder / "after.mze";
         std::string error;
-        const auto report = LevelPlayer::Play(LevelFile(Source(map)), keys, saved, error);
+        const auto report = LevelPlayer::Play(LevelFile(Source(map)), keys, std::nullopt, error);
         ASSERT_TRUE(report) << error;
         EXPECT_FALSE(report->Won) << keys;
-        EXPECT_EQ(report->Bombs, 0) << "the check below cannot carry bombs";
-        EXPECT_EQ(report->Keys, (std::array<bool, 4>{})) << "the check below cannot carry keys";
-        LevelFileResult after = corridane::LevelFile::Read(saved);
-        ASSERT_TRUE(after.Level);
-        after.Level->EntranceX = static_cast<std::int16_t>(report->PlayerX);
-        after.Level->EntranceY = static_cast<std::int16_t>(report->PlayerY);
-        const SolveResult rest = LevelSolver::Solve(*after.Level, Plenty);
+        const SolveResult rest = LevelSolver::SolveAfter(Parse(Source(map)), keys, SearchLimits{});
         EXPECT_FALSE(rest.Solved) << map << "\nstill won after " << keys << " by " << rest.Keys;
         EXPECT_FALSE(rest.HitLimit);
     }
@@ -68,6 +62,38 @@ TEST_F(LevelAnalyzerTest, NeedsAMechanicOnlyWhenNoSolutionGoesWithoutIt)
         EXPECT_FALSE(analysis.HitLimit()) << c.name;
         if (analysis.Unwinnable == Verdict::Yes) ExpectStuckAfter(c.map, analysis.UnwinnableKeys);
     }
+}
+
+TEST_F(LevelAnalyzerTest, AMechanicIsNeededOnlyWhenTheCompleteSearchWithoutItFindsNoWin)
+{
+    // Pushing the first box leads into a dead end; the way round without a push is longer but wins.
+    const std::string map = "###########\n###.#######\n#@.$.>#####\n#.#.#B#####\n#...#.#####\n#.###.#####\n"
+                            "#.###.#####\n#b....#####\n#B#########\n#.#########\n###########\n";
+    std::string error;
+    const auto report = LevelPlayer::Play(LevelFile(Source(map)), "DDDDDDRRRRUUUUUU", std::nullopt, error);
+    ASSERT_TRUE(report) << error;
+    ASSERT_TRUE(report->Won);
+    const LevelAnalysis analysis = LevelAnalyzer::Analyze(Parse(Source(map)), Plenty);
+    const MechanicAnalysis& boxes = analysis.ByMechanic[1];
+    EXPECT_EQ(boxes.Needed, Verdict::No) << analysis.ToText();
+    EXPECT_EQ(analysis.Needed().Names(), "") << analysis.ToText();
+}
+
+TEST_F(LevelAnalyzerTest, ASearchStoppedAtItsBoundLeavesTheMechanicUnknown)
+{
+    // The box must be pushed aside. The shortest solution is found within the bound; the search without
+    // pushes has the whole room to try and stops there, which proves nothing.
+    const LevelData level = Parse(Source("#######\n#@....#\n#.....#\n#..$..#\n###.###\n###>###\n#######\n"));
+    const SolveResult shortest = LevelSolver::Solve(level, Plenty);
+    ASSERT_TRUE(shortest.Solved);
+    const LevelAnalysis bounded = LevelAnalyzer::Analyze(level, shortest.States + 1);
+    ASSERT_TRUE(bounded.Shortest.Solved);
+    const MechanicAnalysis& boxes = bounded.ByMechanic[1];
+    EXPECT_TRUE(boxes.HitLimit);
+    EXPECT_EQ(boxes.Needed, Verdict::Unknown);
+    EXPECT_NE(bounded.ToText().find("boxes: unknown, the state bound was reached"), std::string::npos) << bounded.ToText();
+    EXPECT_NE(bounded.ToJson().find("\"needs\":[]"), std::string::npos) << bounded.ToJson();
+    EXPECT_EQ(LevelAnalyzer::Analyze(level, Plenty).ByMechanic[1].Needed, Verdict::Yes);
 }
 
 TEST_F(LevelAnalyzerTest, FindsTheWaysToGetStuck)

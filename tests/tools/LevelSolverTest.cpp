@@ -52,6 +52,24 @@ TEST_F(LevelSolverTest, FindsTheShortestKeyStringUnderEachRuleAndNamesTheMechani
     }
 }
 
+TEST_F(LevelSolverTest, KeysPressedWhileTheFuseBurnsCountTowardsTheBlast)
+{
+    // The bomb laid beside the box must go off before the box cell can be walked; the red key far to the
+    // left is fetched while it burns. Waiting the fuse out first costs 60 keys.
+    const char* map = "#########\n#r.*@$R>#\n#########\n";
+    const SolveResult result = SolveAndPlay(map);
+    ASSERT_TRUE(result.Solved);
+    EXPECT_EQ(result.Keys.size(), 55u) << result.Keys;
+    EXPECT_EQ(result.Used.Names(), "keys bombs");
+    const std::string waited = "LLLLRRB" + std::string(LevelSolver::FuseTicks, 'T') + "RRRR";
+    std::string error;
+    const auto report = LevelPlayer::Play(LevelFile(std::string("floor #000000\nat 20 20\nwall # 0\nmap\n") + map), waited,
+                                          std::nullopt, error);
+    ASSERT_TRUE(report) << error;
+    EXPECT_TRUE(report->Won) << "the fixture's slower solution must win too";
+    EXPECT_EQ(waited.size(), 60u);
+}
+
 TEST_F(LevelSolverTest, SaysWhenEveryStateFailsWithoutHittingItsBound)
 {
     const char* unsolvable[] = {
@@ -75,7 +93,14 @@ TEST_F(LevelSolverTest, StopsAtItsBound)
     const SolveResult bounded = LevelSolver::Solve(level, 5);
     EXPECT_FALSE(bounded.Solved);
     EXPECT_TRUE(bounded.HitLimit);
+    EXPECT_EQ(bounded.Stop, SearchStop::States);
     EXPECT_EQ(bounded.States, 5u);
+    SearchLimits tight;
+    tight.MaxBytes = 1024;
+    const SolveResult starved = LevelSolver::Solve(level, tight);
+    EXPECT_FALSE(starved.Solved);
+    EXPECT_EQ(starved.Stop, SearchStop::Memory);
+    EXPECT_GT(starved.PeakBytes, tight.MaxBytes);
     EXPECT_EQ(LevelSolver::Solve(level, Plenty).Keys, "RRRRRRRRRR");
 }
 

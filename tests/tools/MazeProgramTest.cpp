@@ -79,4 +79,18 @@ TEST(MazeProgramTest, AnalyzePrintsOneLineOfJsonAndSaysWhenItsBoundStoppedIt)
     EXPECT_EQ(RunProgram("analyze " + level + " --fast").status, 2);
 }
 
+TEST(MazeProgramTest, SearchesStopAtTheirMemoryBoundWithAPlainMessage)
+{
+    // Level 8's search needs far more than a bound of 4 MiB.
+    const std::string level = "'" + (Program.parent_path() / "Maze8.mze").string() + "'";
+    const ProgramRun solved = RunProgram("solve " + level + " --max-memory 4M");
+    EXPECT_EQ(solved.status, 1);
+    EXPECT_NE(solved.out.find("search stopped at the memory bound of 4 MiB after "), std::string::npos) << solved.out;
+    const ProgramRun analyzed = RunProgram("analyze " + level + " --max-memory 4096K");
+    EXPECT_EQ(analyzed.status, 1);
+    EXPECT_NE(analyzed.out.find("unknown, the memory bound was reached"), std::string::npos) << analyzed.out;
+    for (const char* bad : {"0", "12Q", "M", "-5M"})
+        EXPECT_EQ(RunProgram("solve " + level + " --max-memory " + bad).status, 2) << bad;
+}
+
 }  // namespace

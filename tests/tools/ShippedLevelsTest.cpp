@@ -1,5 +1,5 @@
 // Every shipped level builds clean, can be solved, its stored solution wins on the game's own logic, and it
-// needs exactly the mechanics it declares that it teaches.
+// needs exactly the mechanics it declares that it teaches; levels 9 to 24 come in rising order of par.
 #include "LevelFixture.h"
 
 #include "LevelAnalyzer.h"
@@ -9,16 +9,19 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <numeric>
 
 namespace corridane {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t SolverBound = 5'000'000;
-constexpr std::size_t AnalyzerBound = 2'000'000;
+// The tool's own bounds: every shipped level must be settled within what the tool gives a search.
+SearchLimits Bound() { return SearchLimits{}; }
 constexpr int NumberedLevels = 24;
 constexpr int FirstOfTheSecondSet = 13;
+constexpr int FirstAfterTheLessons = 9;
 
 // Every level source of a folder, in name order.
 std::vector<fs::path> Sources(const fs::path& folder)
@@ -33,13 +36,18 @@ std::vector<fs::path> Sources(const fs::path& folder)
 
 class ShippedLevelsTest : public LevelFixture, public ::testing::WithParamInterface<fs::path> {};
 
-TEST_P(ShippedLevelsTest, IsCleanSolvableAndWonByItsStoredSolution)
+// Solves the level and checks that it needs exactly the mechanics it teaches: a complete search that never
+// uses one of them finds no solution, and every other is left out by some solution.
+TEST_P(ShippedLevelsTest, IsCleanSolvableWonByItsStoredSolutionAndNeedsWhatItTeaches)
 {
     const fs::path& source = GetParam();
-    const LevelData level = Parse(ReadText(source));
+    const LevelSourceResult parsed = LevelSource::Parse(ReadText(source));
+    ASSERT_TRUE(parsed.Level) << parsed.Error;
+    ASSERT_TRUE(parsed.Teaches) << source << " has no teaches line";
+    const LevelData& level = *parsed.Level;
     EXPECT_EQ(LevelCheck::Findings(level), std::vector<std::string>{});
 
-    const SolveResult solved = LevelSolver::Solve(level, SolverBound);
+    const SolveResult solved = LevelSolver::Solve(level, Bound());
     ASSERT_TRUE(solved.Solved) << source << (solved.HitLimit ? ": bound reached" : ": no solution");
 
     fs::path solutionFile = source;
@@ -56,21 +64,13 @@ TEST_P(ShippedLevelsTest, IsCleanSolvableAndWonByItsStoredSolution)
         ASSERT_TRUE(report) << error;
         EXPECT_TRUE(report->Won) << source << " not won by " << keys.substr(0, 60) << "...";
     }
-}
 
-TEST_P(ShippedLevelsTest, NeedsExactlyTheMechanicsItTeaches)
-{
-    const fs::path& source = GetParam();
-    const LevelSourceResult parsed = LevelSource::Parse(ReadText(source));
-    ASSERT_TRUE(parsed.Level) << parsed.Error;
-    ASSERT_TRUE(parsed.Teaches) << source << " has no teaches line";
-    const LevelAnalysis analysis = LevelAnalyzer::Analyze(*parsed.Level, AnalyzerBound);
-    ASSERT_TRUE(analysis.Shortest.Solved) << source;
-    for (const MechanicAnalysis& verdict : analysis.ByMechanic) {
-        EXPECT_FALSE(verdict.HitLimit) << source << ": the search without " << Mechanics::NameOf(verdict.Which)
+    for (const Mechanic mechanic : Mechanics::All) {
+        const MechanicAnalysis verdict = LevelAnalyzer::Need(level, mechanic, solved, Bound());
+        EXPECT_FALSE(verdict.HitLimit) << source << ": the search without " << Mechanics::NameOf(mechanic)
                                        << " reached its bound";
-        EXPECT_EQ(verdict.Needed == Verdict::Yes, parsed.Teaches->Has(verdict.Which))
-            << source << " " << Mechanics::NameOf(verdict.Which) << ":\n" << analysis.ToText();
+        EXPECT_EQ(verdict.Needed == Verdict::Yes, parsed.Teaches->Has(mechanic))
+            << source << " " << Mechanics::NameOf(mechanic) << " used by the shortest: " << verdict.UsedByShortest;
     }
 }
 
@@ -102,6 +102,59 @@ TEST_F(ShippedLevelSetTest, EachLevelOfTheSecondSetTeachesTwoMechanicsAtLeast)
         const LevelSourceResult parsed = LevelSource::Parse(ReadText(source));
         ASSERT_TRUE(parsed.Teaches) << source;
         EXPECT_GE(parsed.Teaches->Count(), 2) << source;
+    }
+}
+
+// The ranks of values, ties sharing the mean of their places.
+std::vector<double> Ranks(const std::vector<double>& values)
+{
+    std::vector<std::size_t> order(values.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return values[a] < values[b]; });
+    std::vector<double> ranks(values.size());
+    for (std::size_t i = 0; i < order.size();) {
+        std::size_t j = i;
+        while (j + 1 < order.size() && values[order[j + 1]] == values[order[i]]) ++j;
+        for (std::size_t k = i; k <= j; ++k) ranks[order[k]] = (static_cast<double>(i + j) / 2) + 1;
+        i = j + 1;
+    }
+    return ranks;
+}
+
+double RankCorrelation(const std::vector<double>& a, const std::vector<double>& b)
+{
+    const auto ra = Ranks(a), rb = Ranks(b);
+    const double meanA = std::accumulate(ra.begin(), ra.end(), 0.0) / static_cast<double>(ra.size());
+    const double meanB = std::accumulate(rb.begin(), rb.end(), 0.0) / static_cast<double>(rb.size());
+    double product = 0, squaresA = 0, squaresB = 0;
+    for (std::size_t i = 0; i < ra.size(); ++i) {
+        product += (ra[i] - meanA) * (rb[i] - meanB);
+        squaresA += (ra[i] - meanA) * (ra[i] - meanA);
+        squaresB += (rb[i] - meanB) * (rb[i] - meanB);
+    }
+    return product / std::sqrt(squaresA * squaresB);
+}
+
+TEST_F(ShippedLevelSetTest, TheLessonsComeFirstAndParRisesOverTheRest)
+{
+    // The stored solutions are shortest ones (checked above), so their lengths are the pars.
+    std::vector<double> numbers, pars;
+    for (int n = FirstAfterTheLessons; n <= NumberedLevels; ++n) {
+        std::string stored = ReadText(fs::path(CORRIDANE_LEVELS_DIR) / ("Maze" + std::to_string(n) + ".solution"));
+        stored.erase(std::remove(stored.begin(), stored.end(), '\n'), stored.end());
+        numbers.push_back(n);
+        pars.push_back(static_cast<double>(stored.size()));
+    }
+    EXPECT_GE(RankCorrelation(numbers, pars), 0.8);
+    EXPECT_NEAR(RankCorrelation({1, 2, 3, 4}, {10, 30, 20, 40}), 0.8, 1e-9);
+
+    // Keys, then boxes, then bombs.
+    const char* lessons[] = {"", "keys", "keys", "keys", "boxes", "boxes", "boxes bombs", "boxes bombs"};
+    for (int n = 1; n < FirstAfterTheLessons; ++n) {
+        const LevelSourceResult parsed =
+            LevelSource::Parse(ReadText(fs::path(CORRIDANE_LEVELS_DIR) / ("Maze" + std::to_string(n) + ".lvl")));
+        ASSERT_TRUE(parsed.Teaches) << n;
+        EXPECT_EQ(parsed.Teaches->Names(), lessons[n - 1]) << n;
     }
 }
 

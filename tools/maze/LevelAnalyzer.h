@@ -21,6 +21,8 @@ struct MechanicAnalysis {
     bool UsedByShortest = false;   // the shortest solution uses it, so a search without it was made
     std::size_t States = 0;        // states settled by that search
     bool HitLimit = false;
+    SearchStop Stop = SearchStop::None;
+    std::size_t PeakBytes = 0;
 };
 
 struct LevelAnalysis {
@@ -30,11 +32,15 @@ struct LevelAnalysis {
     std::string UnwinnableKeys;                     // when Unwinnable is Yes: keys that reach such a state
     std::size_t UnwinnableStates = 0;               // states settled by the search for such a state
     bool UnwinnableHitLimit = false;
+    SearchStop UnwinnableStop = SearchStop::None;
+    std::size_t UnwinnablePeakBytes = 0;
 
     // The mechanics proved needed.
     Mechanics Needed() const;
     // States settled by every search together.
     std::size_t States() const;
+    // The most memory any one search took.
+    std::size_t PeakBytes() const;
     // True when any search stopped at its bound, so some answer is Unknown or the par missing.
     bool HitLimit() const;
 
@@ -48,17 +54,19 @@ struct LevelAnalysis {
     std::string ToJson() const;
 };
 
-// A mechanic is needed when no solution exists with it forbidden: no door opened (keys), no box pushed
-// (boxes), no bomb laid (bombs). A level can be made unwinnable when play can reach a state from which no
-// solution exists; that search lets the player waste what it can waste, a key taken while one of its
-// colour is held, a door opened for nothing, or a bomb that clears no box. All of it follows the model of
-// LevelRules: a bomb goes off before the next arrow.
-//
-// The searches over states other than the shortest solution's treat the player's whole walkable region as
-// one state, since walking changes nothing else; each press or blast from the region leads to another.
+// All of it under the game's real rules (LevelRules), each search complete unless it reaches a bound. A
+// mechanic is needed when a complete search that never uses it (no door opened for keys, no box pushed
+// for boxes, no bomb laid for bombs) finds no solution; a search stopped at a bound leaves it unknown. A
+// level can be made unwinnable when play can reach a state from which no solution exists, every key a
+// player may press counted, wasteful ones too; the answer is proved by meeting every reachable state.
 class LevelAnalyzer {
 public:
-    // Analyses level; each search settles at most maxStates states.
+    // Analyses level; each search stops at limits.
+    static LevelAnalysis Analyze(const LevelData& level, const SearchLimits& limits);
+    // Whether level needs mechanic, given a shortest solution of it.
+    static MechanicAnalysis Need(const LevelData& level, Mechanic mechanic, const SolveResult& shortest,
+                                 const SearchLimits& limits);
+    // Analyses level; each search settles at most maxStates states, within the default memory bound.
     static LevelAnalysis Analyze(const LevelData& level, std::size_t maxStates);
 };
 

@@ -1,15 +1,16 @@
-// The rules of play as the level tool's searches see them: what one key press or one bomb does to a level.
+// The rules of play as the level tool's searches see them: every key press and timer tick, as the game plays it.
 #pragma once
 
 #include "LevelData.h"
 #include "Mechanics.h"
 
-#include "game/fGame.h"
+#include "game/PlayRules.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -23,17 +24,33 @@ struct LevelWorld {
     std::vector<std::uint32_t> Changes;
 };
 
-// A state of play is a world and the player's cell. A cell is the index x * Size + y. Moves follow the
-// game: an arrow walks onto floor, takes a key or an Explosive, opens a door with its key or pushes a box
-// one cell onto floor, and the player stays put unless it walked; a bomb is laid with Space and burns out
-// in FuseTicks ticks of the bomb timer, clearing the boxes of the 3 by 3 block around it, before the next
-// key. Stepping onto the exit wins. The rules also keep the table of worlds met, each under a number.
+// A state of play: a world (by its number in the rules' table), the player's cell and the lit bomb.
+struct PlayState {
+    std::uint32_t World = 0;
+    std::uint16_t Cell = 0;
+    std::uint16_t BombCell = 0;   // the lit bomb's cell while Fuse is above 0
+    std::uint8_t Fuse = 0;        // the game's bombFuse: 0 when no bomb is lit, else frames left plus one
+};
+
+// One key that changes the state of play.
+struct PlayMove {
+    PlayState To;
+    char Key;                        // U D L R an arrow, B Space, T a tick of the bomb timer
+    std::optional<Mechanic> Uses;    // a door opened, a box pushed or a bomb laid
+    bool Wins;                       // the key walks onto the exit
+    int Presses = 1;                 // how many times Key is pressed: a run of ticks counts each
+};
+
+// The game's rules on one level, built on the decisions of PlayRules. A cell is the index x * Size + y.
+// An arrow walks onto floor, takes a key or an Explosive, opens a door with its key or pushes a box one cell
+// onto floor; the player stays put unless it walked. Every arrow that does any of this draws a frame, and
+// so does a tick while a bomb burns; every frame burns the fuse one unit, and the frame that takes it to 1
+// blasts the boxes of the 3 by 3 block around the bomb. Space lays a bomb and draws nothing. Keys that
+// change nothing (a bump, a locked door, Space while a bomb burns or none is carried, a tick with no bomb)
+// are never offered, since a tick does all a bump does. The rules also keep the table of worlds met.
 class LevelRules {
 public:
     static constexpr int Size = CellGrid::Size;
-    // Ticks of the bomb timer from laying a bomb to its blast: the fuse goes off in the frame that takes
-    // it from 2 to 1, the 49th frame after laying.
-    static constexpr int FuseTicks = fGame::BombFuseFrames - 1;
     static constexpr char SpaceKey = 'B';
     static constexpr char TickKey = 'T';
 
@@ -50,44 +67,67 @@ public:
         const int x = cell / Size + direction.dx, y = cell % Size + direction.dy;
         return CellGrid::OnBoard(x, y) ? IndexOf(x, y) : -1;
     }
-    // The keys that lay a bomb and let it go off: Space and FuseTicks ticks.
-    static std::string BombKeys();
-    // The mechanic that pressing into a cell holding code uses, if any: a door its key, a box a push.
-    static std::optional<Mechanic> MechanicOf(std::int16_t code);
+
+    // Which bombs are offered.
+    enum class Bombs {
+        Any,      // every bomb play allows
+        Useful,   // only bombs whose blast clears a box, and ticks only as one run up to the blast. A
+                  // shortest solution needs no other: leaving out a bomb that clears nothing changes
+                  // nothing else, and a tick changes nothing but the fuse, so the ticks before a blast can
+                  // all come last, right before it, without changing what any key does
+    };
 
     // The rules of level, with the forbidden mechanics never used: no door opens, no box moves, no bomb
     // is laid.
-    explicit LevelRules(const LevelData& level, Mechanics forbidden = {});
+    explicit LevelRules(const LevelData& level, Mechanics forbidden = {}, Bombs bombs = Bombs::Any);
 
     // The entrance and exit cells, -1 when off the board.
     int Entrance() const { return entrance_; }
     int Exit() const { return exit_; }
+    // The state as the level starts, with the player on the entrance (which must be on the board).
+    PlayState Start();
 
     std::int16_t CodeAt(const LevelWorld& world, int cell) const;
-    bool IsWalkable(const LevelWorld& world, int cell) const { return CodeAt(world, cell) < 0; }
     // A cell that play can never turn into floor: a wall tile or any other code without an item rule.
     bool IsPermanentBlock(int cell) const;
 
-    // The world after pressing an arrow from cell towards direction, when the press changes the world; nothing
-    // when it walks, is blocked or uses a forbidden mechanic.
-    std::optional<LevelWorld> Press(const LevelWorld& world, int cell, const Direction& direction) const;
-    // The world after laying a bomb on cell and letting it go off. Nothing when no bomb is carried, bombs
-    // are forbidden, or the blast would clear no box and wasteAllowed is false.
-    std::optional<LevelWorld> LayBomb(const LevelWorld& world, int cell, bool wasteAllowed) const;
+    // Every key that changes state, in the order U D L R, B, T, with the state it leads to.
+    std::vector<PlayMove> Moves(const PlayState& state);
+
+    // The state after pressing keys from the start, as the game plays them (a bump or a locked door draws a
+    // frame too); nothing when a key wins or is none of U D L R B T. Meant for rules that offer every bomb.
+    std::optional<PlayState> After(std::string_view keys);
+
+    // A number that tells states apart; nothing when the table of worlds has grown beyond what it holds.
+    static std::optional<std::uint64_t> KeyOf(const PlayState& state);
 
     // The number of world, adding it to the table when it is new.
     std::uint32_t Intern(LevelWorld world);
     const LevelWorld& WorldAt(std::uint32_t id) const { return worlds_[id]; }
     std::size_t WorldCount() const { return worlds_.size(); }
+    // Bytes taken by the table of worlds.
+    std::size_t MemoryUsed() const;
 
 private:
     void SetCode(LevelWorld& world, int cell, std::int16_t code) const;
+    std::optional<PlayMove> Arrow(const PlayState& state, const Direction& direction);
+    // The state after one frame is drawn: the fuse burns, and the blast clears its boxes. Nothing when the
+    // blast clears no box and only useful bombs are offered.
+    std::optional<PlayState> DrawFrame(PlayState state);
+    // Whether a bomb on bombCell can clear a box with the player on playerCell and framesLeft frames to be
+    // drawn up to its blast: one lies in its block, or the player can push one there in time.
+    bool BombCanClear(const LevelWorld& world, int bombCell, int playerCell, int framesLeft) const;
+    void MarkCellsNearLoadedBoxes();
 
     Mechanics forbidden_;
+    Bombs bombs_;
     std::vector<std::int16_t> base_;
+    std::vector<int> loadedBoxes_;
+    std::vector<bool> nearLoadedBox_;   // cells where a bomb could clear a box of the level as loaded
     int entrance_ = -1, exit_ = -1;
     std::vector<LevelWorld> worlds_;
     std::unordered_map<std::string, std::uint32_t> worldIds_;
+    std::size_t worldBytes_ = 0;
 };
 
 }  // namespace corridane

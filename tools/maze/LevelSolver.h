@@ -4,30 +4,39 @@
 #include "LevelData.h"
 #include "LevelRules.h"
 #include "Mechanics.h"
+#include "SearchLimits.h"
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace corridane {
 
 struct SolveResult {
     bool Solved = false;
-    std::string Keys;          // the winning key string when Solved
-    Mechanics Used;            // what Keys does: opens a door, pushes a box, lays a bomb
-    std::size_t States = 0;    // states settled by the search
-    bool HitLimit = false;     // the search stopped at its bound, so a solution may still exist
+    std::string Keys;                  // the winning key string when Solved
+    Mechanics Used;                    // what Keys does: opens a door, pushes a box, lays a bomb
+    std::size_t States = 0;            // states settled by the search
+    bool HitLimit = false;             // the search stopped at a bound, so a solution may still exist
+    SearchStop Stop = SearchStop::None;
+    std::size_t PeakBytes = 0;         // the most memory the search's tables took
 };
 
-// The search models the rules of play as LevelRules states them, one key press per arrow and Space
-// followed by the FuseTicks ticks that let its bomb go off; a bomb that would clear no box is never laid.
-// A state is the player's cell and the world. The search is an A* search on the length of the key string,
-// guided by the walking distance to the exit with every door, item and box gone, so the first solution
-// found is a shortest one within that model.
+// An A* search on the length of the key string over the states of LevelRules, so every tick of the bomb
+// timer and every key pressed while a bomb burns counts as the game counts it. It is guided by the walking
+// distance to the exit with every door, item and box gone, which no key can shorten by more than one, so
+// the first solution found is a shortest one. Without a solution it settles every reachable state.
 class LevelSolver {
 public:
-    static constexpr int FuseTicks = LevelRules::FuseTicks;
+    // Ticks of the bomb timer from laying a bomb to its blast, when nothing else draws a frame.
+    static constexpr int FuseTicks = PlayRules::FramesToBlast;
 
-    // Solves level, settling at most maxStates states.
+    // Solves level within limits, never using the forbidden mechanics.
+    static SolveResult Solve(const LevelData& level, const SearchLimits& limits, Mechanics forbidden = {});
+    // A shortest key string that wins level after keys were pressed from its start (its Keys go on from
+    // there); not solved when keys already win or hold a letter other than U D L R B T.
+    static SolveResult SolveAfter(const LevelData& level, std::string_view keys, const SearchLimits& limits);
+    // Solves level settling at most maxStates states, with the default memory bound.
     static SolveResult Solve(const LevelData& level, std::size_t maxStates);
 };
 

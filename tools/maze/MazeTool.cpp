@@ -12,7 +12,9 @@
 #include "app/SpriteSheetLoader.h"
 #include "maze/modMap.h"
 
+#include <cctype>
 #include <charconv>
+#include <limits>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -30,7 +32,7 @@ constexpr const char* Usage =
     "       corridane-maze --help | --version\n"
     "  build SOURCE OUT.mze          turn a level source into a level file\n"
     "  check FILE.mze                list what is wrong with a level file\n"
-    "  solve FILE.mze [--max-states N]\n"
+    "  solve FILE.mze [--max-states N] [--max-memory SIZE]\n"
     "                                print a shortest winning key string\n"
     "  play FILE.mze KEYS [--save OUT.mze]\n"
     "  play FILE.mze --keys-file KEYFILE|- [--save OUT.mze]\n"
@@ -40,10 +42,11 @@ constexpr const char* Usage =
     "                                and print the game's state as JSON\n"
     "  render FILE.mze OUT.png [--fog]\n"
     "                                draw the used part of the board as the game shows it\n"
-    "  analyze FILE.mze [--json] [--max-states N]\n"
-    "                                print the par, the mechanics needed and a way to get stuck\n";
-
-constexpr std::size_t DefaultMaxStates = 20'000'000;
+    "  analyze FILE.mze [--json] [--max-states N] [--max-memory SIZE]\n"
+    "                                print the par, the mechanics needed and a way to get stuck\n"
+    "                                each search stops after N states (20000000) or when its\n"
+    "                                tables reach SIZE bytes (K, M, G count in 1024s; 1G or a\n"
+    "                                quarter of the memory, whichever is less)\n";
 
 int BadUsage(std::ostream& err, const std::string& message)
 {
@@ -76,6 +79,56 @@ std::optional<std::size_t> ParseCount(const std::string& text)
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc{} || ptr != text.data() + text.size() || value == 0) return std::nullopt;
     return value;
+}
+
+// A size in bytes with an optional K, M or G suffix (powers of 1024), above 0.
+std::optional<std::size_t> ParseSize(std::string text)
+{
+    std::size_t scale = 1;
+    if (!text.empty()) {
+        const std::string suffixes = "KMG";
+        if (const auto at = suffixes.find(static_cast<char>(std::toupper(static_cast<unsigned char>(text.back()))));
+            at != std::string::npos) {
+            scale = std::size_t{1} << (10 * (at + 1));
+            text.pop_back();
+        }
+    }
+    const auto value = ParseCount(text);
+    if (!value || *value > std::numeric_limits<std::size_t>::max() / scale) return std::nullopt;
+    return *value * scale;
+}
+
+// Reads the search options of solve and analyze from args[from] on into limits; json too when given.
+// Gives an error message for the first option it cannot read.
+std::optional<std::string> ParseSearchOptions(const Args& args, std::size_t from, SearchLimits& limits, bool* json)
+{
+    for (std::size_t i = from; i < args.size(); ++i) {
+        if (json && args[i] == "--json") {
+            *json = true;
+        } else if (args[i] == "--max-states" && i + 1 < args.size()) {
+            const auto bound = ParseCount(args[++i]);
+            if (!bound) return "--max-states takes a whole number above 0";
+            limits.MaxStates = *bound;
+        } else if (args[i] == "--max-memory" && i + 1 < args.size()) {
+            const auto bound = ParseSize(args[++i]);
+            if (!bound) return "--max-memory takes a size above 0, such as 512M or 2G";
+            limits.MaxBytes = *bound;
+        } else {
+            return "unknown option '" + args[i] + "'";
+        }
+    }
+    return std::nullopt;
+}
+
+// Why a search gave up, for people.
+std::string StopMessage(SearchStop stop, std::size_t states, const SearchLimits& limits)
+{
+    std::ostringstream text;
+    if (stop == SearchStop::Memory)
+        text << "search stopped at the memory bound of " << (limits.MaxBytes >> 20) << " MiB after " << states << " states";
+    else
+        text << "no solution found within " << states << " states, the state bound";
+    return text.str();
 }
 
 // "path:line: unreadable: ..." for a level file that opened but could not be read to its end.
@@ -136,20 +189,15 @@ int Check(const Args& args, std::ostream& out, std::ostream& err)
 
 int Solve(const Args& args, std::ostream& out, std::ostream& err)
 {
-    std::size_t maxStates = DefaultMaxStates;
-    if (args.size() == 3 && args[1] == "--max-states") {
-        const auto bound = ParseCount(args[2]);
-        if (!bound) return BadUsage(err, "--max-states takes a whole number above 0");
-        maxStates = *bound;
-    } else if (args.size() != 1) {
-        return BadUsage(err, "solve takes one level file and optionally --max-states N");
-    }
+    if (args.empty()) return BadUsage(err, "solve takes one level file");
+    SearchLimits limits;
+    if (const auto problem = ParseSearchOptions(args, 1, limits, nullptr)) return BadUsage(err, *problem);
     const auto level = ReadLevel(args[0], err);
     if (!level) return MazeTool::BadArguments;
-    const SolveResult result = LevelSolver::Solve(*level, maxStates);
+    const SolveResult result = LevelSolver::Solve(*level, limits);
     if (!result.Solved) {
-        out << (result.HitLimit ? "no solution found within " : "no solution: every state tried, ") << result.States
-            << " states\n";
+        if (result.HitLimit) out << StopMessage(result.Stop, result.States, limits) << "\n";
+        else out << "no solution: every state tried, " << result.States << " states\n";
         return MazeTool::Findings;
     }
     out << result.Keys << "\n";
@@ -168,21 +216,11 @@ int Analyze(const Args& args, std::ostream& out, std::ostream& err)
 {
     if (args.empty()) return BadUsage(err, "analyze takes one level file");
     bool json = false;
-    std::size_t maxStates = DefaultMaxStates;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "--json") {
-            json = true;
-        } else if (args[i] == "--max-states" && i + 1 < args.size()) {
-            const auto bound = ParseCount(args[++i]);
-            if (!bound) return BadUsage(err, "--max-states takes a whole number above 0");
-            maxStates = *bound;
-        } else {
-            return BadUsage(err, "analyze takes one level file and optionally --json and --max-states N");
-        }
-    }
+    SearchLimits limits;
+    if (const auto problem = ParseSearchOptions(args, 1, limits, &json)) return BadUsage(err, *problem);
     const auto level = ReadLevel(args[0], err);
     if (!level) return MazeTool::BadArguments;
-    const LevelAnalysis analysis = LevelAnalyzer::Analyze(*level, maxStates);
+    const LevelAnalysis analysis = LevelAnalyzer::Analyze(*level, limits);
     out << (json ? analysis.ToJson() + "\n" : analysis.ToText());
     return analysis.Shortest.Solved && !analysis.HitLimit() ? MazeTool::Success : MazeTool::Findings;
 }

@@ -463,6 +463,29 @@ TEST_F(TestPlayTest, TheWinEndsTestPlayOnceTheWinSoundHasPlayed)
     EXPECT_EQ(window->grab().toImage(), editorBefore);
 }
 
+// Test play is the game's own window: its step undo and redo work there too, on the test play's board.
+TEST_F(TestPlayTest, StepsOfTestPlayAreUndoneAndRedoneLikeTheGames)
+{
+    EditTheRoom();
+    QTest::keyClick(window, Qt::Key_F5);
+    TestPlayWindow* play = PlayWindow();
+    ASSERT_NE(play, nullptr);
+    const fGame& logic = play->Game();
+    QTest::keyClick(play, Qt::Key_Down);
+    const QImage beforeTaking = play->centralWidget()->grab().toImage();
+    QTest::keyClick(play, Qt::Key_Right);   // takes the blue key at 2, 2
+    ASSERT_EQ(logic.State.HasKey[KeyColour::Blue], True16);
+    const QImage afterTaking = play->centralWidget()->grab().toImage();
+
+    QTest::keyClick(play, Qt::Key_Backspace);
+    EXPECT_EQ(logic.State.HasKey[KeyColour::Blue], False16);
+    EXPECT_EQ(play->centralWidget()->grab().toImage(), beforeTaking);
+    QTest::keyClick(play, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(logic.State.HasKey[KeyColour::Blue], True16);
+    EXPECT_EQ(play->centralWidget()->grab().toImage(), afterTaking);
+    EXPECT_EQ(PlayWindow(), play) << "undo and redo do not end test play";
+}
+
 // An entrance off the board, read from a level file: the set-up runs as in the game, then the editor is back.
 TEST_F(TestPlayTest, AMapWhosePlayerIsOffTheBoardReturnsToTheEditorAfterItsSetUp)
 {

@@ -6,6 +6,7 @@
 #include "app/EditorQtDialogs.h"
 #include "app/EditorSwatch.h"
 #include "app/EditorTileStrip.h"
+#include "app/QtDialogs.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -59,23 +60,24 @@ void ShowValue(QScrollBar* bar, int value)
 
 }  // namespace
 
-EditorWindow::EditorWindow(modGame& game, const SpriteSheets& sheets, Dialogs& dialogs, QWidget* parent)
-    : EditorWindow(game, sheets, dialogs, nullptr, std::make_unique<EditorQtDialogs>(), parent)
+EditorWindow::EditorWindow(modGame& game, const SpriteSheets& sheets, QWidget* parent)
+    : EditorWindow(game, sheets, nullptr, nullptr, parent)
 {
 }
 
 EditorWindow::EditorWindow(modGame& game, const SpriteSheets& sheets, Dialogs& dialogs, EditorDialogs& editorDialogs,
                            QWidget* parent)
-    : EditorWindow(game, sheets, dialogs, &editorDialogs, nullptr, parent)
+    : EditorWindow(game, sheets, &dialogs, &editorDialogs, parent)
 {
 }
 
-EditorWindow::EditorWindow(modGame& game, const SpriteSheets& sheets, Dialogs& dialogs, EditorDialogs* supplied,
-                           std::unique_ptr<EditorDialogs> own, QWidget* parent)
-    : QMainWindow(parent), ownDialogs_(std::move(own))
+EditorWindow::EditorWindow(modGame& game, const SpriteSheets& sheets, Dialogs* dialogs, EditorDialogs* editorDialogs,
+                           QWidget* parent)
+    : QMainWindow(parent)
 {
-    EditorDialogs& editorDialogs = supplied != nullptr ? *supplied : *ownDialogs_;
-    editor_ = std::make_unique<fEditMaze>(game, sheets, dialogs, editorDialogs);
+    if (dialogs == nullptr) dialogs = (ownDialogs_ = std::make_unique<QtDialogs>(this)).get();
+    if (editorDialogs == nullptr) editorDialogs = (ownEditorDialogs_ = std::make_unique<EditorQtDialogs>(this)).get();
+    editor_ = std::make_unique<fEditMaze>(game, sheets, *dialogs, *editorDialogs);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));

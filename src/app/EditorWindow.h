@@ -19,6 +19,8 @@ class QTimer;
 namespace corridane {
 
 class EditorMapView;
+class EditorQtDialogs;
+class QtDialogs;
 class EditorMiniMap;
 class EditorSwatch;
 class EditorTileStrip;
@@ -32,9 +34,8 @@ class EditorWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Copies sheets; game and dialogs must outlive the window. The colour and file-save dialogs and the
-    // yes/no question are Qt's own.
-    EditorWindow(modGame& game, const SpriteSheets& sheets, Dialogs& dialogs, QWidget* parent = nullptr);
+    // Copies sheets; game must outlive the window. Every dialog is Qt's own and belongs to this window.
+    EditorWindow(modGame& game, const SpriteSheets& sheets, QWidget* parent = nullptr);
     // The same with the editor's extra dialogs supplied by the caller; editorDialogs must outlive the window.
     EditorWindow(modGame& game, const SpriteSheets& sheets, Dialogs& dialogs, EditorDialogs& editorDialogs,
                  QWidget* parent = nullptr);
@@ -51,9 +52,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Uses supplied when given, else own, which the window keeps.
-    EditorWindow(modGame& game, const SpriteSheets& sheets, Dialogs& dialogs, EditorDialogs* supplied,
-                 std::unique_ptr<EditorDialogs> own, QWidget* parent);
+    // Uses the dialogs given, else Qt's own belonging to this window, which the window keeps.
+    EditorWindow(modGame& game, const SpriteSheets& sheets, Dialogs* dialogs, EditorDialogs* editorDialogs,
+                 QWidget* parent);
     void BuildControls();
     void BuildMenus();
     void BuildShortcuts();
@@ -62,7 +63,8 @@ private:
     // Runs a handler of the logic, then shows the new state.
     template <typename Handler> void Forward(Handler handler);
 
-    std::unique_ptr<EditorDialogs> ownDialogs_;
+    std::unique_ptr<QtDialogs> ownDialogs_;
+    std::unique_ptr<EditorQtDialogs> ownEditorDialogs_;
     std::unique_ptr<fEditMaze> editor_;
     EditorTileStrip* tileStrip_ = nullptr;
     QScrollBar* hScroll2_ = nullptr;

@@ -79,7 +79,6 @@ GameWindow::GameWindow(modGame& game, const SpriteSheets& sheets, AudioSystem& a
       shared_(game),
       sheets_(sheets),
       audio_(audio),
-      dialogs_(dialogs),
       gameView_(view_, sheets),
       game_(game, gameView_, GameServices{dialogs, windowSystem, audio.Sound(), *this})
 {
@@ -258,7 +257,7 @@ void GameWindow::mnuEdit_Click()
     audio_.StopMusic();
     audio_.CloseMusic();
     CloseForEditor();
-    auto* editor = new EditorWindow(shared_, sheets_, dialogs_);   // deletes itself when closed
+    auto* editor = new EditorWindow(shared_, sheets_);   // deletes itself when closed; its dialogs are its own
     connect(editor, &EditorWindow::closed, this, &GameWindow::OpenWindow);
     CentreOnScreen(*editor);
     editor->show();

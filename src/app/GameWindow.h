@@ -31,7 +31,8 @@ class GameWindow : public QMainWindow, private GameControls {
 public:
     static constexpr const char* TitlePictureName = "title.pic";
 
-    // game, sheets and the services must outlive the window. Nothing is shown until OpenWindow.
+    // game, sheets and the services must outlive the window; Qt dialogs are to be given it as their owner.
+    // Nothing is shown until OpenWindow.
     GameWindow(modGame& game, const SpriteSheets& sheets, AudioSystem& audio, Dialogs& dialogs,
                WindowSystem& windowSystem);
     ~GameWindow() override;
@@ -74,7 +75,6 @@ private:
     modGame& shared_;
     const SpriteSheets& sheets_;
     AudioSystem& audio_;
-    Dialogs& dialogs_;
     Surface view_{GameView::Width, GameView::Height};
     GameView gameView_;
     fGame game_;

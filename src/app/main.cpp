@@ -89,6 +89,7 @@ int main(int argc, char* argv[])
     QtWindowSystem windowSystem;
 
     GameWindow window(game, sheets, audio, dialogs, windowSystem);
+    dialogs.SetOwner(&window);
     QObject::connect(&window, &GameWindow::quitRequested, &application, [&windowSystem] {
         windowSystem.RequestQuit();
         QCoreApplication::quit();

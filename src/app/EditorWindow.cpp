@@ -7,6 +7,7 @@
 #include "app/EditorSwatch.h"
 #include "app/EditorTileStrip.h"
 #include "app/QtDialogs.h"
+#include "app/WindowDecorations.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -73,13 +74,12 @@ EditorWindow::EditorWindow(modGame& game, const SpriteSheets& sheets, Dialogs& d
 
 EditorWindow::EditorWindow(modGame& game, const SpriteSheets& sheets, Dialogs* dialogs, EditorDialogs* editorDialogs,
                            QWidget* parent)
-    : QMainWindow(parent)
+    : QMainWindow(parent, WindowDecorations::FixedWindow)
 {
     if (dialogs == nullptr) dialogs = (ownDialogs_ = std::make_unique<QtDialogs>(this)).get();
     if (editorDialogs == nullptr) editorDialogs = (ownEditorDialogs_ = std::make_unique<EditorQtDialogs>(this)).get();
     editor_ = std::make_unique<fEditMaze>(game, sheets, *dialogs, *editorDialogs);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
     BuildControls();
     BuildMenus();

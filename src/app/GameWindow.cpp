@@ -3,6 +3,7 @@
 
 #include "app/EditorWindow.h"
 #include "app/SurfaceWidget.h"
+#include "app/WindowDecorations.h"
 #include "app/fAbout.h"
 #include "audio/AudioSystem.h"
 
@@ -73,9 +74,7 @@ void CentreOnScreen(QWidget& window)
 
 GameWindow::GameWindow(modGame& game, const SpriteSheets& sheets, AudioSystem& audio, Dialogs& dialogs,
                        WindowSystem& windowSystem)
-    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                               Qt::WindowCloseButtonHint),
+    : QMainWindow(nullptr, WindowDecorations::FixedWindow),
       shared_(game),
       sheets_(sheets),
       audio_(audio),

@@ -15,9 +15,12 @@ namespace corridane {
 
 void WindowDecorations::StateTitleOnly(QWidget& window)
 {
+    // The offscreen platform answers as an X11 application too, without a connection.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || window.windowHandle() == nullptr) return;
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || x11 == nullptr || window.windowHandle() == nullptr)
+        return;
     xcb_connection_t* connection = x11->connection();
+    if (connection == nullptr) return;
     xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
         connection,
         xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(MotifHintsName)), MotifHintsName),

@@ -32,6 +32,7 @@ constexpr int ClientHeight = 480;
 constexpr int MiniMapInterval = 1000;   // milliseconds between mini-map refreshes
 constexpr int SmallFontPixels = 11;
 constexpr int HintStretch = 85;   // per cent: the hints are narrowed to fit their labels whatever the font
+constexpr int ListStretch = 80;   // per cent: the item list's names are narrowed to fit its text area
 
 QGroupBox* Frame(const char* title, QRect geometry, QWidget* parent)
 {
@@ -143,6 +144,10 @@ void EditorWindow::BuildControls()
     list1_ = new QComboBox(client);
     for (const char* name : fEditMaze::ItemNames) list1_->addItem(QString::fromLatin1(name));
     list1_->setGeometry(407, 19, 91, 21);
+    // Narrowed like the hints, a little more, so that "Moveable Box" fits beside the arrow.
+    QFont narrower = client->font();
+    narrower.setStretch(ListStretch);
+    list1_->setFont(narrower);
     connect(list1_, &QComboBox::activated, this,
             [this](int index) { Forward([index](fEditMaze& e) { e.list1_Click(index); }); });
 

@@ -1,20 +1,13 @@
 // Dialogs opened by a command of the game or editor window belong to that window and open over it, also when
 // they follow straight on an input box.
 #include "DialogAnswerer.h"
+#include "GameWindowServices.h"
 #include "app/EditorWindow.h"
-#include "app/GameWindow.h"
-#include "app/QtDialogs.h"
-#include "app/QtSettingsStore.h"
-#include "app/QtWindowSystem.h"
-#include "app/SpriteSheetLoader.h"
-#include "audio/AudioSystem.h"
 
 #include <QAction>
 #include <QInputDialog>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -60,15 +53,7 @@ class DialogOwnerTest : public ::testing::Test {
 protected:
     static constexpr int CentreTolerance = 20;   // pixels: the window's title and menu bars shift it a little
 
-    void SetUp() override
-    {
-        ASSERT_TRUE(folder.isValid());
-        ASSERT_TRUE(config.isValid());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
-        ASSERT_EQ(SpriteSheetLoader().Load(sheets), QString());
-        store = std::make_unique<QtSettingsStore>(QStringLiteral("corridane-test"));
-        audio = std::make_unique<AudioSystem>(game.Files, *store);
-    }
+    void SetUp() override { ASSERT_TRUE(services.Prepare()); }
 
     // Runs the menu item captioned caption of window's menu bar.
     static void Choose(QMainWindow& window, const QString& caption)
@@ -94,21 +79,13 @@ protected:
             << box.text.toStdString() << ": centred " << offset.x() << "," << offset.y() << " off the window's centre";
     }
 
-    QTemporaryDir folder;
-    QTemporaryDir config;
-    modGame game{folder.path().toStdString()};
-    SpriteSheets sheets;
-    QtWindowSystem windowSystem;
-    std::unique_ptr<QtSettingsStore> store;
-    std::unique_ptr<AudioSystem> audio;
+    GameWindowServices services;
 };
 
 TEST_F(DialogOwnerTest, OopsAfterSelectLevelBelongsToTheGameWindowMovedToACorner)
 {
-    QtDialogs dialogs;
-    GameWindow window(game, sheets, *audio, dialogs, windowSystem);
-    dialogs.SetOwner(&window);
-    window.OpenWindow();
+    const std::unique_ptr<GameWindow> opened = services.OpenWindow();
+    GameWindow& window = *opened;
     window.move(20, 20);
 
     InputThenMessage answers(QStringLiteral("77"), QMessageBox::Ok);
@@ -121,7 +98,7 @@ TEST_F(DialogOwnerTest, OopsAfterSelectLevelBelongsToTheGameWindowMovedToACorner
 
 TEST_F(DialogOwnerTest, TheSaveQuestionBelongsToTheEditorWindow)
 {
-    auto* editor = new EditorWindow(game, sheets);
+    auto* editor = new EditorWindow(services.game, services.sheets);
     editor->show();
     editor->move(20, 20);
 

@@ -1,19 +1,12 @@
 // The hints the program's windows hand to an X window manager, read back from the X server: which buttons
 // and decorations the game window, the editor window and the about box ask for, and whom the about box
 // belongs to.
+#include "GameWindowServices.h"
 #include "app/EditorWindow.h"
-#include "app/GameWindow.h"
-#include "app/QtDialogs.h"
-#include "app/QtSettingsStore.h"
-#include "app/QtWindowSystem.h"
-#include "app/SpriteSheetLoader.h"
 #include "app/WindowDecorations.h"
 #include "app/fAbout.h"
-#include "audio/AudioSystem.h"
 
 #include <QGuiApplication>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -71,32 +64,18 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "run under an X server";
-        ASSERT_TRUE(folder.isValid());
-        ASSERT_TRUE(config.isValid());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
-        ASSERT_EQ(SpriteSheetLoader().Load(sheets), QString());
-        store = std::make_unique<QtSettingsStore>(QStringLiteral("corridane-test"));
-        audio = std::make_unique<AudioSystem>(game.Files, *store);
-        window = std::make_unique<GameWindow>(game, sheets, *audio, dialogs, windowSystem);
-        dialogs.SetOwner(window.get());
-        window->OpenWindow();
+        ASSERT_TRUE(services.Prepare());
+        window = services.OpenWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    QTemporaryDir folder;
-    QTemporaryDir config;
-    modGame game{folder.path().toStdString()};
-    SpriteSheets sheets;
-    QtDialogs dialogs;
-    QtWindowSystem windowSystem;
-    std::unique_ptr<QtSettingsStore> store;
-    std::unique_ptr<AudioSystem> audio;
+    GameWindowServices services;
     std::unique_ptr<GameWindow> window;
 };
 
 TEST_F(WindowHintsTest, GameAndEditorWindowsOfferMinimiseAndCloseButNeverMaximise)
 {
-    auto* editor = new EditorWindow(game, sheets);
+    auto* editor = new EditorWindow(services.game, services.sheets);
     editor->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
 

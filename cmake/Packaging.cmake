@@ -4,11 +4,14 @@ set(CPACK_PACKAGE_VENDOR "The Corridane team")
 set(CPACK_PACKAGE_CONTACT "The Corridane team <team@corridane.example.org>")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://corridane.example.org")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "top-down maze game with a built-in maze editor")
+# Lines of at most 79 characters, as Debian's description fields want them.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-  "Corridane is a single-player maze game seen from above. Walk a figure through mazes that show only\n"
-  "what you have stood next to, open doors with keys of their colour, push boxes, blow them up with\n"
-  "bombs, and reach the exit. A maze editor paints new levels with the mouse and saves them as plain\n"
-  "text files. The level tool corridane-maze checks, solves, analyzes, plays and draws level files.")
+  "Corridane is a single-player maze game seen from above. Walk a figure\n"
+  "through mazes that show only what you have stood next to, open doors with\n"
+  "keys of their colour, push boxes, blow them up with bombs, and reach the\n"
+  "exit. A maze editor paints new levels with the mouse and saves them as plain\n"
+  "text files. The level tool corridane-maze checks, solves, analyzes, plays\n"
+  "and draws level files.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB TGZ)

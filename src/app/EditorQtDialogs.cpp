@@ -3,7 +3,6 @@
 
 #include "app/QtDialogs.h"
 
-#include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -12,7 +11,7 @@ namespace corridane {
 
 bool EditorQtDialogs::AskYesNo(const std::string& text, const std::string& title)
 {
-    return QMessageBox::question(QApplication::activeWindow(), QString::fromStdString(title),
+    return QMessageBox::question(owner_, QString::fromStdString(title),
                                  QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
@@ -22,7 +21,7 @@ std::int32_t EditorQtDialogs::ChooseColor(std::int32_t current)
     QtDialogs::KeepNoDialogState();
     const QColor initial(static_cast<int>(value & 0xFFu), static_cast<int>((value >> 8) & 0xFFu),
                          static_cast<int>((value >> 16) & 0xFFu));
-    const QColor chosen = QColorDialog::getColor(initial, QApplication::activeWindow());
+    const QColor chosen = QColorDialog::getColor(initial, owner_);
     // A cancelled dialog reports an invalid colour: the floor keeps its colour then.
     if (!chosen.isValid()) return current;
     return static_cast<std::int32_t>(chosen.blue() * 65536 + chosen.green() * 256 + chosen.red());
@@ -34,7 +33,7 @@ std::string EditorQtDialogs::SaveFile(const std::string& title, const FileFilter
     QtDialogs::KeepNoDialogState();
     const auto startPath = suggestedName.empty() ? startFolder : startFolder / suggestedName;
     const QString start = QString::fromStdString(startPath.string());
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString::fromStdString(title), start,
+    return QFileDialog::getSaveFileName(owner_, QString::fromStdString(title), start,
                                         QtDialogs::NameFilter(filter), nullptr, QFileDialog::DontConfirmOverwrite)
         .toStdString();
 }

@@ -6,7 +6,9 @@
 #include "app/EditorQtDialogs.h"
 #include "app/EditorSwatch.h"
 #include "app/EditorTileStrip.h"
+#include "app/QtDialogs.h"
 #include "app/TestPlay.h"
+#include "app/WindowDecorations.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -31,6 +33,7 @@ constexpr int ClientHeight = 480;
 constexpr int MiniMapInterval = 1000;   // milliseconds between mini-map refreshes
 constexpr int SmallFontPixels = 11;
 constexpr int HintStretch = 85;   // per cent: the hints are narrowed to fit their labels whatever the font
+constexpr int ListStretch = 80;   // per cent: the item list's names are narrowed to fit its text area
 
 QGroupBox* Frame(const char* title, QRect geometry, QWidget* parent)
 {
@@ -60,26 +63,30 @@ void ShowValue(QScrollBar* bar, int value)
 
 }  // namespace
 
-EditorWindow::EditorWindow(modGame& game, const SpriteSheets& sheets, EditorHistory& history, PlayServices play,
-                           QWidget* parent)
-    : EditorWindow(game, sheets, history, play, nullptr, std::make_unique<EditorQtDialogs>(), parent)
+EditorWindow::EditorWindow(modGame& game, const SpriteSheets& sheets, EditorHistory& history, AudioSystem& audio,
+                           WindowSystem& windowSystem, QWidget* parent)
+    : EditorWindow(game, sheets, history, audio, windowSystem, nullptr, nullptr, parent)
 {
 }
 
 EditorWindow::EditorWindow(modGame& game, const SpriteSheets& sheets, EditorHistory& history, PlayServices play,
                            EditorDialogs& editorDialogs, QWidget* parent)
-    : EditorWindow(game, sheets, history, play, &editorDialogs, nullptr, parent)
+    : EditorWindow(game, sheets, history, play.audio, play.windowSystem, &play.dialogs, &editorDialogs, parent)
 {
 }
 
-EditorWindow::EditorWindow(modGame& game, const SpriteSheets& sheets, EditorHistory& history, PlayServices play,
-                           EditorDialogs* supplied, std::unique_ptr<EditorDialogs> own, QWidget* parent)
-    : QMainWindow(parent), game_(game), play_(play), ownDialogs_(std::move(own))
+EditorWindow::EditorWindow(modGame& game, const SpriteSheets& sheets, EditorHistory& history, AudioSystem& audio,
+                           WindowSystem& windowSystem, Dialogs* dialogs, EditorDialogs* editorDialogs,
+                           QWidget* parent)
+    : QMainWindow(parent, WindowDecorations::FixedWindow),
+      game_(game),
+      ownDialogs_(dialogs != nullptr ? nullptr : std::make_unique<QtDialogs>(this)),
+      ownEditorDialogs_(editorDialogs != nullptr ? nullptr : std::make_unique<EditorQtDialogs>(this)),
+      play_{audio, dialogs != nullptr ? *dialogs : *ownDialogs_, windowSystem}
 {
-    EditorDialogs& editorDialogs = supplied != nullptr ? *supplied : *ownDialogs_;
-    editor_ = std::make_unique<fEditMaze>(game, sheets, play.dialogs, editorDialogs, history);
+    editor_ = std::make_unique<fEditMaze>(game, sheets, play_.dialogs,
+                                          editorDialogs != nullptr ? *editorDialogs : *ownEditorDialogs_, history);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
     BuildControls();
     BuildMenus();
@@ -145,6 +152,10 @@ void EditorWindow::BuildControls()
     list1_ = new QComboBox(client);
     for (const char* name : fEditMaze::ItemNames) list1_->addItem(QString::fromLatin1(name));
     list1_->setGeometry(407, 19, 91, 21);
+    // Narrowed like the hints, a little more, so that "Moveable Box" fits beside the arrow.
+    QFont narrower = client->font();
+    narrower.setStretch(ListStretch);
+    list1_->setFont(narrower);
     connect(list1_, &QComboBox::activated, this,
             [this](int index) { Forward([index](fEditMaze& e) { e.list1_Click(index); }); });
 

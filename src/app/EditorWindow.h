@@ -21,6 +21,8 @@ class QTimer;
 namespace corridane {
 
 class EditorMapView;
+class EditorQtDialogs;
+class QtDialogs;
 class EditorMiniMap;
 class EditorSwatch;
 class EditorTileStrip;
@@ -37,10 +39,11 @@ class EditorWindow : public QMainWindow {
 
 public:
     // Copies sheets; game, history and the services must outlive the window, and history goes on from
-    // one window to the next. The colour and file-save dialogs and the yes/no question are Qt's own.
-    EditorWindow(modGame& game, const SpriteSheets& sheets, EditorHistory& history, PlayServices play,
-                 QWidget* parent = nullptr);
-    // The same with the editor's extra dialogs supplied by the caller; editorDialogs must outlive the window.
+    // one window to the next. Every dialog is Qt's own and belongs to this window; test play sounds through
+    // audio.
+    EditorWindow(modGame& game, const SpriteSheets& sheets, EditorHistory& history, AudioSystem& audio,
+                 WindowSystem& windowSystem, QWidget* parent = nullptr);
+    // The same with every dialog supplied by the caller: play.dialogs and editorDialogs must outlive the window.
     EditorWindow(modGame& game, const SpriteSheets& sheets, EditorHistory& history, PlayServices play,
                  EditorDialogs& editorDialogs, QWidget* parent = nullptr);
     ~EditorWindow() override;
@@ -64,9 +67,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Uses supplied when given, else own, which the window keeps.
-    EditorWindow(modGame& game, const SpriteSheets& sheets, EditorHistory& history, PlayServices play,
-                 EditorDialogs* supplied, std::unique_ptr<EditorDialogs> own, QWidget* parent);
+    // Uses the dialogs given, else Qt's own belonging to this window, which the window keeps.
+    EditorWindow(modGame& game, const SpriteSheets& sheets, EditorHistory& history, AudioSystem& audio,
+                 WindowSystem& windowSystem, Dialogs* dialogs, EditorDialogs* editorDialogs, QWidget* parent);
     void BuildControls();
     void BuildMenus();
     void BuildShortcuts();
@@ -77,9 +80,10 @@ private:
     template <typename Handler> void Forward(Handler handler);
 
     modGame& game_;
+    std::unique_ptr<QtDialogs> ownDialogs_;
+    std::unique_ptr<EditorQtDialogs> ownEditorDialogs_;
     PlayServices play_;
     TestPlay* testPlay_ = nullptr;   // deleted once it has finished, or with this window
-    std::unique_ptr<EditorDialogs> ownDialogs_;
     std::unique_ptr<fEditMaze> editor_;
     EditorTileStrip* tileStrip_ = nullptr;
     QScrollBar* hScroll2_ = nullptr;

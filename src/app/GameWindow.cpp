@@ -3,6 +3,7 @@
 
 #include "app/EditorWindow.h"
 #include "app/SurfaceWidget.h"
+#include "app/WindowDecorations.h"
 #include "app/fAbout.h"
 #include "audio/AudioSystem.h"
 
@@ -93,13 +94,10 @@ void CentreOnScreen(QWidget& window)
 
 GameWindow::GameWindow(modGame& game, const SpriteSheets& sheets, AudioSystem& audio, Dialogs& dialogs,
                        WindowSystem& windowSystem)
-    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                               Qt::WindowCloseButtonHint),
+    : QMainWindow(nullptr, WindowDecorations::FixedWindow),
       shared_(game),
       sheets_(sheets),
       audio_(audio),
-      dialogs_(dialogs),
       windowSystem_(windowSystem),
       gameView_(view_, sheets),
       game_(game, gameView_, GameServices{dialogs, windowSystem, audio.Sound(), *this})
@@ -280,8 +278,8 @@ void GameWindow::mnuEdit_Click()
     audio_.CloseMusic();
     game_.ForgetSteps();
     CloseForEditor();
-    auto* editor = new EditorWindow(shared_, sheets_, editorHistory_,
-                                    PlayServices{audio_, dialogs_, windowSystem_});   // deletes itself when closed
+    auto* editor = new EditorWindow(shared_, sheets_, editorHistory_, audio_,
+                                    windowSystem_);   // deletes itself when closed; its dialogs are its own
     connect(editor, &EditorWindow::closed, this, &GameWindow::OpenWindow);
     CentreOnScreen(*editor);
     editor->show();

@@ -32,7 +32,8 @@ class GameWindow : public QMainWindow, private GameControls {
 public:
     static constexpr const char* TitlePictureName = "title.pic";
 
-    // game, sheets and the services must outlive the window. Nothing is shown until OpenWindow.
+    // game, sheets and the services must outlive the window; Qt dialogs are to be given it as their owner.
+    // Nothing is shown until OpenWindow.
     GameWindow(modGame& game, const SpriteSheets& sheets, AudioSystem& audio, Dialogs& dialogs,
                WindowSystem& windowSystem);
     ~GameWindow() override;
@@ -75,7 +76,6 @@ private:
     modGame& shared_;
     const SpriteSheets& sheets_;
     AudioSystem& audio_;
-    Dialogs& dialogs_;
     WindowSystem& windowSystem_;
     // The editor's undo history lives as long as the game window, so it outlives each opening of the editor.
     EditorHistory editorHistory_;

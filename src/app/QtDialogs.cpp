@@ -1,7 +1,6 @@
 // The logic's dialogs shown with QInputDialog, QMessageBox and QFileDialog.
 #include "app/QtDialogs.h"
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -15,25 +14,29 @@ QString FromUtf8(const std::string& text) { return QString::fromStdString(text);
 
 }  // namespace
 
+QtDialogs::QtDialogs(QWidget* owner) : owner_(owner) {}
+
+void QtDialogs::SetOwner(QWidget* owner) { owner_ = owner; }
+
 std::string QtDialogs::InputBox(const std::string& prompt, const std::string& title,
                                 const std::string& defaultAnswer)
 {
     bool accepted = false;
-    const QString answer = QInputDialog::getText(QApplication::activeWindow(), FromUtf8(title), FromUtf8(prompt),
+    const QString answer = QInputDialog::getText(owner_, FromUtf8(title), FromUtf8(prompt),
                                                  QLineEdit::Normal, FromUtf8(defaultAnswer), &accepted);
     return accepted ? answer.toStdString() : std::string();
 }
 
 void QtDialogs::ShowInformation(const std::string& text, const std::string& title)
 {
-    QMessageBox::information(QApplication::activeWindow(), FromUtf8(title), FromUtf8(text));
+    QMessageBox::information(owner_, FromUtf8(title), FromUtf8(text));
 }
 
 std::string QtDialogs::OpenFile(const std::string& title, const FileFilter& filter,
                                 const std::filesystem::path& startFolder)
 {
     KeepNoDialogState();
-    const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), FromUtf8(title),
+    const QString path = QFileDialog::getOpenFileName(owner_, FromUtf8(title),
                                                       QString::fromStdString(startFolder.string()),
                                                       NameFilter(filter));
     return path.toStdString();

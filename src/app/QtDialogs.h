@@ -3,14 +3,23 @@
 
 #include "platform/Dialogs.h"
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 namespace corridane {
 
-// Each dialog opens modally over the active window (or on its own when there is none) and returns only when
-// the user has closed it.
+// Each dialog opens modally over its owner window, which the window manager keeps it with, and returns only
+// when the user has closed it. The owner is given, never guessed from the active window, which is empty
+// for a moment after an input box closes.
 class QtDialogs : public Dialogs {
 public:
+    // owner: the window whose commands open these dialogs; none (a box on its own) until one is set.
+    explicit QtDialogs(QWidget* owner = nullptr);
+
+    // Makes owner the window every later dialog belongs to.
+    void SetOwner(QWidget* owner);
+
     std::string InputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultAnswer) override;
     void ShowInformation(const std::string& text, const std::string& title) override;
@@ -25,6 +34,9 @@ public:
     // colours) in the user's configuration folder, where they would write "QtProject.conf". Call before
     // such a dialog opens; the program's own settings are not affected.
     static void KeepNoDialogState();
+
+private:
+    QPointer<QWidget> owner_;
 };
 
 }  // namespace corridane

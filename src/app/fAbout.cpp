@@ -1,6 +1,8 @@
 // The about box's controls at their fixed places, and the keys it answers.
 #include "app/fAbout.h"
 
+#include "app/WindowDecorations.h"
+
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,7 +26,7 @@ void AddLabel(QWidget* parent, const char* text, int x, int y, int width)
 }  // namespace
 
 fAbout::fAbout(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(owner, WindowDecorations::TitleOnlyDialog)
 {
     setWindowTitle(QStringLiteral("About"));
     // An icon of its own, and an empty one, so that neither the owner's nor the program's reaches the box.
@@ -80,6 +82,13 @@ void fAbout::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void fAbout::showEvent(QShowEvent* event)
+{
+    // Sent after the box's window is made and before it is mapped, when the window manager reads its hints.
+    QDialog::showEvent(event);
+    WindowDecorations::StateTitleOnly(*this);
 }
 
 }  // namespace corridane

@@ -4,6 +4,7 @@
 #include "app/QtSettingsStore.h"
 #include "app/QtWindowSystem.h"
 #include "app/SpriteSheetLoader.h"
+#include "app/XdgEnvironment.h"
 #include "audio/AudioSystem.h"
 #include "maze/modGame.h"
 
@@ -20,6 +21,8 @@
 
 namespace {
 
+constexpr int BadUsage = 2;   // the exit code of a command line the program does not take
+
 constexpr std::string_view Usage =
     "Usage: corridane [--help] [--version]\n"
     "A top-down maze game with a built-in maze editor.\n"
@@ -31,20 +34,26 @@ constexpr std::string_view Usage =
     "from $XDG_DATA_HOME/corridane (~/.local/share/corridane) first and then from the shipped files;\n"
     "levels the editor saves go to $XDG_DATA_HOME/corridane.\n";
 
-// Answers --help and --version before any window opens; returns the exit code when one was given.
-std::optional<int> AnswerInformationOption(int argc, char* argv[])
+// Answers the command line before any window opens, and before Qt could abort on an option it does not know
+// when there is no display: --help and --version are answered, anything else is refused with the usage.
+// Returns the exit code when the program is to end.
+std::optional<int> AnswerCommandLine(int argc, char* argv[])
 {
     if (argc < 2) return std::nullopt;
     const std::string_view option = argv[1];
-    if (option == "--help") {
+    if (argc == 2 && option == "--help") {
         std::cout << Usage;
         return EXIT_SUCCESS;
     }
-    if (option == "--version") {
+    if (argc == 2 && option == "--version") {
         std::cout << "corridane " CORRIDANE_VERSION "\n";
         return EXIT_SUCCESS;
     }
-    return std::nullopt;
+    // The first argument that is not understood: an answered option takes nothing after it.
+    const bool answered = option == "--help" || option == "--version";
+    const std::string_view refused = answered ? std::string_view(argv[2]) : option;
+    std::cerr << "corridane: unknown option '" << refused << "'\n" << Usage;
+    return BadUsage;
 }
 
 // The program's folder: the executable's own when it holds the game's files, otherwise the player's data
@@ -64,7 +73,8 @@ int main(int argc, char* argv[])
 {
     using namespace corridane;
 
-    if (const std::optional<int> exitCode = AnswerInformationOption(argc, argv)) return *exitCode;
+    if (const std::optional<int> exitCode = AnswerCommandLine(argc, argv)) return *exitCode;
+    XdgEnvironment::ForgetRelativeBaseFolders();
 
     QApplication application(argc, argv);
     // The settings are kept under the executable's own name; the game window's close ends the program.
@@ -89,6 +99,7 @@ int main(int argc, char* argv[])
     QtWindowSystem windowSystem;
 
     GameWindow window(game, sheets, audio, dialogs, windowSystem);
+    dialogs.SetOwner(&window);
     QObject::connect(&window, &GameWindow::quitRequested, &application, [&windowSystem] {
         windowSystem.RequestQuit();
         QCoreApplication::quit();

@@ -374,7 +374,7 @@ void fEditMaze::ShowRestoredStep(std::string caption)
 void fEditMaze::mmSaveCustom_Click()
 {
     // The name box starts empty: a suggested ".mze" alone would name a hidden file.
-    std::string path = editorDialogs_.SaveFile("Save Custom Level...", MazeFilter, CustomFolder(), "");
+    std::string path = editorDialogs_.SaveFile("Save Custom Level...", MazeFilter, game_.Files.CustomSaveFolder(), "");
     if (path.empty()) return;
     // SaveCustomMaze adds ".mze" to path when it lacks it, so the message names the file really tried.
     if (header_.SaveCustomMaze(path) != 0) ReportSaveFailure(path);

@@ -353,7 +353,9 @@ void fGame::WinSequence()
 {
     services_.sound.StopMusic();
     hud_.Hide(GameControl::StatusBar1);
-    hud_.Hide(GameControl::Frame1);
+    // The bomb picture and counter lie above the title picture: they go with the top bar.
+    for (GameControl control : {GameControl::Frame1, GameControl::picBomb, GameControl::picDisplay})
+        hud_.Hide(control);
     services_.window.SetPointer(PointerShape::Hourglass);
     services_.window.Pause(1);
     services_.window.ProcessPendingEvents();

@@ -53,9 +53,17 @@ fs::path ProgramFiles::CustomFolder() const
     for (const fs::path& folder : readFolders_) {
         fs::path custom = folder / CustomFolderName;
         std::error_code error;
-        if (fs::is_directory(custom, error)) return custom;
+        if (fs::is_directory(custom, error) && !fs::is_empty(custom, error)) return custom;
     }
     return readFolders_.back() / CustomFolderName;
+}
+
+fs::path ProgramFiles::CustomSaveFolder() const
+{
+    fs::path custom = readFolders_.front() / CustomFolderName;
+    std::error_code error;
+    fs::create_directories(custom, error);
+    return custom;
 }
 
 }  // namespace corridane

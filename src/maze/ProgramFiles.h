@@ -37,9 +37,14 @@ public:
     // The folders read from, in the order they are looked at.
     const std::vector<std::filesystem::path>& ReadFolders() const { return readFolders_; }
 
-    // Where the custom levels' dialogs start: the "custom" folder of the first folder that has one, or
-    // the last folder's "custom" when none has.
+    // Where the dialogs that open custom levels start: the "custom" folder of the first folder whose
+    // "custom" holds anything, or the last folder's "custom" when none does. So an installed game shows
+    // the shipped samples until the player has custom levels of their own.
     std::filesystem::path CustomFolder() const;
+
+    // Where the dialog that saves custom levels starts: the "custom" folder of the folder that takes
+    // writes, created, with its parents, when missing.
+    std::filesystem::path CustomSaveFolder() const;
 
 private:
     std::vector<std::filesystem::path> readFolders_;   // the first is also the one written to

@@ -1,5 +1,6 @@
 // The game window offscreen: start-up, levels chosen through the menus and dialogs, keys, HUD and reopening.
 #include "DialogAnswerer.h"
+#include "GameWindowServices.h"
 #include "app/EditorWindow.h"
 #include "app/GameWindow.h"
 #include "app/fAbout.h"
@@ -43,7 +44,7 @@ constexpr int EntranceX = 10, EntranceY = 10;
 constexpr int WallX = 12, WallY = 9, WallTile = 25;
 constexpr QRgb TitleColour = 0xC81E5A;   // the title picture's fill, (200, 30, 90)
 
-class GameWindowTest : public ::testing::Test {
+class GameWindowTest : public ::testing::Test, protected GameWindowServices {
 protected:
     void SetUp() override
     {
@@ -161,14 +162,6 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    QTemporaryDir folder;
-    QTemporaryDir config;
-    modGame game{folder.path().toStdString()};
-    SpriteSheets sheets;
-    QtDialogs dialogs;
-    QtWindowSystem windowSystem;
-    std::unique_ptr<QtSettingsStore> store;
-    std::unique_ptr<AudioSystem> audio;
     std::unique_ptr<GameWindow> window;
 };
 

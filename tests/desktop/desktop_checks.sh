@@ -7,6 +7,9 @@
 #   desktop_checks.sh metainfo METAINFO_FILE DESKTOP_FILE HICOLOR_FOLDER SCREENSHOTS_FOLDER VERSION
 #     the AppStream metainfo is clean alone and beside the entry and the icons in an installed layout,
 #     lists VERSION among its releases and shows screenshots that are committed
+#   desktop_checks.sh options GAME
+#     without a display, the game answers --help and --version, and refuses anything else with its usage
+#     on standard error and exit status 2
 #   desktop_checks.sh man VERSION MAZE_TOOL PAGE...
 #     each manual page renders without a warning, has a NAME line for whatis and names VERSION; the
 #     level tool's page covers every command its usage text lists
@@ -96,9 +99,28 @@ check_man() {
   [ -n "${command:-}" ] || fail "no command found in the usage text of $maze_tool"
 }
 
+check_options() {
+  local game=$1 status
+  local -a no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+  "${no_display[@]}" "$game" --help >"$work/out" 2>"$work/err" || fail "--help exited with $?"
+  grep -q '^Usage: corridane' "$work/out" && [ ! -s "$work/err" ] || fail "--help does not print the usage alone"
+  "${no_display[@]}" "$game" --version | grep -qx 'corridane [0-9.]*' || fail "--version"
+  local arguments
+  for arguments in "--bogus" "-x" "level1" "--help --bogus" "--version extra"; do
+    status=0
+    # shellcheck disable=SC2086 # each case is a list of arguments
+    "${no_display[@]}" "$game" $arguments >"$work/out" 2>"$work/err" || status=$?
+    [ "$status" -eq 2 ] || fail "corridane $arguments exited with $status, not 2"
+    [ ! -s "$work/out" ] || fail "corridane $arguments printed on standard output: $(cat "$work/out")"
+    grep -q "^corridane: unknown option '" "$work/err" && grep -q '^Usage: corridane' "$work/err" ||
+      fail "corridane $arguments did not print the usage on standard error: $(cat "$work/err")"
+  done
+}
+
 case ${1:-} in
   entry) shift; check_entry "$@" ;;
   metainfo) shift; check_metainfo "$@" ;;
   man) shift; check_man "$@" ;;
-  *) fail "usage: $0 entry|metainfo|man ..." ;;
+  options) shift; check_options "$@" ;;
+  *) fail "usage: $0 entry|metainfo|man|options ..." ;;
 esac

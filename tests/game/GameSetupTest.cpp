@@ -73,12 +73,14 @@ TEST_F(GameSetupTest, SelectLevelRunsTheSetUpStepsInOrder)
 
 TEST_F(GameSetupTest, WinningStopsThePlayAndKeepsTheLevel)
 {
-    Play({"S.E"});
-    Press("RR");
+    // A bomb picked up on the way: its picture and counter go with the top bar, leaving the title clear.
+    Play({"S*.E"});
+    Press("RRRR");
+    ASSERT_EQ(state.numBombs, 1);
 
-    const Log tail(services.log.end() - 10, services.log.end());
+    const Log tail(services.log.end() - 12, services.log.end());
     const Log expected = {
-        "StopMusic", "Hide StatusBar1", "Hide Frame1",
+        "StopMusic", "Hide StatusBar1", "Hide Frame1", "Hide picBomb", "Hide picDisplay",
         "Pointer Hourglass", "Pause 1", "Pump",
         "Wave win.wav sync",
         "Show picSplash", "Restart off", "Pointer Default",
@@ -87,7 +89,9 @@ TEST_F(GameSetupTest, WinningStopsThePlayAndKeepsTheLevel)
     EXPECT_EQ(state.blnPlaying, False16);
     EXPECT_EQ(state.intLevel, 1);
     EXPECT_EQ(logic.Hud().Caption(), "Corridane - Level 1");
-    EXPECT_EQ(Player(), std::make_pair(2, 0));
+    EXPECT_EQ(Player(), std::make_pair(3, 0));
+    for (GameControl control : {GameControl::picBomb, GameControl::picDisplay})
+        EXPECT_FALSE(logic.Hud().IsVisible(control)) << static_cast<int>(control);
 
     services.ClearLog();
     Press("LLB");

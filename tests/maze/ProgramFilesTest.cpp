@@ -67,8 +67,11 @@ TEST_F(ProgramFilesTest, InstalledFilesAreReadFromThePlayerFirstAndWrittenOnlyTh
     EXPECT_EQ(files.WritePath("Maze3.mze"), player / "Maze3.mze");
     EXPECT_TRUE(fs::is_directory(player)) << "the player's folder is made for the first write";
     Touch(player / "title.pic");
-    fs::create_directory(player / "custom");
     EXPECT_EQ(files.ReadPath("title.pic"), player / "title.pic");
+    EXPECT_EQ(files.CustomSaveFolder(), player / "custom");
+    EXPECT_TRUE(fs::is_directory(player / "custom")) << "the player's custom folder is made for a save";
+    EXPECT_EQ(files.CustomFolder(), shipped / "custom") << "the player's custom folder is still empty";
+    Touch(player / "custom" / "Mine.mze");
     EXPECT_EQ(files.CustomFolder(), player / "custom");
 }
 

@@ -5,14 +5,20 @@
 #include "app/EditorWindow.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QTest>
 #include <QWindow>
+
+#include <xcb/xcb.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace corridane {
 namespace {
@@ -69,6 +75,34 @@ protected:
         ADD_FAILURE() << "no menu item " << caption.toStdString();
     }
 
+    // Where the window system shows window's client area, as the X server sees it; nothing off X.
+    static std::optional<QPoint> PlacedOnScreen(const QWidget& window)
+    {
+        if (QGuiApplication::platformName() != QStringLiteral("xcb")) return std::nullopt;
+        xcb_connection_t* connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> reply(
+            xcb_translate_coordinates_reply(
+                connection,
+                xcb_translate_coordinates(connection, static_cast<xcb_window_t>(window.winId()), root, 0, 0),
+                nullptr),
+            &std::free);
+        if (!reply) return std::nullopt;
+        return QPoint(reply->dst_x, reply->dst_y);
+    }
+
+    // Moves window near the screen's top left corner. On X, waits until it stands there: a window manager
+    // moves a window when it gets to the request, and a dialog opened before that would centre on the old place.
+    static void MoveToCorner(QWidget& window)
+    {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const std::optional<QPoint> before = PlacedOnScreen(window);
+        window.move(20, 20);
+        if (before) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return PlacedOnScreen(window) != before; }, 5000));
+        }
+    }
+
     // The box belonged to window for Qt and for the window system, and opened over it.
     static void ExpectOwnedBy(const SeenBox& box, QWidget& window)
     {
@@ -86,7 +120,7 @@ TEST_F(DialogOwnerTest, OopsAfterSelectLevelBelongsToTheGameWindowMovedToACorner
 {
     const std::unique_ptr<GameWindow> opened = services.OpenWindow();
     GameWindow& window = *opened;
-    window.move(20, 20);
+    MoveToCorner(window);
 
     InputThenMessage answers(QStringLiteral("77"), QMessageBox::Ok);
     Choose(window, QStringLiteral("Select Level"));
@@ -100,7 +134,7 @@ TEST_F(DialogOwnerTest, TheSaveQuestionBelongsToTheEditorWindow)
 {
     auto* editor = services.NewEditor();
     editor->show();
-    editor->move(20, 20);
+    MoveToCorner(*editor);
 
     InputThenMessage answers(QStringLiteral("3"), QMessageBox::No);
     Choose(*editor, QStringLiteral("Save"));

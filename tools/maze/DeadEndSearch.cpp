@@ -4,8 +4,10 @@
 #include "LevelRules.h"
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace corridane {
@@ -20,6 +22,13 @@ constexpr std::size_t RegionCacheCells = std::size_t{1} << 22;
 struct Region {
     std::vector<int> Cells;   // the first is the cell walked from
     bool Wins = false;
+};
+
+struct PairHash {
+    std::size_t operator()(const std::pair<std::uint64_t, std::uint32_t>& key) const
+    {
+        return std::hash<std::uint64_t>{}(key.first * 0x9e3779b97f4a7c15ull ^ key.second);
+    }
 };
 
 class Search {
@@ -76,7 +85,10 @@ private:
     {
         return states_.capacity() * sizeof(PlayState) + parents_.capacity() * sizeof(std::uint32_t) +
                moves_.capacity() + wins_.capacity() / 8 + edges_.capacity() * sizeof(std::uint32_t) +
-               (firstEdge_.capacity() + pressedAt_.capacity() + entries_.capacity()) * sizeof(std::uint32_t) +
+               (firstEdge_.capacity() + pressedAt_.capacity() + entries_.capacity() + layings_.capacity()) *
+                   sizeof(std::uint32_t) +
+               litIds_.size() * (sizeof(std::pair<const std::pair<std::uint64_t, std::uint32_t>, std::uint32_t>) + EntryOverhead) +
+               litIds_.bucket_count() * sizeof(void*) +
                (ids_.size() + regionOf_.size()) *
                    (sizeof(std::pair<const std::uint64_t, std::uint32_t>) + EntryOverhead) +
                (ids_.bucket_count() + regionOf_.bucket_count()) * sizeof(void*) + rules_.MemoryUsed();
@@ -100,16 +112,25 @@ private:
         }
     }
 
-    // A state with a bomb burning, where every step burns the fuse and so the player's cell counts.
+    // A state with a bomb burning, where every step burns the fuse and so the player's cell counts. Such a
+    // state is met first with the most fuse it can have after its bomb was laid, and a tick changes
+    // nothing but the fuse, so the ticks are one run up to the blast; an arrow pressed after some ticks
+    // leads where the same arrow pressed first and the ticks after it lead.
     void FollowLit(std::uint32_t id)
     {
-        for (const PlayMove& move : rules_.Moves(states_[id])) {
+        const PlayState state = states_[id];
+        for (const PlayMove& move : rules_.Moves(state)) {
+            if (move.Key == LevelRules::TickKey) continue;
             if (move.Wins) {
                 wins_[id] = true;
                 continue;
             }
-            if (!Follow(id, move, states_[id].Cell)) return;
+            if (!Follow(id, move, state.Cell)) return;
         }
+        PlayState lastFrame = state;
+        lastFrame.Fuse = PlayRules::BlastFuse + 1;
+        for (const PlayMove& move : rules_.Moves(lastFrame))
+            if (move.Key == LevelRules::TickKey && !Follow(id, move, state.Cell)) return;
     }
 
     bool Follow(std::uint32_t id, const PlayMove& move, int pressedAt)
@@ -120,26 +141,47 @@ private:
     }
 
     // The number of state, adding it when it is new; nothing when the world table is full. A state with no
-    // bomb burning is known by its region's smallest cell.
+    // bomb burning is known by its region's smallest cell; one with a bomb burning by the bomb's laying,
+    // the world and the cell, whatever the fuse.
     std::optional<std::uint32_t> Meet(PlayState state, std::uint32_t parent, char move, int pressedAt)
     {
         const int entry = state.Cell;
-        if (state.Fuse == 0) state.Cell = static_cast<std::uint16_t>(SmallestCellOf(state.World, entry));
-        const auto key = LevelRules::KeyOf(state);
-        if (!key) {
-            overflow_ = true;
-            return std::nullopt;
+        const auto id = static_cast<std::uint32_t>(states_.size());
+        bool added = false;
+        std::uint32_t found = id;
+        if (state.Fuse == 0 || move == LevelRules::SpaceKey) {
+            if (state.Fuse == 0) state.Cell = static_cast<std::uint16_t>(SmallestCellOf(state.World, entry));
+            const auto key = LevelRules::KeyOf(state);
+            if (!key) {
+                overflow_ = true;
+                return std::nullopt;
+            }
+            const auto it = ids_.try_emplace(*key, id);
+            added = it.second;
+            found = it.first->second;
         }
-        const auto [it, added] = ids_.try_emplace(*key, static_cast<std::uint32_t>(states_.size()));
+        const std::uint32_t laying = move == LevelRules::SpaceKey ? found : state.Fuse > 0 ? layings_[parent] : 0;
+        if (state.Fuse > 0) {
+            const auto it = litIds_.try_emplace(LitKey(laying, state), id);
+            added = it.second;
+            found = it.first->second;
+        }
         if (added) {
             states_.push_back(state);
             parents_.push_back(parent);
             moves_.push_back(move);
             pressedAt_.push_back(static_cast<std::uint32_t>(pressedAt));
             entries_.push_back(static_cast<std::uint32_t>(entry));
+            layings_.push_back(laying);
             wins_.push_back(false);
         }
-        return it->second;
+        return found;
+    }
+
+    // The key of a state with a bomb burning: the state where the bomb was laid, the world and the cell.
+    static std::pair<std::uint64_t, std::uint32_t> LitKey(std::uint32_t laying, const PlayState& state)
+    {
+        return {(static_cast<std::uint64_t>(laying) << 32) | state.World, state.Cell};
     }
 
     int SmallestCellOf(std::uint32_t world, int cell)
@@ -235,7 +277,9 @@ private:
         for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
             const auto pressedAt = static_cast<int>(pressedAt_[*it]);
             if (states_[parent].Fuse == 0) keys += Walk(states_[parent].World, static_cast<int>(entries_[parent]), pressedAt);
-            keys.push_back(moves_[*it]);
+            // A tick leads to a state with no bomb burning only as the run of ticks up to the blast.
+            const bool ticksToBlast = moves_[*it] == LevelRules::TickKey;
+            keys.append(ticksToBlast ? states_[parent].Fuse - PlayRules::BlastFuse : 1, moves_[*it]);
             parent = *it;
         }
         return keys;
@@ -252,6 +296,8 @@ private:
     std::vector<std::uint32_t> edges_;       // the states each state leads to, state after state
     std::vector<std::uint32_t> firstEdge_;   // where each state's edges begin in edges_
     std::unordered_map<std::uint64_t, std::uint32_t> ids_;
+    std::vector<std::uint32_t> layings_;   // for a state with a bomb burning, the state where it was laid
+    std::unordered_map<std::pair<std::uint64_t, std::uint32_t>, std::uint32_t, PairHash> litIds_;
     std::unordered_map<std::uint64_t, std::uint32_t> regionOf_;   // a region's smallest cell by world and cell
     std::vector<std::uint32_t> seen_;   // the stamp of the last walk that reached each cell
     std::vector<int> cameFrom_;

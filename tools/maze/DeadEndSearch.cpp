@@ -16,7 +16,7 @@ namespace {
 constexpr std::size_t MemoryCheckEvery = 4096;
 constexpr std::size_t EntryOverhead = 2 * sizeof(void*);
 // Above this many cells the table of regions met is emptied and filled again as regions are met anew.
-constexpr std::size_t RegionCacheCells = std::size_t{1} << 22;
+constexpr std::size_t RegionCacheCells = std::size_t{1} << 18;
 
 // The cells the player walks to from one cell while no bomb burns, and whether one step more wins.
 struct Region {

@@ -113,9 +113,9 @@ private:
     }
 
     // A state with a bomb burning, where every step burns the fuse and so the player's cell counts. Such a
-    // state is met first with the most fuse it can have after its bomb was laid, and a tick changes
-    // nothing but the fuse, so the ticks are one run up to the blast; an arrow pressed after some ticks
-    // leads where the same arrow pressed first and the ticks after it lead.
+    // state keeps the fuse it was first met with, the most it can have after its bomb was laid: with more
+    // fuse the player does all it could with less, by ticking first. A tick changes nothing but the fuse,
+    // so the ticks are one run up to the blast.
     void FollowLit(std::uint32_t id)
     {
         const PlayState state = states_[id];

@@ -1,8 +1,10 @@
 // Tests of the level analysis: par, mechanics needed, and dead ends checked on the game's own logic.
 #include "LevelFixture.h"
 
+#include "DeadEndSearch.h"
 #include "LevelAnalyzer.h"
 #include "LevelPlayer.h"
+#include "LevelRules.h"
 #include "LevelSolver.h"
 
 namespace corridane {
@@ -112,6 +114,22 @@ TEST_F(LevelAnalyzerTest, FindsTheWaysToGetStuck)
         ASSERT_EQ(analysis.Unwinnable, Verdict::Yes) << map;
         ExpectStuckAfter(map, analysis.UnwinnableKeys);
     }
+}
+
+TEST_F(LevelAnalyzerTest, SearchesARoomWithTwoBombsWholeWithinAFewStatesAndGetsStuckPastABlast)
+{
+    // Both bombs wasted, the second laid only after the first has gone off, and the box against the wall
+    // stays: the keys walk, wait out a fuse and walk again. Every cell of the room with every fuse of a
+    // burning bomb would be hundreds of thousands of states.
+    const std::string map = "##########\n#@**.....#\n#........#\n#........#\n#........#\n#........#\n"
+                            "#......$##\n#######>##\n##########\n";
+    SearchLimits limits;
+    limits.MaxStates = 100'000;
+    const DeadEndResult stuck = DeadEndSearch::Find(Parse(Source(map)), limits);
+    ASSERT_TRUE(stuck.Complete) << stuck.States;
+    ASSERT_TRUE(stuck.Keys);
+    EXPECT_NE(stuck.Keys->find(LevelRules::TickKey), std::string::npos) << *stuck.Keys;
+    ExpectStuckAfter(map, *stuck.Keys);
 }
 
 TEST_F(LevelAnalyzerTest, AnUnsolvableLevelIsStuckFromTheStart)

@@ -4,8 +4,10 @@
 #include "LevelRules.h"
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace corridane {
@@ -13,10 +15,28 @@ namespace {
 
 constexpr std::size_t MemoryCheckEvery = 4096;
 constexpr std::size_t EntryOverhead = 2 * sizeof(void*);
+// Above this many cells the table of regions met is emptied and filled again as regions are met anew.
+constexpr std::size_t RegionCacheCells = std::size_t{1} << 18;
+
+// The cells the player walks to from one cell while no bomb burns, and whether one step more wins.
+struct Region {
+    std::vector<int> Cells;   // the first is the cell walked from
+    bool Wins = false;
+};
+
+struct PairHash {
+    std::size_t operator()(const std::pair<std::uint64_t, std::uint32_t>& key) const
+    {
+        return std::hash<std::uint64_t>{}(key.first * 0x9e3779b97f4a7c15ull ^ key.second);
+    }
+};
 
 class Search {
 public:
-    Search(const LevelData& level, const SearchLimits& limits) : limits_(limits), rules_(level) {}
+    Search(const LevelData& level, const SearchLimits& limits)
+        : limits_(limits), rules_(level), seen_(CellGrid::CellCount, 0), cameFrom_(CellGrid::CellCount, -1)
+    {
+    }
 
     DeadEndResult Run()
     {
@@ -31,20 +51,14 @@ public:
             result.Complete = true;
             return result;
         }
-        Meet(rules_.Start(), 0, '\0');
+        const PlayState start = rules_.Start();
+        Meet(start, 0, '\0', start.Cell);
         firstEdge_.push_back(0);
         for (std::uint32_t id = 0; id < states_.size(); ++id) {
             if (id % MemoryCheckEvery == 0) result.PeakBytes = std::max(result.PeakBytes, MemoryUsed());
             if (result.PeakBytes > limits_.MaxBytes) return Stopped(result, SearchStop::Memory);
-            for (const PlayMove& move : rules_.Moves(states_[id])) {
-                if (move.Wins) {
-                    wins_[id] = true;
-                    continue;
-                }
-                const auto to = Meet(move.To, id, move.Key);
-                if (!to) break;
-                edges_.push_back(*to);
-            }
+            if (states_[id].Fuse == 0) FollowCalm(id);
+            else FollowLit(id);
             firstEdge_.push_back(static_cast<std::uint32_t>(edges_.size()));
             if (overflow_) return Stopped(result, SearchStop::Memory);
             if (states_.size() > limits_.MaxStates) return Stopped(result, SearchStop::States);
@@ -71,27 +85,158 @@ private:
     {
         return states_.capacity() * sizeof(PlayState) + parents_.capacity() * sizeof(std::uint32_t) +
                moves_.capacity() + wins_.capacity() / 8 + edges_.capacity() * sizeof(std::uint32_t) +
-               firstEdge_.capacity() * sizeof(std::uint32_t) +
-               ids_.size() * (sizeof(std::pair<const std::uint64_t, std::uint32_t>) + EntryOverhead) +
-               ids_.bucket_count() * sizeof(void*) + rules_.MemoryUsed();
+               (firstEdge_.capacity() + pressedAt_.capacity() + entries_.capacity() + layings_.capacity()) *
+                   sizeof(std::uint32_t) +
+               litIds_.size() * (sizeof(std::pair<const std::pair<std::uint64_t, std::uint32_t>, std::uint32_t>) + EntryOverhead) +
+               litIds_.bucket_count() * sizeof(void*) +
+               (ids_.size() + regionOf_.size()) *
+                   (sizeof(std::pair<const std::uint64_t, std::uint32_t>) + EntryOverhead) +
+               (ids_.bucket_count() + regionOf_.bucket_count()) * sizeof(void*) + rules_.MemoryUsed();
     }
 
-    // The number of state, adding it when it is new; nothing when the world table is full.
-    std::optional<std::uint32_t> Meet(const PlayState& state, std::uint32_t parent, char move)
+    // A state with no bomb burning: the whole region the player walks in. Every press there that changes
+    // the world, from any cell of the region, leads on; walking leads nowhere new.
+    void FollowCalm(std::uint32_t id)
     {
-        const auto key = LevelRules::KeyOf(state);
-        if (!key) {
-            overflow_ = true;
-            return std::nullopt;
+        const PlayState state = states_[id];
+        const Region region = RegionOf(state.World, state.Cell);
+        wins_[id] = region.Wins;
+        for (const int cell : region.Cells) {
+            PlayState at = state;
+            at.Cell = static_cast<std::uint16_t>(cell);
+            for (const PlayMove& move : rules_.Moves(at)) {
+                const bool walks = move.To.World == state.World && move.To.Fuse == 0;
+                if (move.Wins || walks) continue;
+                if (!Follow(id, move, cell)) return;
+            }
         }
-        const auto [it, added] = ids_.try_emplace(*key, static_cast<std::uint32_t>(states_.size()));
+    }
+
+    // A state with a bomb burning, where every step burns the fuse and so the player's cell counts. Such a
+    // state keeps the fuse it was first met with, the most it can have after its bomb was laid: with more
+    // fuse the player does all it could with less, by ticking first. A tick changes nothing but the fuse,
+    // so the ticks are one run up to the blast.
+    void FollowLit(std::uint32_t id)
+    {
+        const PlayState state = states_[id];
+        for (const PlayMove& move : rules_.Moves(state)) {
+            if (move.Key == LevelRules::TickKey) continue;
+            if (move.Wins) {
+                wins_[id] = true;
+                continue;
+            }
+            if (!Follow(id, move, state.Cell)) return;
+        }
+        PlayState lastFrame = state;
+        lastFrame.Fuse = PlayRules::BlastFuse + 1;
+        for (const PlayMove& move : rules_.Moves(lastFrame))
+            if (move.Key == LevelRules::TickKey && !Follow(id, move, state.Cell)) return;
+    }
+
+    bool Follow(std::uint32_t id, const PlayMove& move, int pressedAt)
+    {
+        const auto to = Meet(move.To, id, move.Key, pressedAt);
+        if (to) edges_.push_back(*to);
+        return to.has_value();
+    }
+
+    // The number of state, adding it when it is new; nothing when the world table is full. A state with no
+    // bomb burning is known by its region's smallest cell; one with a bomb burning by the bomb's laying,
+    // the world and the cell, whatever the fuse.
+    std::optional<std::uint32_t> Meet(PlayState state, std::uint32_t parent, char move, int pressedAt)
+    {
+        const int entry = state.Cell;
+        const auto id = static_cast<std::uint32_t>(states_.size());
+        bool added = false;
+        std::uint32_t found = id;
+        if (state.Fuse == 0 || move == LevelRules::SpaceKey) {
+            if (state.Fuse == 0) state.Cell = static_cast<std::uint16_t>(SmallestCellOf(state.World, entry));
+            const auto key = LevelRules::KeyOf(state);
+            if (!key) {
+                overflow_ = true;
+                return std::nullopt;
+            }
+            const auto it = ids_.try_emplace(*key, id);
+            added = it.second;
+            found = it.first->second;
+        }
+        const std::uint32_t laying = move == LevelRules::SpaceKey ? found : state.Fuse > 0 ? layings_[parent] : 0;
+        if (state.Fuse > 0) {
+            const auto it = litIds_.try_emplace(LitKey(laying, state), id);
+            added = it.second;
+            found = it.first->second;
+        }
         if (added) {
             states_.push_back(state);
             parents_.push_back(parent);
             moves_.push_back(move);
+            pressedAt_.push_back(static_cast<std::uint32_t>(pressedAt));
+            entries_.push_back(static_cast<std::uint32_t>(entry));
+            layings_.push_back(laying);
             wins_.push_back(false);
         }
-        return it->second;
+        return found;
+    }
+
+    // The key of a state with a bomb burning: the state where the bomb was laid, the world and the cell.
+    static std::pair<std::uint64_t, std::uint32_t> LitKey(std::uint32_t laying, const PlayState& state)
+    {
+        return {(static_cast<std::uint64_t>(laying) << 32) | state.World, state.Cell};
+    }
+
+    int SmallestCellOf(std::uint32_t world, int cell)
+    {
+        const auto known = regionOf_.find(CellKey(world, cell));
+        if (known != regionOf_.end()) return static_cast<int>(known->second);
+        const Region region = RegionOf(world, cell);
+        const int smallest = *std::min_element(region.Cells.begin(), region.Cells.end());
+        if (regionOf_.size() + region.Cells.size() > RegionCacheCells) regionOf_.clear();
+        for (const int member : region.Cells) regionOf_.emplace(CellKey(world, member), smallest);
+        return smallest;
+    }
+
+    static std::uint64_t CellKey(std::uint32_t world, int cell)
+    {
+        return (static_cast<std::uint64_t>(world) << 32) | static_cast<std::uint32_t>(cell);
+    }
+
+    // The cells walked to from cell in world, breadth first, each remembering the cell it was reached from.
+    Region RegionOf(std::uint32_t world, int cell)
+    {
+        const LevelWorld& cells = rules_.WorldAt(world);
+        ++stamp_;
+        Region region;
+        region.Cells.push_back(cell);
+        seen_[static_cast<std::size_t>(cell)] = stamp_;
+        cameFrom_[static_cast<std::size_t>(cell)] = -1;
+        for (std::size_t i = 0; i < region.Cells.size(); ++i) {
+            for (const auto& direction : LevelRules::Directions) {
+                const int next = LevelRules::Neighbour(region.Cells[i], direction);
+                if (next < 0 || seen_[static_cast<std::size_t>(next)] == stamp_ || rules_.CodeAt(cells, next) >= 0) continue;
+                if (next == rules_.Exit()) {
+                    region.Wins = true;
+                    continue;
+                }
+                seen_[static_cast<std::size_t>(next)] = stamp_;
+                cameFrom_[static_cast<std::size_t>(next)] = region.Cells[i];
+                region.Cells.push_back(next);
+            }
+        }
+        return region;
+    }
+
+    // The arrows of a shortest walk from one cell to another of the same region.
+    std::string Walk(std::uint32_t world, int from, int to)
+    {
+        RegionOf(world, from);
+        std::string reversed;
+        for (int cell = to; cell != from; cell = cameFrom_[static_cast<std::size_t>(cell)]) {
+            const int back = cameFrom_[static_cast<std::size_t>(cell)];
+            const auto step = std::find_if(LevelRules::Directions.begin(), LevelRules::Directions.end(),
+                                           [&](const LevelRules::Direction& d) { return LevelRules::Neighbour(back, d) == cell; });
+            reversed.push_back(step->key);
+        }
+        return {reversed.rbegin(), reversed.rend()};
     }
 
     // Which states can still reach a win: those with a winning key, and backwards along every edge.
@@ -121,11 +266,23 @@ private:
         return alive;
     }
 
-    std::string KeysTo(std::uint32_t id) const
+    // The keys that reach state id: in a region, the walk from where the player came in to where the next
+    // key was pressed, then that key.
+    std::string KeysTo(std::uint32_t id)
     {
-        std::string reversed;
-        for (; id != 0; id = parents_[id]) reversed.push_back(moves_[id]);
-        return {reversed.rbegin(), reversed.rend()};
+        std::vector<std::uint32_t> chain;
+        for (; id != 0; id = parents_[id]) chain.push_back(id);
+        std::string keys;
+        std::uint32_t parent = 0;
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+            const auto pressedAt = static_cast<int>(pressedAt_[*it]);
+            if (states_[parent].Fuse == 0) keys += Walk(states_[parent].World, static_cast<int>(entries_[parent]), pressedAt);
+            // A tick leads to a state with no bomb burning only as the run of ticks up to the blast.
+            const bool ticksToBlast = moves_[*it] == LevelRules::TickKey;
+            keys.append(ticksToBlast ? states_[parent].Fuse - PlayRules::BlastFuse : 1, moves_[*it]);
+            parent = *it;
+        }
+        return keys;
     }
 
     SearchLimits limits_;
@@ -133,10 +290,18 @@ private:
     std::vector<PlayState> states_;
     std::vector<std::uint32_t> parents_;
     std::vector<char> moves_;
+    std::vector<std::uint32_t> pressedAt_;   // the cell the key leading to each state was pressed on
+    std::vector<std::uint32_t> entries_;     // the cell the player stood on when each state was met
     std::vector<bool> wins_;
     std::vector<std::uint32_t> edges_;       // the states each state leads to, state after state
     std::vector<std::uint32_t> firstEdge_;   // where each state's edges begin in edges_
     std::unordered_map<std::uint64_t, std::uint32_t> ids_;
+    std::vector<std::uint32_t> layings_;   // for a state with a bomb burning, the state where it was laid
+    std::unordered_map<std::pair<std::uint64_t, std::uint32_t>, std::uint32_t, PairHash> litIds_;
+    std::unordered_map<std::uint64_t, std::uint32_t> regionOf_;   // a region's smallest cell by world and cell
+    std::vector<std::uint32_t> seen_;   // the stamp of the last walk that reached each cell
+    std::vector<int> cameFrom_;
+    std::uint32_t stamp_ = 0;
     bool overflow_ = false;
 };
 

@@ -12,16 +12,19 @@ namespace corridane {
 
 struct DeadEndResult {
     bool Complete = false;                  // every reachable state was met, so the answer is proved
-    std::optional<std::string> Keys;        // when complete: the shortest keys to a state with no win left
+    std::optional<std::string> Keys;        // when complete: keys that reach a state with no win left
+                                            // (a real string, walks included, not always the shortest)
     std::size_t States = 0;                 // states met
     SearchStop Stop = SearchStop::None;
     std::size_t PeakBytes = 0;
 };
 
-// Meets every state of LevelRules reachable from the start, breadth first, keeping each state's keys; then
+// Meets every state of LevelRules reachable from the start, breadth first, keeping how each was reached; then
 // marks, backwards from every key that wins, the states that can still win. The first state met that
-// cannot is the dead end nearest the start. Every key of play is a choice, wasteful ones too: a key taken
-// while one of its colour is held, a door opened for nothing, a bomb laid where it clears nothing.
+// cannot is the dead end reported. While no bomb burns, the cells the player walks to are one state; while
+// one burns, a state is its bomb's laying, the world and the cell, met first with the most fuse left. Every
+// key of play is a choice, wasteful ones too: a key taken while one of its colour is held, a door opened
+// for nothing, a bomb laid where it clears nothing.
 class DeadEndSearch {
 public:
     static DeadEndResult Find(const LevelData& level, const SearchLimits& limits);

@@ -383,7 +383,7 @@ void fGame::LayBomb()
 void fGame::FuseStep()
 {
     if (State.bombFuse <= 0) return;
-    if (State.bombBlink == 1) view_.DrawLitBomb(State.header, State.bombX, State.bombY);
+    DrawLitBombInItsBlink();
     const PlayRules::Burn burn = PlayRules::BurnFuse(State.bombFuse);
     State.bombFuse = burn.fuse;
     if (!burn.goesOff) return;
@@ -414,24 +414,24 @@ void fGame::DoBomb(const std::int16_t& sX, const std::int16_t& sY)
 
 // ----- drawing -----
 
-void fGame::RenderGame()
+void fGame::RenderGame() { DrawFrame(FuseDuringFrame::Burns); }
+
+void fGame::DrawFrame(FuseDuringFrame fuse)
 {
     view_.DrawBoard(game_.Maze, State.Seen, State.header);
-    FuseStep();
+    if (fuse == FuseDuringFrame::Burns) {
+        FuseStep();
+    } else {
+        DrawLitBombInItsBlink();
+    }
     view_.DrawExitMarker(State.Seen, State.header);
     view_.DrawPlayer(State.header, State.PlayerX, State.PlayerY, State.intFacing);
     view_.Present();
 }
 
-// The frame as the window showed it when the state was last drawn: like RenderGame, but the lit bomb
-// only shows and its fuse does not burn.
-void fGame::DrawStillFrame()
+void fGame::DrawLitBombInItsBlink()
 {
-    view_.DrawBoard(game_.Maze, State.Seen, State.header);
     if (State.bombFuse > 0 && State.bombBlink == 1) view_.DrawLitBomb(State.header, State.bombX, State.bombY);
-    view_.DrawExitMarker(State.Seen, State.header);
-    view_.DrawPlayer(State.header, State.PlayerX, State.PlayerY, State.intFacing);
-    view_.Present();
 }
 
 // ----- undo and redo of steps -----
@@ -443,12 +443,12 @@ bool fGame::StepsUsable() const
 
 void fGame::UndoStep()
 {
-    if (StepsUsable() && steps_.Undo()) DrawStillFrame();
+    if (StepsUsable() && steps_.Undo()) DrawFrame(FuseDuringFrame::Still);
 }
 
 void fGame::RedoStep()
 {
-    if (StepsUsable() && steps_.Redo()) DrawStillFrame();
+    if (StepsUsable() && steps_.Redo()) DrawFrame(FuseDuringFrame::Still);
 }
 
 // ----- helpers -----

@@ -145,7 +145,10 @@ private:
 
     void HandleKey(std::int16_t keyCode);
     bool StepsUsable() const;
-    void DrawStillFrame();
+    // Whether a frame burns the lit bomb's fuse (play) or only shows the bomb as last drawn (undo, redo).
+    enum class FuseDuringFrame { Burns, Still };
+    void DrawFrame(FuseDuringFrame fuse);
+    void DrawLitBombInItsBlink();
     bool SetMaze(int x, int y, std::int16_t code) { return steps_.Write(StepHistory::Layer::Maze, x, y, code); }
     bool SetSeen(int x, int y, std::int16_t seen) { return steps_.Write(StepHistory::Layer::Seen, x, y, seen); }
     void BeginSetupRun();

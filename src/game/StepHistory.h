@@ -49,9 +49,6 @@ public:
     // Empties both lists and forgets the press in progress, whose end then records nothing.
     void Clear();
 
-    bool CanUndo() const { return !undo_.empty(); }
-    bool CanRedo() const { return !redo_.empty(); }
-
 private:
     struct CellChange {
         Layer layer;

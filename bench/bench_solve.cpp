@@ -1,7 +1,7 @@
 // Benchmarks of the level solver on the hardest shipped level, beside a flood fill of the same board, and
 // of a bounded analysis of a hostile board with thousands of boxes and Explosives.
-#include "LevelAnalyzer.h"
-#include "LevelSolver.h"
+#include "solver/LevelAnalyzer.h"
+#include "solver/LevelSolver.h"
 #include "LevelSource.h"
 #include "RatioReporter.h"
 

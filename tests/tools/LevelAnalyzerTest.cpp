@@ -1,11 +1,11 @@
 // Tests of the level analysis: par, mechanics needed, and dead ends checked on the game's own logic.
 #include "LevelFixture.h"
 
-#include "DeadEndSearch.h"
-#include "LevelAnalyzer.h"
+#include "solver/DeadEndSearch.h"
+#include "solver/LevelAnalyzer.h"
 #include "LevelPlayer.h"
-#include "LevelRules.h"
-#include "LevelSolver.h"
+#include "solver/LevelRules.h"
+#include "solver/LevelSolver.h"
 
 namespace corridane {
 namespace {

@@ -1,7 +1,7 @@
 // Tests of the check command: what it finds in a level file and how it answers.
 #include "LevelFixture.h"
 
-#include "LevelCheck.h"
+#include "solver/LevelCheck.h"
 #include "MazeTool.h"
 
 #include "maze/Maze.h"

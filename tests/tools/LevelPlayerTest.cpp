@@ -2,7 +2,7 @@
 #include "LevelFixture.h"
 
 #include "LevelPlayer.h"
-#include "LevelSolver.h"
+#include "solver/LevelSolver.h"
 #include "MazeTool.h"
 
 #include "maze/Maze.h"

@@ -2,7 +2,7 @@
 #include "LevelFixture.h"
 
 #include "LevelPlayer.h"
-#include "LevelSolver.h"
+#include "solver/LevelSolver.h"
 
 namespace corridane {
 namespace {

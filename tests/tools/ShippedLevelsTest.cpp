@@ -2,10 +2,10 @@
 // needs exactly the mechanics it declares that it teaches; levels 9 to 24 come in rising order of par.
 #include "LevelFixture.h"
 
-#include "LevelAnalyzer.h"
-#include "LevelCheck.h"
+#include "solver/LevelAnalyzer.h"
+#include "solver/LevelCheck.h"
 #include "LevelPlayer.h"
-#include "LevelSolver.h"
+#include "solver/LevelSolver.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,8 +1,8 @@
 // The readable text form of a level that designers write, and its translation into grid and header.
 #pragma once
 
-#include "LevelData.h"
-#include "Mechanics.h"
+#include "solver/LevelData.h"
+#include "solver/Mechanics.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,12 +1,12 @@
 // Argument handling and output of each level tool command.
 #include "MazeTool.h"
 
-#include "LevelAnalyzer.h"
-#include "LevelCheck.h"
+#include "solver/LevelAnalyzer.h"
+#include "solver/LevelCheck.h"
 #include "LevelFile.h"
 #include "LevelPlayer.h"
 #include "LevelRenderer.h"
-#include "LevelSolver.h"
+#include "solver/LevelSolver.h"
 #include "LevelSource.h"
 
 #include "app/SpriteSheetLoader.h"

@@ -1,5 +1,5 @@
 // Names of the mechanics and the text of a set of them.
-#include "Mechanics.h"
+#include "solver/Mechanics.h"
 
 #include <algorithm>
 

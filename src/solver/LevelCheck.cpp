@@ -1,5 +1,5 @@
 // The checks a level must pass before it ships.
-#include "LevelCheck.h"
+#include "solver/LevelCheck.h"
 
 #include "maze/Maze.h"
 

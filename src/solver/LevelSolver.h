@@ -1,10 +1,10 @@
 // Finding a shortest key string that wins a level, by searching over the game's own rules.
 #pragma once
 
-#include "LevelData.h"
-#include "LevelRules.h"
-#include "Mechanics.h"
-#include "SearchLimits.h"
+#include "solver/LevelData.h"
+#include "solver/LevelRules.h"
+#include "solver/Mechanics.h"
+#include "solver/SearchLimits.h"
 
 #include <cstddef>
 #include <string>

@@ -1,5 +1,5 @@
 // The default memory bound of the level tool's searches, from the machine's memory.
-#include "SearchLimits.h"
+#include "solver/SearchLimits.h"
 
 #include <algorithm>
 #include <unistd.h>

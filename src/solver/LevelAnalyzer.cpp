@@ -1,8 +1,8 @@
 // The searches behind a level's analysis: a shortest solution, solutions without a mechanic, and states
 // from which no solution is left, all under the game's real rules.
-#include "LevelAnalyzer.h"
+#include "solver/LevelAnalyzer.h"
 
-#include "DeadEndSearch.h"
+#include "solver/DeadEndSearch.h"
 
 #include <algorithm>
 #include <sstream>

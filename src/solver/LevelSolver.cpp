@@ -1,5 +1,5 @@
 // A* search over the rules of play for a shortest winning key string.
-#include "LevelSolver.h"
+#include "solver/LevelSolver.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // A breadth-first walk through every reachable state of play, then a backward pass from the wins.
-#include "DeadEndSearch.h"
+#include "solver/DeadEndSearch.h"
 
-#include "LevelRules.h"
+#include "solver/LevelRules.h"
 
 #include <algorithm>
 #include <functional>

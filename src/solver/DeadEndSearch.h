@@ -1,8 +1,8 @@
 // Looking for a way to make a level unwinnable under the game's real rules.
 #pragma once
 
-#include "LevelData.h"
-#include "SearchLimits.h"
+#include "solver/LevelData.h"
+#include "solver/SearchLimits.h"
 
 #include <cstddef>
 #include <optional>

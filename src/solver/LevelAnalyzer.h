@@ -1,9 +1,9 @@
 // Analysing a level: its par, the mechanics it needs, and whether play can make it unwinnable.
 #pragma once
 
-#include "LevelData.h"
-#include "LevelSolver.h"
-#include "Mechanics.h"
+#include "solver/LevelData.h"
+#include "solver/LevelSolver.h"
+#include "solver/Mechanics.h"
 
 #include <array>
 #include <cstddef>

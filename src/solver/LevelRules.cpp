@@ -1,5 +1,5 @@
 // The searches' model of play: every key on a level under the game's own decisions, and the table of worlds.
-#include "LevelRules.h"
+#include "solver/LevelRules.h"
 
 #include "maze/Maze.h"
 

@@ -57,6 +57,7 @@ public:
         for (std::uint32_t id = 0; id < states_.size(); ++id) {
             if (id % MemoryCheckEvery == 0) result.PeakBytes = std::max(result.PeakBytes, MemoryUsed());
             if (result.PeakBytes > limits_.MaxBytes) return Stopped(result, SearchStop::Memory);
+            if (id % MemoryCheckEvery == 0 && limits_.Cancelled()) return Stopped(result, SearchStop::Cancelled);
             if (states_[id].Fuse == 0) FollowCalm(id);
             else FollowLit(id);
             firstEdge_.push_back(static_cast<std::uint32_t>(edges_.size()));

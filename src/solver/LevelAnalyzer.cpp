@@ -30,7 +30,13 @@ const char* VerdictName(Verdict verdict)
 // Which bound stopped a search, for the text.
 const char* BoundReached(SearchStop stop)
 {
-    return stop == SearchStop::Memory ? "the memory bound was reached" : "the state bound was reached";
+    switch (stop) {
+    case SearchStop::Memory: return "the memory bound was reached";
+    case SearchStop::Cancelled: return "the search was cancelled";
+    case SearchStop::States:
+    case SearchStop::None: break;
+    }
+    return "the state bound was reached";
 }
 
 const char* JsonBool(bool value) { return value ? "true" : "false"; }

@@ -62,6 +62,7 @@ public:
                 if (result.States % MemoryCheckEvery == 0) result.PeakBytes = std::max(result.PeakBytes, MemoryUsed());
                 if (result.States >= limits_.MaxStates) return Stopped(result, SearchStop::States);
                 if (result.PeakBytes > limits_.MaxBytes) return Stopped(result, SearchStop::Memory);
+                if (result.States % MemoryCheckEvery == 0 && limits_.Cancelled()) return Stopped(result, SearchStop::Cancelled);
                 ++result.States;
                 const std::size_t before = offered_;
                 if (const auto won = Expand(id)) {

@@ -36,20 +36,18 @@ std::optional<std::int16_t> OriginFor(int cell, int pixel)
     return static_cast<std::int16_t>(origin);
 }
 
-// An arrow key: the facing it sets and the direction of its target cell.
-struct ArrowKey {
-    std::int16_t keyCode;
-    std::int16_t facing;
-    int dx;
-    int dy;
-};
-// In the order the key handler tests them: Up, Down, Left, Right.
-constexpr std::array<ArrowKey, 4> ArrowKeys{{
-    {fGame::KeyUp, Facing::Up, 0, -1},
-    {fGame::KeyDown, Facing::Down, 0, 1},
-    {fGame::KeyLeft, Facing::Left, -1, 0},
-    {fGame::KeyRight, Facing::Right, 1, 0},
-}};
+// What a key code is to the rules of play.
+PlayInput InputOf(std::int16_t keyCode)
+{
+    switch (keyCode) {
+    case fGame::KeyUp: return PlayInput::Up;
+    case fGame::KeyDown: return PlayInput::Down;
+    case fGame::KeyLeft: return PlayInput::Left;
+    case fGame::KeyRight: return PlayInput::Right;
+    case fGame::KeySpace: return PlayInput::Space;
+    default: return PlayInput::OtherKey;
+    }
+}
 
 }  // namespace
 
@@ -86,19 +84,59 @@ void fGame::Form_KeyDown(std::int16_t keyCode, std::int16_t /*shift*/)
 
 void fGame::HandleKey(std::int16_t keyCode)
 {
-    if (keyCode == KeySpace) LayBomb();
-    for (const ArrowKey& arrow : ArrowKeys) {
-        if (keyCode == arrow.keyCode && !StepOrBump(arrow.facing, arrow.dx, arrow.dy)) return;
-    }
-    ExitTest();
+    const PressOutcome press = PlayStep::Press(game_.Maze, Position(), InputOf(keyCode));
+    Apply(press);
+    if (press.recentres && !CentreViewOnPlayer()) return;
+    if (press.drawsFrame) RenderGame();
+    if (press.exitTest) ExitTest();
 }
 
 void fGame::tmrBomb_Timer()
 {
     if (!hud_.BombTimerOn()) return;
     const Handling handling(handling_);
-    State.bombBlink = State.bombBlink == 0 ? 1 : 0;
-    RenderGame();
+    const PressOutcome tick = PlayStep::Press(game_.Maze, Position(), PlayInput::Tick);
+    Apply(tick);
+    if (tick.drawsFrame) RenderGame();
+}
+
+PlayPosition fGame::Position() const
+{
+    return {State.PlayerX, State.PlayerY, State.intFacing, State.HasKey,   State.numBombs,
+            State.bombX,   State.bombY,   State.bombFuse,  State.bombBlink, hud_.BombTimerOn()};
+}
+
+void fGame::Apply(const PressOutcome& press)
+{
+    for (const PlaySound sound : press.sounds) PlayWave(PlayStep::WaveFile(sound));
+    const PlayPosition& after = press.after;
+    State.PlayerX = after.PlayerX;
+    State.PlayerY = after.PlayerY;
+    State.intFacing = after.intFacing;
+    State.HasKey = after.HasKey;
+    State.numBombs = after.numBombs;
+    State.bombX = after.bombX;
+    State.bombY = after.bombY;
+    State.bombFuse = after.bombFuse;
+    State.bombBlink = after.bombBlink;
+    for (const HudEvent& event : press.hud) ApplyHud(event);
+    for (const CellWrite& write : press.cells) SetMaze(write.x, write.y, write.code);
+    for (const CellAt& cell : press.revealed) SetSeen(cell.x, cell.y, True16);
+}
+
+void fGame::ApplyHud(const HudEvent& event)
+{
+    switch (event.change) {
+    case HudChange::ShowKey: hud_.Show(KeyIndicators[static_cast<std::size_t>(event.colour)]); break;
+    case HudChange::HideKey: hud_.Hide(KeyIndicators[static_cast<std::size_t>(event.colour)]); break;
+    case HudChange::ShowBombCounter:
+        hud_.Show(GameControl::picBomb);
+        hud_.Show(GameControl::picDisplay);
+        break;
+    case HudChange::CounterText: hud_.SetCounterText(CounterText(State.numBombs)); break;
+    case HudChange::TimerOn: hud_.SetBombTimer(true); break;
+    case HudChange::TimerOff: hud_.SetBombTimer(false); break;
+    }
 }
 
 // ----- level commands -----
@@ -250,97 +288,18 @@ void fGame::EndWithoutLevel(std::int16_t requested)
 
 // ----- keys and items -----
 
-bool fGame::StepOrBump(std::int16_t facing, int dx, int dy)
-{
-    State.intFacing = facing;
-    const int targetX = State.PlayerX + dx;
-    const int targetY = State.PlayerY + dy;
-    const std::optional<std::int16_t> code = game_.Maze.At(targetX, targetY);
-    if (!code) return false;
-    const std::optional<std::int16_t> item = CheckItem(*code);
-    if (!item) return false;
-
-    switch (*item) {
-    case ItemUsedUp:
-        SetMaze(targetX, targetY, CellCode::Floor);
-        RenderGame();
-        return false;
-    case ItemBlocked:
-        RenderGame();
-        return false;
-    case ItemBox: {
-        const int behindX = targetX + dx;
-        const int behindY = targetY + dy;
-        const std::optional<std::int16_t> behind = game_.Maze.At(behindX, behindY);
-        if (!behind) return false;
-        if (PlayRules::PushGoes(behind)) {
-            PushBox(targetX, targetY, behindX, behindY);
-            return false;
-        }
-        break;   // the box stays and blocks like a wall
-    }
-    default:
-        break;
-    }
-
-    if (*code < 0) {
-        State.PlayerX = static_cast<std::int16_t>(targetX);
-        State.PlayerY = static_cast<std::int16_t>(targetY);
-        RevealAround(targetX, targetY);
-    }
-    if (!CentreViewOnPlayer()) return false;
-    RenderGame();
-    return true;
-}
-
-void fGame::PushBox(int boxX, int boxY, int toX, int toY)
-{
-    PlayWave("action.wav");
-    SetMaze(boxX, boxY, CellCode::Floor);
-    SetMaze(toX, toY, CellCode::MoveableBox);
-    SetSeen(toX, toY, True16);
-    RenderGame();
-}
-
 std::optional<std::int16_t> fGame::CheckItem(std::int16_t code)
 {
-    const PlayRules::Item item = PlayRules::ItemOf(code);
-    switch (item.kind) {
-    case PlayRules::ItemKind::Box: return ItemBox;
-    case PlayRules::ItemKind::Explosive: return TakeExplosive();
-    case PlayRules::ItemKind::Door: return OpenDoor(item.colour);
-    case PlayRules::ItemKind::Key: return TakeKey(item.colour);
-    case PlayRules::ItemKind::None: break;
+    const PlayRules::ItemKind kind = PlayRules::ItemOf(code).kind;
+    if (kind == PlayRules::ItemKind::Box) return ItemBox;
+    if (kind == PlayRules::ItemKind::None) return ItemNone;
+    const PressOutcome use = PlayStep::UseItem(Position(), code);
+    Apply(use);
+    switch (use.action) {
+    case PressAction::Locked: return ItemBlocked;
+    case PressAction::Refused: return std::nullopt;
+    default: return ItemUsedUp;
     }
-    return ItemNone;
-}
-
-std::int16_t fGame::OpenDoor(int colour)
-{
-    if (State.HasKey[colour] != True16) return ItemBlocked;
-    PlayWave("door.wav");
-    State.HasKey[colour] = False16;
-    hud_.Hide(KeyIndicators[colour]);
-    return ItemUsedUp;
-}
-
-std::int16_t fGame::TakeKey(int colour)
-{
-    PlayWave("key.wav");
-    hud_.Show(KeyIndicators[colour]);
-    State.HasKey[colour] = True16;
-    return ItemUsedUp;
-}
-
-std::optional<std::int16_t> fGame::TakeExplosive()
-{
-    PlayWave("retrieve.wav");
-    if (!PlayRules::CanTakeExplosive(State.numBombs)) return std::nullopt;
-    ++State.numBombs;
-    hud_.Show(GameControl::picBomb);
-    hud_.Show(GameControl::picDisplay);
-    hud_.SetCounterText(CounterText(State.numBombs));
-    return ItemUsedUp;
 }
 
 void fGame::ExitTest()
@@ -368,18 +327,6 @@ void fGame::WinSequence()
 
 // ----- bombs -----
 
-void fGame::LayBomb()
-{
-    if (!PlayRules::CanLayBomb(State.numBombs, State.bombFuse)) return;
-    --State.numBombs;
-    hud_.SetCounterText(CounterText(State.numBombs));
-    State.bombX = State.PlayerX;
-    State.bombY = State.PlayerY;
-    State.bombFuse = BombFuseFrames;
-    State.bombBlink = 0;
-    hud_.SetBombTimer(true);
-}
-
 void fGame::FuseStep()
 {
     if (State.bombFuse <= 0) return;
@@ -396,13 +343,10 @@ void fGame::DoBomb(const std::int16_t& sX, const std::int16_t& sY)
 {
     const int centreX = sX;
     const int centreY = sY;
-    constexpr int reach = PlayRules::BlastReach;
-    for (int i = centreX - reach; i <= centreX + reach; ++i)
-        for (int j = centreY - reach; j <= centreY + reach; ++j)
-            if (const auto code = game_.Maze.At(i, j); code && PlayRules::BlastClears(*code))
-                SetMaze(i, j, CellCode::Floor);
+    for (const CellWrite& write : PlayStep::BlastWrites(game_.Maze, centreX, centreY))
+        SetMaze(write.x, write.y, write.code);
 
-    PlayWaveDirect("bomb.wav", WaveMode::Async);
+    PlayWaveDirect(PlayStep::WaveFile(PlaySound::Bomb), WaveMode::Async);
     for (int k = 0; k < ExplosionFrames; ++k) {
         RenderGame();
         view_.DrawExplosionFrame(State.header, k, sX, sY);

@@ -6,6 +6,7 @@
 #include "game/GameState.h"
 #include "game/GameView.h"
 #include "game/PlayRules.h"
+#include "game/PlayStep.h"
 #include "game/StepHistory.h"
 #include "maze/modGame.h"
 
@@ -156,15 +157,13 @@ private:
     void EndWithoutLevel(std::int16_t requested);
     bool StopForQuit();
     void StartChosenLevel();
-    bool StepOrBump(std::int16_t facing, int dx, int dy);
-    void PushBox(int boxX, int boxY, int toX, int toY);
-    void LayBomb();
+    // The rules' view of the state, and a press's or tick's changes made through the step history.
+    PlayPosition Position() const;
+    void Apply(const PressOutcome& press);
+    void ApplyHud(const HudEvent& event);
     void ExitTest();
     void WinSequence();
     void FuseStep();
-    std::int16_t OpenDoor(int colour);
-    std::int16_t TakeKey(int colour);
-    std::optional<std::int16_t> TakeExplosive();
     bool CentreViewOnPlayer();
     void RevealAround(int x, int y);
     // The sounds of play go through the sound service's PlayWave, which looks at the Sounds option; the

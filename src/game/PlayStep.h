@@ -1,0 +1,253 @@
+// The rules engine of play: what one key press or one tick of the bomb timer changes, shared by the game and the searches.
+#pragma once
+
+#include "game/PlayRules.h"
+#include "game/ShortList.h"
+#include "maze/Maze.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace corridane {
+
+// The part of the game state that the rules read and write, beside the grid.
+struct PlayPosition {
+    std::int16_t PlayerX = 0;
+    std::int16_t PlayerY = 0;
+    std::int16_t intFacing = 0;
+    std::array<std::int16_t, 4> HasKey{};   // -1 when the key of that colour is held
+    std::int16_t numBombs = 0;
+    std::int16_t bombX = 0;
+    std::int16_t bombY = 0;
+    std::int16_t bombFuse = 0;
+    std::int16_t bombBlink = 0;
+    bool timerOn = false;                   // the bomb timer ticks
+
+    bool operator==(const PlayPosition&) const = default;
+};
+
+// What reaches the rules: a key of play or a tick of the bomb timer.
+enum class PlayInput : std::uint8_t { Up, Down, Left, Right, Space, Tick, OtherKey };
+
+// The sounds play asks for, by what happened.
+enum class PlaySound : std::uint8_t { Door, Key, Retrieve, Action, Bomb };
+
+// A change of the heads-up display, in the order the rules make them.
+enum class HudChange : std::uint8_t {
+    ShowKey,           // the key indicator of colour
+    HideKey,
+    ShowBombCounter,   // the bomb icon and the counter panel
+    CounterText,       // the counter now reads numBombs followed by "x"
+    TimerOn,           // the bomb timer starts ticking
+    TimerOff,
+};
+struct HudEvent {
+    HudChange change;
+    std::int8_t colour = -1;   // for ShowKey and HideKey
+};
+
+struct CellWrite {
+    int x;
+    int y;
+    std::int16_t code;
+};
+struct CellAt {
+    int x;
+    int y;
+};
+
+// What a press did, for callers that tell them apart (the searches count mechanics by it).
+enum class PressAction : std::uint8_t {
+    Nothing,   // Space that lays nothing, another key, or a tick while the timer is off
+    Turned,    // the target, or the cell a box would go to, lies off the board: only the facing changes
+    Refused,   // an Explosive that the bomb count cannot take: its sound plays and the press ends there
+    Walked,
+    Bumped,    // a wall, a code without a rule or a box that does not move: the player stays
+    Locked,    // a door whose key is not held
+    Opened,    // a door opened with its key
+    Taken,     // a key or an Explosive taken
+    Pushed,
+    Laid,
+    Ticked,
+};
+
+// One press or tick before the frame it may draw.
+struct PressOutcome {
+    PlayPosition after;
+    PressAction action = PressAction::Nothing;
+    ShortList<CellWrite, 2> cells;   // grid writes, in order
+    ShortList<CellAt, 9> revealed;   // fog cells that become revealed (all on the board)
+    ShortList<PlaySound, 1> sounds;
+    ShortList<HudEvent, 3> hud;
+    bool recentres = false;          // the view is centred on the player before the frame
+    bool drawsFrame = false;         // a frame follows, which burns a lit bomb's fuse
+    bool exitTest = false;           // standing on the exit then wins
+};
+
+// One press or tick with its frame and, when that frame sets off the lit bomb, the blast.
+struct StepOutcome {
+    PlayPosition after;
+    PressAction action = PressAction::Nothing;
+    ShortList<CellWrite, 11> cells;   // the press's writes, then the blast's
+    ShortList<CellAt, 9> revealed;
+    ShortList<PlaySound, 2> sounds;
+    ShortList<HudEvent, 4> hud;
+    bool recentres = false;
+    bool drawsFrame = false;
+    bool blasted = false;
+    bool exitTest = false;
+};
+
+// The rules of play as pure functions of a board and a position. Board is any type with
+// `std::optional<std::int16_t> At(int x, int y) const` that gives nothing off the board. The game applies a
+// press through its step history, view and sounds, and draws the frame itself, whose fuse step is BurnFuse
+// and whose blast is BlastWrites; the searches take the whole Step and apply it to their own world.
+class PlayStep {
+public:
+    // The wave file of a sound, as the game reads it from its folder.
+    static const char* WaveFile(PlaySound sound);
+
+    // What the key or tick does up to its frame: the arrows turn and then walk, bump, open, take or push;
+    // Space lays a bomb; a tick toggles the blink. Keys other than the arrows and Space only reach the exit
+    // test.
+    template <class Board>
+    static PressOutcome Press(const Board& board, const PlayPosition& before, PlayInput input)
+    {
+        PressOutcome out;
+        out.after = before;
+        switch (input) {
+        case PlayInput::Tick: Tick(out); break;
+        case PlayInput::Space: LayBomb(out); break;
+        case PlayInput::OtherKey: out.exitTest = true; break;
+        default: Arrow(board, input, out); break;
+        }
+        return out;
+    }
+
+    // What pressing into a cell holding an item's code does to the position: an Explosive, a door or a key
+    // is taken or opened when it can be (Taken, Opened), a door whose key is not held is Locked, an
+    // Explosive that the count cannot take is Refused. Nothing for a box or a code without a rule.
+    static PressOutcome UseItem(const PlayPosition& before, std::int16_t code);
+
+    // The cells a blast on (x, y) clears: every Moveable Box of the 3 by 3 block that lies on the board,
+    // columns outer and rows inner.
+    template <class Board>
+    static ShortList<CellWrite, 9> BlastWrites(const Board& board, int x, int y)
+    {
+        ShortList<CellWrite, 9> writes;
+        constexpr int reach = PlayRules::BlastReach;
+        for (int i = x - reach; i <= x + reach; ++i)
+            for (int j = y - reach; j <= y + reach; ++j)
+                if (const auto code = board.At(i, j); code && PlayRules::BlastClears(*code))
+                    writes.push_back({i, j, CellCode::Floor});
+        return writes;
+    }
+
+    // The whole press or tick as the game plays it: the press, then its frame's fuse step, and when that
+    // frame sets the bomb off, the blast with the first frame of its animation, which burns the last unit.
+    template <class Board>
+    static StepOutcome Step(const Board& board, const PlayPosition& before, PlayInput input)
+    {
+        const PressOutcome press = Press(board, before, input);
+        StepOutcome out;
+        out.after = press.after;
+        out.action = press.action;
+        for (const CellWrite& write : press.cells) out.cells.push_back(write);
+        out.revealed = press.revealed;
+        for (const PlaySound sound : press.sounds) out.sounds.push_back(sound);
+        for (const HudEvent& event : press.hud) out.hud.push_back(event);
+        out.recentres = press.recentres;
+        out.drawsFrame = press.drawsFrame;
+        out.exitTest = press.exitTest;
+        if (press.drawsFrame) BurnInFrame(WithWrites<Board>{board, out.cells}, out);
+        return out;
+    }
+
+private:
+    struct ArrowKey {
+        std::int16_t facing;
+        int dx;
+        int dy;
+    };
+    static ArrowKey ArrowOf(PlayInput input);
+
+    // The board as it reads once the writes listed so far are made.
+    template <class Board>
+    struct WithWrites {
+        const Board& board;
+        const ShortList<CellWrite, 11>& writes;
+        std::optional<std::int16_t> At(int x, int y) const
+        {
+            for (std::size_t i = writes.size(); i-- > 0;)
+                if (writes[i].x == x && writes[i].y == y) return writes[i].code;
+            return board.At(x, y);
+        }
+    };
+
+    static void Tick(PressOutcome& out);
+    static void LayBomb(PressOutcome& out);
+    // An Explosive, a door or a key: false when the press ends without using the cell up.
+    static bool UseItemOf(const PlayRules::Item& item, PressOutcome& out);
+    static void RevealAround(int x, int y, PressOutcome& out);
+
+    template <class Board>
+    static void Arrow(const Board& board, PlayInput input, PressOutcome& out)
+    {
+        PlayPosition& position = out.after;
+        const ArrowKey arrow = ArrowOf(input);
+        position.intFacing = arrow.facing;
+        const int targetX = position.PlayerX + arrow.dx;
+        const int targetY = position.PlayerY + arrow.dy;
+        const std::optional<std::int16_t> code = board.At(targetX, targetY);
+        out.action = PressAction::Turned;
+        if (!code) return;
+        const PlayRules::Item item = PlayRules::ItemOf(*code);
+        if (item.kind == PlayRules::ItemKind::Box) {
+            const int behindX = targetX + arrow.dx;
+            const int behindY = targetY + arrow.dy;
+            const std::optional<std::int16_t> behind = board.At(behindX, behindY);
+            if (!behind) return;
+            if (PlayRules::PushGoes(behind)) {
+                out.action = PressAction::Pushed;
+                out.sounds.push_back(PlaySound::Action);
+                out.cells.push_back({targetX, targetY, CellCode::Floor});
+                out.cells.push_back({behindX, behindY, CellCode::MoveableBox});
+                out.revealed.push_back({behindX, behindY});
+                out.drawsFrame = true;
+                return;
+            }
+        } else if (item.kind != PlayRules::ItemKind::None) {
+            if (UseItemOf(item, out)) out.cells.push_back({targetX, targetY, CellCode::Floor});
+            return;
+        }
+        if (*code < 0) {
+            position.PlayerX = static_cast<std::int16_t>(targetX);
+            position.PlayerY = static_cast<std::int16_t>(targetY);
+            RevealAround(targetX, targetY, out);
+            out.action = PressAction::Walked;
+        } else {
+            out.action = PressAction::Bumped;
+        }
+        out.recentres = true;
+        out.drawsFrame = true;
+        out.exitTest = true;
+    }
+
+    template <class Board>
+    static void BurnInFrame(const Board& board, StepOutcome& out)
+    {
+        PlayPosition& position = out.after;
+        const PlayRules::Burn burn = PlayRules::BurnFuse(position.bombFuse);
+        position.bombFuse = burn.fuse;
+        if (!burn.goesOff) return;
+        for (const CellWrite& write : BlastWrites(board, position.bombX, position.bombY)) out.cells.push_back(write);
+        out.sounds.push_back(PlaySound::Bomb);
+        position.bombFuse = PlayRules::BurnFuse(position.bombFuse).fuse;
+        out.hud.push_back({HudChange::TimerOff});
+        position.timerOn = false;
+        out.blasted = true;
+    }
+};
+
+}  // namespace corridane

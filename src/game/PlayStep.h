@@ -96,6 +96,7 @@ struct StepOutcome {
     bool recentres = false;
     bool drawsFrame = false;
     bool blasted = false;
+    int cleared = 0;                  // boxes the blast cleared
     bool exitTest = false;
 };
 
@@ -241,7 +242,10 @@ private:
         const PlayRules::Burn burn = PlayRules::BurnFuse(position.bombFuse);
         position.bombFuse = burn.fuse;
         if (!burn.goesOff) return;
-        for (const CellWrite& write : BlastWrites(board, position.bombX, position.bombY)) out.cells.push_back(write);
+        for (const CellWrite& write : BlastWrites(board, position.bombX, position.bombY)) {
+            out.cells.push_back(write);
+            ++out.cleared;
+        }
         out.sounds.push_back(PlaySound::Bomb);
         position.bombFuse = PlayRules::BurnFuse(position.bombFuse).fuse;
         out.hud.push_back({HudChange::TimerOff});

@@ -1,9 +1,11 @@
 // The searches' model of play: every key on a level under the game's own decisions, and the table of worlds.
 #include "solver/LevelRules.h"
 
+#include "game/GameState.h"
 #include "maze/Maze.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 
@@ -93,109 +95,135 @@ void LevelRules::SetCode(LevelWorld& world, int cell, std::int16_t code) const
     }
 }
 
+namespace {
+
+// A world as the rules engine reads it: the level as loaded with the world's changes over it.
+class WorldBoard {
+public:
+    WorldBoard(const LevelRules& rules, const LevelWorld& world) : rules_(rules), world_(world) {}
+    std::optional<std::int16_t> At(int x, int y) const
+    {
+        if (!CellGrid::OnBoard(x, y)) return std::nullopt;
+        return rules_.CodeAt(world_, LevelRules::IndexOf(x, y));
+    }
+
+private:
+    const LevelRules& rules_;
+    const LevelWorld& world_;
+};
+
+constexpr std::array<PlayInput, 4> ArrowInputs{PlayInput::Up, PlayInput::Down, PlayInput::Left, PlayInput::Right};
+
+std::optional<Mechanic> MechanicOf(PressAction action)
+{
+    switch (action) {
+    case PressAction::Opened: return Mechanic::Keys;
+    case PressAction::Pushed: return Mechanic::Boxes;
+    case PressAction::Laid: return Mechanic::Bombs;
+    default: return std::nullopt;
+    }
+}
+
+// Presses that change nothing but the facing, or nothing a tick would not change as well.
+bool ChangesNothingOfItsOwn(PressAction action)
+{
+    return action == PressAction::Nothing || action == PressAction::Turned || action == PressAction::Refused ||
+           action == PressAction::Bumped || action == PressAction::Locked;
+}
+
+}  // namespace
+
+PlayPosition LevelRules::PositionOf(const PlayState& state) const
+{
+    const LevelWorld& world = worlds_[state.World];
+    PlayPosition position;
+    position.PlayerX = static_cast<std::int16_t>(state.Cell / Size);
+    position.PlayerY = static_cast<std::int16_t>(state.Cell % Size);
+    for (int colour = 0; colour < 4; ++colour)
+        position.HasKey[static_cast<std::size_t>(colour)] = (world.Keys >> colour) & 1 ? True16 : False16;
+    position.numBombs = static_cast<std::int16_t>(world.Bombs);
+    if (state.Fuse > 0) {
+        position.bombX = static_cast<std::int16_t>(state.BombCell / Size);
+        position.bombY = static_cast<std::int16_t>(state.BombCell % Size);
+    }
+    position.bombFuse = state.Fuse;
+    position.timerOn = state.Fuse > 0;
+    return position;
+}
+
+StepOutcome LevelRules::Outcome(const PlayState& state, PlayInput input) const
+{
+    return PlayStep::Step(WorldBoard(*this, worlds_[state.World]), PositionOf(state), input);
+}
+
+PlayState LevelRules::StateAfter(const PlayState& state, const StepOutcome& outcome)
+{
+    const LevelWorld& world = worlds_[state.World];
+    const PlayPosition& after = outcome.after;
+    std::uint8_t keys = 0;
+    for (int colour = 0; colour < 4; ++colour)
+        if (after.HasKey[static_cast<std::size_t>(colour)] == True16) keys = static_cast<std::uint8_t>(keys | (1 << colour));
+    PlayState next;
+    next.World = state.World;
+    if (!outcome.cells.empty() || keys != world.Keys || after.numBombs != world.Bombs) {
+        LevelWorld changed = world;
+        for (const CellWrite& write : outcome.cells) SetCode(changed, IndexOf(write.x, write.y), write.code);
+        changed.Keys = keys;
+        changed.Bombs = static_cast<std::uint16_t>(after.numBombs);
+        next.World = Intern(std::move(changed));
+    }
+    next.Cell = static_cast<std::uint16_t>(IndexOf(after.PlayerX, after.PlayerY));
+    next.Fuse = static_cast<std::uint8_t>(std::max<std::int16_t>(after.bombFuse, 0));
+    if (next.Fuse > 0) next.BombCell = static_cast<std::uint16_t>(IndexOf(after.bombX, after.bombY));
+    return next;
+}
+
+std::optional<PlayMove> LevelRules::Offered(const PlayState& state, PlayInput input, char key, bool spareLitBomb)
+{
+    const StepOutcome outcome = Outcome(state, input);
+    if (ChangesNothingOfItsOwn(outcome.action)) return std::nullopt;
+    const std::optional<Mechanic> uses = MechanicOf(outcome.action);
+    if (uses && forbidden_.Has(*uses)) return std::nullopt;
+    const bool useful = bombs_ == Bombs::Useful;
+    if (useful && outcome.action == PressAction::Laid &&
+        !BombCanClear(worlds_[state.World], state.Cell, state.Cell, PlayRules::FramesToBlast))
+        return std::nullopt;
+    const bool judged = useful && !(spareLitBomb && state.Fuse > 0);
+    if (judged && outcome.blasted && outcome.cleared == 0) return std::nullopt;
+    const PlayState next = StateAfter(state, outcome);
+    // A bomb that can no longer clear anything before its blast leads to no shortest solution.
+    if (judged && outcome.action != PressAction::Laid && next.Fuse > 0 &&
+        !BombCanClear(worlds_[next.World], next.BombCell, next.Cell, next.Fuse - PlayRules::BlastFuse))
+        return std::nullopt;
+    const bool wins = outcome.exitTest && exit_ >= 0 && next.Cell == exit_;
+    return PlayMove{next, key, uses, wins};
+}
+
 std::vector<PlayMove> LevelRules::Moves(const PlayState& state)
 {
     std::vector<PlayMove> moves;
-    for (const auto& direction : Directions)
-        if (auto move = Arrow(state, direction)) moves.push_back(*move);
-    const LevelWorld& world = worlds_[state.World];
-    if (!forbidden_.Has(Mechanic::Bombs) && PlayRules::CanLayBomb(static_cast<std::int16_t>(world.Bombs), state.Fuse) &&
-        (bombs_ == Bombs::Any || BombCanClear(world, state.Cell, state.Cell, PlayRules::FramesToBlast))) {
-        LevelWorld next = world;
-        --next.Bombs;
-        PlayState laid = state;
-        laid.World = Intern(std::move(next));
-        laid.BombCell = state.Cell;
-        laid.Fuse = PlayRules::FuseAtLaying;
-        moves.push_back({laid, SpaceKey, Mechanic::Bombs, false});
-    }
-    if (state.Fuse > 0 && bombs_ == Bombs::Any) {
-        if (const auto ticked = DrawFrame(state)) moves.push_back({*ticked, TickKey, std::nullopt, false});
-    } else if (state.Fuse > 0) {
-        const int ticks = state.Fuse - PlayRules::BlastFuse;
-        PlayState burnt = state;
-        burnt.Fuse = PlayRules::BlastFuse + 1;
-        if (const auto blasted = DrawFrame(burnt)) moves.push_back({*blasted, TickKey, std::nullopt, false, ticks});
-    }
+    Moves(state, moves);
     return moves;
 }
 
-std::optional<PlayMove> LevelRules::Arrow(const PlayState& state, const Direction& direction)
+void LevelRules::Moves(const PlayState& state, std::vector<PlayMove>& moves, bool spareLitBomb)
 {
-    const int target = Neighbour(state.Cell, direction);
-    if (target < 0) return std::nullopt;
-    const LevelWorld& world = worlds_[state.World];
-    const std::int16_t code = CodeAt(world, target);
-    PlayState next = state;
-    if (code < 0) {
-        next.Cell = static_cast<std::uint16_t>(target);
-        const auto drawn = DrawFrame(next);
-        if (!drawn) return std::nullopt;
-        return PlayMove{*drawn, direction.key, std::nullopt, target == exit_};
+    moves.clear();
+    for (std::size_t i = 0; i < ArrowInputs.size(); ++i)
+        if (auto move = Offered(state, ArrowInputs[i], Directions[i].key, spareLitBomb)) moves.push_back(*move);
+    if (auto laid = Offered(state, PlayInput::Space, SpaceKey, spareLitBomb)) moves.push_back(*laid);
+    if (state.Fuse == 0) return;
+    if (bombs_ == Bombs::Any) {
+        if (auto ticked = Offered(state, PlayInput::Tick, TickKey, spareLitBomb)) moves.push_back(*ticked);
+        return;
     }
-    const PlayRules::Item item = PlayRules::ItemOf(code);
-    const auto bit = static_cast<std::uint8_t>(item.colour >= 0 ? 1 << item.colour : 0);
-    std::optional<Mechanic> uses;
-    LevelWorld changed = world;
-    switch (item.kind) {
-    case PlayRules::ItemKind::None:
-        return std::nullopt;
-    case PlayRules::ItemKind::Door:
-        if (forbidden_.Has(Mechanic::Keys) || !(world.Keys & bit)) return std::nullopt;
-        changed.Keys &= static_cast<std::uint8_t>(~bit);
-        uses = Mechanic::Keys;
-        break;
-    case PlayRules::ItemKind::Key:
-        changed.Keys |= bit;
-        break;
-    case PlayRules::ItemKind::Explosive:
-        if (!PlayRules::CanTakeExplosive(static_cast<std::int16_t>(world.Bombs))) return std::nullopt;
-        ++changed.Bombs;
-        break;
-    case PlayRules::ItemKind::Box: {
-        const int behind = Neighbour(target, direction);
-        const auto behindCode = behind < 0 ? std::nullopt : std::optional<std::int16_t>(CodeAt(world, behind));
-        if (forbidden_.Has(Mechanic::Boxes) || !PlayRules::PushGoes(behindCode)) return std::nullopt;
-        SetCode(changed, behind, CellCode::MoveableBox);
-        uses = Mechanic::Boxes;
-        break;
+    // Only useful bombs: the ticks are one run up to the blast.
+    PlayState lastFrame = state;
+    lastFrame.Fuse = PlayRules::BlastFuse + 1;
+    if (auto blast = Offered(lastFrame, PlayInput::Tick, TickKey, spareLitBomb)) {
+        blast->Presses = state.Fuse - PlayRules::BlastFuse;
+        moves.push_back(*blast);
     }
-    }
-    SetCode(changed, target, CellCode::Floor);
-    next.World = Intern(std::move(changed));
-    const auto drawn = DrawFrame(next);
-    if (!drawn) return std::nullopt;
-    return PlayMove{*drawn, direction.key, uses, false};
-}
-
-std::optional<PlayState> LevelRules::DrawFrame(PlayState state)
-{
-    const PlayRules::Burn burn = PlayRules::BurnFuse(state.Fuse);
-    state.Fuse = static_cast<std::uint8_t>(burn.fuse);
-    if (!burn.goesOff) {
-        // A bomb that can no longer clear anything before its blast leads to no shortest solution.
-        if (state.Fuse > 0 && bombs_ == Bombs::Useful &&
-            !BombCanClear(worlds_[state.World], state.BombCell, state.Cell, state.Fuse - PlayRules::BlastFuse))
-            return std::nullopt;
-        return state;
-    }
-    // The blast's first animation frame burns the last unit.
-    state.Fuse = static_cast<std::uint8_t>(PlayRules::BurnFuse(burn.fuse).fuse);
-    LevelWorld blasted = worlds_[state.World];
-    const int x = state.BombCell / Size, y = state.BombCell % Size;
-    constexpr int reach = PlayRules::BlastReach;
-    bool cleared = false;
-    for (int i = x - reach; i <= x + reach; ++i) {
-        for (int j = y - reach; j <= y + reach; ++j) {
-            const int cell = CellIf(i, j);
-            if (cell < 0 || !PlayRules::BlastClears(CodeAt(blasted, cell))) continue;
-            SetCode(blasted, cell, CellCode::Floor);
-            cleared = true;
-        }
-    }
-    if (!cleared && bombs_ == Bombs::Useful) return std::nullopt;
-    state.World = Intern(std::move(blasted));
-    return state;
 }
 
 namespace {
@@ -255,23 +283,15 @@ std::optional<PlayState> LevelRules::After(std::string_view keys)
 {
     PlayState state = Start();
     for (const char key : keys) {
-        const auto moves = Moves(state);
-        const auto move = std::find_if(moves.begin(), moves.end(), [key](const PlayMove& m) { return m.Key == key; });
-        if (move != moves.end()) {
-            if (move->Wins) return std::nullopt;
-            state = move->To;
-            continue;
-        }
-        if (key == SpaceKey || key == TickKey) continue;   // Space or a tick that changes nothing
-        const auto direction = std::find_if(Directions.begin(), Directions.end(), [key](const Direction& d) { return d.key == key; });
-        if (direction == Directions.end()) return std::nullopt;
-        // A bump draws a frame; a press off the board, or a push of a box off it, draws none.
-        const int target = Neighbour(state.Cell, *direction);
-        if (target < 0) continue;
-        const std::int16_t code = CodeAt(worlds_[state.World], target);
-        if (code == CellCode::MoveableBox && Neighbour(target, *direction) < 0) continue;
-        if (code == CellCode::Explosive) continue;   // only an Explosive that would overflow the count is refused
-        if (const auto drawn = DrawFrame(state)) state = *drawn;
+        std::optional<PlayInput> input;
+        if (key == SpaceKey) input = PlayInput::Space;
+        else if (key == TickKey) input = PlayInput::Tick;
+        for (std::size_t i = 0; i < Directions.size(); ++i)
+            if (key == Directions[i].key) input = ArrowInputs[i];
+        if (!input) return std::nullopt;
+        const StepOutcome outcome = Outcome(state, *input);
+        state = StateAfter(state, outcome);
+        if (outcome.exitTest && exit_ >= 0 && state.Cell == exit_) return std::nullopt;
     }
     return state;
 }

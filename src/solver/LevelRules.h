@@ -5,6 +5,7 @@
 #include "solver/Mechanics.h"
 
 #include "game/PlayRules.h"
+#include "game/PlayStep.h"
 
 #include <array>
 #include <cstdint>
@@ -41,13 +42,14 @@ struct PlayMove {
     int Presses = 1;                 // how many times Key is pressed: a run of ticks counts each
 };
 
-// The game's rules on one level, built on the decisions of PlayRules. A cell is the index x * Size + y.
-// An arrow walks onto floor, takes a key or an Explosive, opens a door with its key or pushes a box one cell
-// onto floor; the player stays put unless it walked. Every arrow that does any of this draws a frame, and
-// so does a tick while a bomb burns; every frame burns the fuse one unit, and the frame that takes it to 1
-// blasts the boxes of the 3 by 3 block around the bomb. Space lays a bomb and draws nothing. Keys that
-// change nothing (a bump, a locked door, Space while a bomb burns or none is carried, a tick with no bomb)
-// are never offered, since a tick does all a bump does. The rules also keep the table of worlds met.
+// The game's rules on one level, as the rules engine PlayStep plays them, over the searches' own compact
+// worlds. A cell is the index x * Size + y. An arrow walks onto floor, takes a key or an Explosive, opens a
+// door with its key or pushes a box one cell onto floor; the player stays put unless it walked. Every arrow
+// that does any of this draws a frame, and so does a tick while a bomb burns; every frame burns the fuse one
+// unit, and the frame that takes it to 1 blasts the boxes of the 3 by 3 block around the bomb. Space lays a
+// bomb and draws nothing. Keys that change nothing (a bump, a locked door, Space while a bomb burns or none
+// is carried, a tick with no bomb) are never offered, since a tick does all a bump does. The rules also keep
+// the table of worlds met.
 class LevelRules {
 public:
     static constexpr int Size = CellGrid::Size;
@@ -91,12 +93,21 @@ public:
     // A cell that play can never turn into floor: a wall tile or any other code without an item rule.
     bool IsPermanentBlock(int cell) const;
 
-    // Every key that changes state, in the order U D L R, B, T, with the state it leads to.
+    // Every key that changes state, in the order U D L R, B, T, with the state it leads to, into moves (which
+    // is emptied first). With spareLitBomb, the bomb already burning is played out even where only useful
+    // bombs are offered and it can clear nothing: a state reached by a player's own keys may hold one.
+    void Moves(const PlayState& state, std::vector<PlayMove>& moves, bool spareLitBomb = false);
     std::vector<PlayMove> Moves(const PlayState& state);
 
-    // The state after pressing keys from the start, as the game plays them (a bump or a locked door draws a
-    // frame too); nothing when a key wins or is none of U D L R B T. Meant for rules that offer every bomb.
+    // The state after pressing keys from the start, exactly as the game plays them (a bump or a locked door
+    // draws a frame too); nothing when a key wins or is none of U D L R B T.
     std::optional<PlayState> After(std::string_view keys);
+
+    // The rules engine's view of a state, and the state after the engine's outcome of a key in it.
+    PlayPosition PositionOf(const PlayState& state) const;
+    PlayState StateAfter(const PlayState& state, const StepOutcome& outcome);
+    // The whole outcome of one key in state, exactly as the game plays it.
+    StepOutcome Outcome(const PlayState& state, PlayInput input) const;
 
     // A number that tells states apart; nothing when the table of worlds has grown beyond what it holds.
     static std::optional<std::uint64_t> KeyOf(const PlayState& state);
@@ -110,10 +121,8 @@ public:
 
 private:
     void SetCode(LevelWorld& world, int cell, std::int16_t code) const;
-    std::optional<PlayMove> Arrow(const PlayState& state, const Direction& direction);
-    // The state after one frame is drawn: the fuse burns, and the blast clears its boxes. Nothing when the
-    // blast clears no box and only useful bombs are offered.
-    std::optional<PlayState> DrawFrame(PlayState state);
+    // The move of key in state, when it changes something the searches count and the bombs offered allow.
+    std::optional<PlayMove> Offered(const PlayState& state, PlayInput input, char key, bool spareLitBomb);
     // Whether a bomb on bombCell can clear a box with the player on playerCell and framesLeft frames to be
     // drawn up to its blast: one lies in its block, or the player can push one there in time.
     bool BombCanClear(const LevelWorld& world, int bombCell, int playerCell, int framesLeft) const;

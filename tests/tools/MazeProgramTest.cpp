@@ -81,8 +81,8 @@ TEST(MazeProgramTest, AnalyzePrintsOneLineOfJsonAndSaysWhenItsBoundStoppedIt)
 
 TEST(MazeProgramTest, SearchesStopAtTheirMemoryBoundWithAPlainMessage)
 {
-    // Level 8's search needs far more than a bound of 4 MiB.
-    const std::string level = "'" + (Program.parent_path() / "Maze8.mze").string() + "'";
+    // Level 21's search needs far more than a bound of 4 MiB.
+    const std::string level = "'" + (Program.parent_path() / "Maze21.mze").string() + "'";
     const ProgramRun solved = RunProgram("solve " + level + " --max-memory 4M");
     EXPECT_EQ(solved.status, 1);
     EXPECT_NE(solved.out.find("search stopped at the memory bound of 4 MiB after "), std::string::npos) << solved.out;

@@ -1,8 +1,10 @@
 // The rules engine of play: what one key press or one tick of the bomb timer changes, shared by the game and the searches.
 #pragma once
 
+#include "game/GameState.h"
 #include "game/PlayRules.h"
 #include "game/ShortList.h"
+#include "maze/CellGrid.h"
 #include "maze/Maze.h"
 
 #include <array>
@@ -16,7 +18,7 @@ struct PlayPosition {
     std::int16_t PlayerX = 0;
     std::int16_t PlayerY = 0;
     std::int16_t intFacing = 0;
-    std::array<std::int16_t, 4> HasKey{};   // -1 when the key of that colour is held
+    std::array<std::int16_t, 4> HasKey{};   // True16 when the key of that colour is held
     std::int16_t numBombs = 0;
     std::int16_t bombX = 0;
     std::int16_t bombY = 0;
@@ -117,12 +119,7 @@ public:
     {
         PressOutcome out;
         out.after = before;
-        switch (input) {
-        case PlayInput::Tick: Tick(out); break;
-        case PlayInput::Space: LayBomb(out); break;
-        case PlayInput::OtherKey: out.exitTest = true; break;
-        default: Arrow(board, input, out); break;
-        }
+        PressInto(board, input, out);
         return out;
     }
 
@@ -150,18 +147,10 @@ public:
     template <class Board>
     static StepOutcome Step(const Board& board, const PlayPosition& before, PlayInput input)
     {
-        const PressOutcome press = Press(board, before, input);
         StepOutcome out;
-        out.after = press.after;
-        out.action = press.action;
-        for (const CellWrite& write : press.cells) out.cells.push_back(write);
-        out.revealed = press.revealed;
-        for (const PlaySound sound : press.sounds) out.sounds.push_back(sound);
-        for (const HudEvent& event : press.hud) out.hud.push_back(event);
-        out.recentres = press.recentres;
-        out.drawsFrame = press.drawsFrame;
-        out.exitTest = press.exitTest;
-        if (press.drawsFrame) BurnInFrame(WithWrites<Board>{board, out.cells}, out);
+        out.after = before;
+        PressInto(board, input, out);
+        if (out.drawsFrame) BurnInFrame(WithWrites<Board>{board, out.cells}, out);
         return out;
     }
 
@@ -171,7 +160,27 @@ private:
         int dx;
         int dy;
     };
-    static ArrowKey ArrowOf(PlayInput input);
+    static constexpr ArrowKey ArrowOf(PlayInput input)
+    {
+        switch (input) {
+        case PlayInput::Up: return {Facing::Up, 0, -1};
+        case PlayInput::Down: return {Facing::Down, 0, 1};
+        case PlayInput::Left: return {Facing::Left, -1, 0};
+        default: return {Facing::Right, 1, 0};
+        }
+    }
+
+    // A press into out, a PressOutcome or a StepOutcome whose position is the one before the press.
+    template <class Board, class Outcome>
+    static void PressInto(const Board& board, PlayInput input, Outcome& out)
+    {
+        switch (input) {
+        case PlayInput::Tick: Tick(out); break;
+        case PlayInput::Space: LayBomb(out); break;
+        case PlayInput::OtherKey: out.exitTest = true; break;
+        default: Arrow(board, input, out); break;
+        }
+    }
 
     // The board as it reads once the writes listed so far are made.
     template <class Board>
@@ -186,14 +195,82 @@ private:
         }
     };
 
-    static void Tick(PressOutcome& out);
-    static void LayBomb(PressOutcome& out);
-    // An Explosive, a door or a key: false when the press ends without using the cell up.
-    static bool UseItemOf(const PlayRules::Item& item, PressOutcome& out);
-    static void RevealAround(int x, int y, PressOutcome& out);
+    template <class Outcome>
+    static void Tick(Outcome& out)
+    {
+        if (!out.after.timerOn) return;
+        out.after.bombBlink = out.after.bombBlink == 0 ? 1 : 0;
+        out.action = PressAction::Ticked;
+        out.drawsFrame = true;
+    }
 
-    template <class Board>
-    static void Arrow(const Board& board, PlayInput input, PressOutcome& out)
+    template <class Outcome>
+    static void LayBomb(Outcome& out)
+    {
+        PlayPosition& position = out.after;
+        out.exitTest = true;
+        if (!PlayRules::CanLayBomb(position.numBombs, position.bombFuse)) return;
+        --position.numBombs;
+        out.hud.push_back({HudChange::CounterText});
+        position.bombX = position.PlayerX;
+        position.bombY = position.PlayerY;
+        position.bombFuse = PlayRules::FuseAtLaying;
+        position.bombBlink = 0;
+        position.timerOn = true;
+        out.hud.push_back({HudChange::TimerOn});
+        out.action = PressAction::Laid;
+    }
+
+    // An Explosive, a door or a key: false when the press ends without using the cell up.
+    template <class Outcome>
+    static bool UseItemOf(const PlayRules::Item& item, Outcome& out)
+    {
+        PlayPosition& position = out.after;
+        const auto colour = static_cast<std::int8_t>(item.colour);
+        switch (item.kind) {
+        case PlayRules::ItemKind::Explosive:
+            out.sounds.push_back(PlaySound::Retrieve);
+            if (!PlayRules::CanTakeExplosive(position.numBombs)) {
+                out.action = PressAction::Refused;
+                return false;
+            }
+            ++position.numBombs;
+            out.hud.push_back({HudChange::ShowBombCounter});
+            out.hud.push_back({HudChange::CounterText});
+            out.action = PressAction::Taken;
+            break;
+        case PlayRules::ItemKind::Door:
+            if (position.HasKey[static_cast<std::size_t>(item.colour)] != True16) {
+                out.action = PressAction::Locked;
+                out.drawsFrame = true;
+                return false;
+            }
+            out.sounds.push_back(PlaySound::Door);
+            position.HasKey[static_cast<std::size_t>(item.colour)] = False16;
+            out.hud.push_back({HudChange::HideKey, colour});
+            out.action = PressAction::Opened;
+            break;
+        default:   // a key
+            out.sounds.push_back(PlaySound::Key);
+            out.hud.push_back({HudChange::ShowKey, colour});
+            position.HasKey[static_cast<std::size_t>(item.colour)] = True16;
+            out.action = PressAction::Taken;
+            break;
+        }
+        out.drawsFrame = true;
+        return true;
+    }
+
+    template <class Outcome>
+    static void RevealAround(int x, int y, Outcome& out)
+    {
+        for (int i = x - 1; i <= x + 1; ++i)
+            for (int j = y - 1; j <= y + 1; ++j)
+                if (CellGrid::OnBoard(i, j)) out.revealed.push_back({i, j});
+    }
+
+    template <class Board, class Outcome>
+    static void Arrow(const Board& board, PlayInput input, Outcome& out)
     {
         PlayPosition& position = out.after;
         const ArrowKey arrow = ArrowOf(input);

@@ -45,7 +45,7 @@ constexpr std::size_t EntryOverhead = 2 * sizeof(void*);
 }  // namespace
 
 LevelRules::LevelRules(const LevelData& level, Mechanics forbidden, Bombs bombs)
-    : forbidden_(forbidden), bombs_(bombs), base_(CellGrid::CellCount)
+    : forbidden_(forbidden), bombs_(bombs), base_(CellGrid::CellCount), touched_(CellGrid::CellCount, false)
 {
     // Every negative code is floor to every rule, so the searches see one floor code.
     for (std::size_t i = 0; i < base_.size(); ++i) {
@@ -68,6 +68,7 @@ PlayState LevelRules::Start()
 
 std::int16_t LevelRules::CodeAt(const LevelWorld& world, int cell) const
 {
+    if (!touched_[static_cast<std::size_t>(cell)]) return base_[static_cast<std::size_t>(cell)];
     const auto it = FindChange(world, cell);
     if (it != world.Changes.end() && static_cast<int>(*it >> 1) == cell)
         return (*it & 1) ? CellCode::MoveableBox : CellCode::Floor;
@@ -310,6 +311,7 @@ std::uint32_t LevelRules::Intern(LevelWorld world)
                               sizeof(std::pair<const std::string, std::uint32_t>) + EntryOverhead;
     const auto [it, added] = worldIds_.try_emplace(std::move(signature), static_cast<std::uint32_t>(worlds_.size()));
     if (added) {
+        for (const std::uint32_t change : world.Changes) touched_[change >> 1] = true;
         worlds_.push_back(std::move(world));
         worldBytes_ += bytes;
     }

@@ -134,6 +134,7 @@ private:
     std::vector<int> loadedBoxes_;
     std::vector<bool> nearLoadedBox_;   // cells where a bomb could clear a box of the level as loaded
     int entrance_ = -1, exit_ = -1;
+    std::vector<bool> touched_;   // cells some world met so far has changed: any other reads as loaded
     std::vector<LevelWorld> worlds_;
     std::unordered_map<std::string, std::uint32_t> worldIds_;
     std::size_t worldBytes_ = 0;

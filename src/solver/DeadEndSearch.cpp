@@ -1,22 +1,25 @@
 // A breadth-first walk through every reachable state of play, then a backward pass from the wins.
 #include "solver/DeadEndSearch.h"
 
+#include "solver/FlatTable.h"
 #include "solver/LevelRules.h"
+#include "solver/SealedExit.h"
 
 #include <algorithm>
-#include <functional>
 #include <numeric>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace corridane {
 namespace {
 
-constexpr std::size_t MemoryCheckEvery = 4096;
-constexpr std::size_t EntryOverhead = 2 * sizeof(void*);
+constexpr std::size_t CheckEvery = 4096;
 // Above this many cells the table of regions met is emptied and filled again as regions are met anew.
 constexpr std::size_t RegionCacheCells = std::size_t{1} << 18;
+// A state with a bomb burning is known by its laying, world and cell, packed in 64 bits.
+constexpr int LitCellBits = 16;
+constexpr int LitWorldBits = 22;
+constexpr std::uint64_t LitLayingLimit = std::uint64_t{1} << (64 - LitCellBits - LitWorldBits);
 
 // The cells the player walks to from one cell while no bomb burns, and whether one step more wins.
 struct Region {
@@ -24,17 +27,11 @@ struct Region {
     bool Wins = false;
 };
 
-struct PairHash {
-    std::size_t operator()(const std::pair<std::uint64_t, std::uint32_t>& key) const
-    {
-        return std::hash<std::uint64_t>{}(key.first * 0x9e3779b97f4a7c15ull ^ key.second);
-    }
-};
-
 class Search {
 public:
     Search(const LevelData& level, const SearchLimits& limits)
-        : limits_(limits), rules_(level), seen_(CellGrid::CellCount, 0), cameFrom_(CellGrid::CellCount, -1)
+        : limits_(limits), rules_(level), sealed_(rules_), seen_(CellGrid::CellCount, 0),
+          cameFrom_(CellGrid::CellCount, -1)
     {
     }
 
@@ -54,18 +51,26 @@ public:
         const PlayState start = rules_.Start();
         Meet(start, 0, '\0', start.Cell);
         firstEdge_.push_back(0);
-        for (std::uint32_t id = 0; id < states_.size(); ++id) {
-            if (id % MemoryCheckEvery == 0) result.PeakBytes = std::max(result.PeakBytes, MemoryUsed());
-            if (result.PeakBytes > limits_.MaxBytes) return Stopped(result, SearchStop::Memory);
-            if (id % MemoryCheckEvery == 0 && limits_.Cancelled()) return Stopped(result, SearchStop::Cancelled);
+        for (std::uint32_t id = 0; id < states_.size() && !sealedAt_; ++id) {
+            if (id % CheckEvery == 0) {
+                result.PeakBytes = std::max(result.PeakBytes, MemoryUsed());
+                if (result.PeakBytes > limits_.MaxBytes) stop_ = SearchStop::Memory;
+                if (limits_.Cancelled()) stop_ = SearchStop::Cancelled;
+            }
+            if (stop_ != SearchStop::None) return Stopped(result);
             if (states_[id].Fuse == 0) FollowCalm(id);
             else FollowLit(id);
             firstEdge_.push_back(static_cast<std::uint32_t>(edges_.size()));
-            if (overflow_) return Stopped(result, SearchStop::Memory);
-            if (states_.size() > limits_.MaxStates) return Stopped(result, SearchStop::States);
+            if (Work() > limits_.MaxStates) stop_ = SearchStop::States;
+            if (stop_ != SearchStop::None) return Stopped(result);
         }
         result.States = states_.size();
         result.Complete = true;
+        if (sealedAt_) {
+            result.Keys = KeysTo(*sealedAt_);
+            result.PeakBytes = std::max(result.PeakBytes, MemoryUsed());
+            return result;
+        }
         const std::vector<bool> alive = CanStillWin();
         result.PeakBytes = std::max(result.PeakBytes, MemoryUsed());
         const auto dead = std::find(alive.begin(), alive.end(), false);
@@ -74,13 +79,16 @@ public:
     }
 
 private:
-    DeadEndResult& Stopped(DeadEndResult& result, SearchStop why) const
+    DeadEndResult& Stopped(DeadEndResult& result) const
     {
         result.PeakBytes = std::max(result.PeakBytes, MemoryUsed());
         result.States = std::min(states_.size(), limits_.MaxStates);
-        result.Stop = why;
+        result.Stop = stop_;
         return result;
     }
+
+    // What the bound on states counts: the states met and every cell a walk or a proof looked at.
+    std::size_t Work() const { return states_.size() + cellsFlooded_ + sealed_.CellsLookedAt(); }
 
     std::size_t MemoryUsed() const
     {
@@ -88,11 +96,7 @@ private:
                moves_.capacity() + wins_.capacity() / 8 + edges_.capacity() * sizeof(std::uint32_t) +
                (firstEdge_.capacity() + pressedAt_.capacity() + entries_.capacity() + layings_.capacity()) *
                    sizeof(std::uint32_t) +
-               litIds_.size() * (sizeof(std::pair<const std::pair<std::uint64_t, std::uint32_t>, std::uint32_t>) + EntryOverhead) +
-               litIds_.bucket_count() * sizeof(void*) +
-               (ids_.size() + regionOf_.size()) *
-                   (sizeof(std::pair<const std::uint64_t, std::uint32_t>) + EntryOverhead) +
-               (ids_.bucket_count() + regionOf_.bucket_count()) * sizeof(void*) + rules_.MemoryUsed();
+               ids_.MemoryUsed() + litIds_.MemoryUsed() + regionOf_.MemoryUsed() + rules_.MemoryUsed();
     }
 
     // A state with no bomb burning: the whole region the player walks in. Every press there that changes
@@ -136,14 +140,16 @@ private:
 
     bool Follow(std::uint32_t id, const PlayMove& move, int pressedAt)
     {
+        if (sealedAt_) return false;
         const auto to = Meet(move.To, id, move.Key, pressedAt);
         if (to) edges_.push_back(*to);
         return to.has_value();
     }
 
-    // The number of state, adding it when it is new; nothing when the world table is full. A state with no
-    // bomb burning is known by its region's smallest cell; one with a bomb burning by the bomb's laying,
-    // the world and the cell, whatever the fuse.
+    // The number of state, adding it when it is new; nothing when a table is full. A state with no bomb
+    // burning is known by its region's smallest cell; one with a bomb burning by the bomb's laying, the
+    // world and the cell, whatever the fuse. A new state with no bomb burning that SealedExit proves lost
+    // ends the search.
     std::optional<std::uint32_t> Meet(PlayState state, std::uint32_t parent, char move, int pressedAt)
     {
         const int entry = state.Cell;
@@ -153,19 +159,17 @@ private:
         if (state.Fuse == 0 || move == LevelRules::SpaceKey) {
             if (state.Fuse == 0) state.Cell = static_cast<std::uint16_t>(SmallestCellOf(state.World, entry));
             const auto key = LevelRules::KeyOf(state);
-            if (!key) {
-                overflow_ = true;
-                return std::nullopt;
-            }
-            const auto it = ids_.try_emplace(*key, id);
-            added = it.second;
-            found = it.first->second;
+            if (!key) return Full();
+            const FlatTable::Found it = ids_.Insert(*key, id);
+            added = it.added;
+            found = it.value;
         }
         const std::uint32_t laying = move == LevelRules::SpaceKey ? found : state.Fuse > 0 ? layings_[parent] : 0;
         if (state.Fuse > 0) {
-            const auto it = litIds_.try_emplace(LitKey(laying, state), id);
-            added = it.second;
-            found = it.first->second;
+            if (laying >= LitLayingLimit || state.World >= (1u << LitWorldBits)) return Full();
+            const FlatTable::Found it = litIds_.Insert(LitKey(laying, state), id);
+            added = it.added;
+            found = it.value;
         }
         if (added) {
             states_.push_back(state);
@@ -175,24 +179,31 @@ private:
             entries_.push_back(static_cast<std::uint32_t>(entry));
             layings_.push_back(laying);
             wins_.push_back(false);
+            if (state.Fuse == 0 && sealed_.IsSealed(state)) sealedAt_ = id;
         }
         return found;
     }
 
-    // The key of a state with a bomb burning: the state where the bomb was laid, the world and the cell.
-    static std::pair<std::uint64_t, std::uint32_t> LitKey(std::uint32_t laying, const PlayState& state)
+    std::optional<std::uint32_t> Full()
     {
-        return {(static_cast<std::uint64_t>(laying) << 32) | state.World, state.Cell};
+        stop_ = SearchStop::Memory;
+        return std::nullopt;
+    }
+
+    // The key of a state with a bomb burning: the state where the bomb was laid, the world and the cell.
+    static std::uint64_t LitKey(std::uint32_t laying, const PlayState& state)
+    {
+        return (static_cast<std::uint64_t>(laying) << (LitWorldBits + LitCellBits)) |
+               (static_cast<std::uint64_t>(state.World) << LitCellBits) | state.Cell;
     }
 
     int SmallestCellOf(std::uint32_t world, int cell)
     {
-        const auto known = regionOf_.find(CellKey(world, cell));
-        if (known != regionOf_.end()) return static_cast<int>(known->second);
+        if (const std::uint32_t* known = regionOf_.Find(CellKey(world, cell))) return static_cast<int>(*known);
         const Region region = RegionOf(world, cell);
         const int smallest = *std::min_element(region.Cells.begin(), region.Cells.end());
-        if (regionOf_.size() + region.Cells.size() > RegionCacheCells) regionOf_.clear();
-        for (const int member : region.Cells) regionOf_.emplace(CellKey(world, member), smallest);
+        if (regionOf_.Size() + region.Cells.size() > RegionCacheCells) regionOf_.Clear();
+        for (const int member : region.Cells) regionOf_.Insert(CellKey(world, member), static_cast<std::uint32_t>(smallest));
         return smallest;
     }
 
@@ -223,6 +234,7 @@ private:
                 region.Cells.push_back(next);
             }
         }
+        cellsFlooded_ += region.Cells.size();
         return region;
     }
 
@@ -296,14 +308,17 @@ private:
     std::vector<bool> wins_;
     std::vector<std::uint32_t> edges_;       // the states each state leads to, state after state
     std::vector<std::uint32_t> firstEdge_;   // where each state's edges begin in edges_
-    std::unordered_map<std::uint64_t, std::uint32_t> ids_;
+    FlatTable ids_;
     std::vector<std::uint32_t> layings_;   // for a state with a bomb burning, the state where it was laid
-    std::unordered_map<std::pair<std::uint64_t, std::uint32_t>, std::uint32_t, PairHash> litIds_;
-    std::unordered_map<std::uint64_t, std::uint32_t> regionOf_;   // a region's smallest cell by world and cell
+    FlatTable litIds_;
+    FlatTable regionOf_;   // a region's smallest cell by world and cell
+    SealedExit sealed_;
+    std::optional<std::uint32_t> sealedAt_;   // a state met that SealedExit proved lost
+    std::size_t cellsFlooded_ = 0;
+    SearchStop stop_ = SearchStop::None;
     std::vector<std::uint32_t> seen_;   // the stamp of the last walk that reached each cell
     std::vector<int> cameFrom_;
     std::uint32_t stamp_ = 0;
-    bool overflow_ = false;
 };
 
 }  // namespace

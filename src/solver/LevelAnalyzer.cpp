@@ -60,6 +60,11 @@ LevelAnalysis LevelAnalyzer::Analyze(const LevelData& level, const SearchLimits&
     analysis.Shortest = LevelSolver::Solve(level, limits);
     for (std::size_t i = 0; i < Mechanics::All.size(); ++i)
         analysis.ByMechanic[i] = Need(level, Mechanics::All[i], analysis.Shortest, limits);
+    if (!analysis.Shortest.Solved && !analysis.Shortest.HitLimit) {
+        // Proved to have no solution: stuck before any key.
+        analysis.Unwinnable = Verdict::Yes;
+        return analysis;
+    }
     const DeadEndResult stuck = DeadEndSearch::Find(level, limits);
     analysis.UnwinnableStates = stuck.States;
     analysis.UnwinnableHitLimit = !stuck.Complete;

@@ -3,9 +3,11 @@
 
 #include "solver/FlatTable.h"
 #include "solver/LevelRules.h"
+#include "solver/LevelSolver.h"
 #include "solver/SealedExit.h"
 
 #include <algorithm>
+#include <deque>
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -14,6 +16,9 @@ namespace corridane {
 namespace {
 
 constexpr std::size_t CheckEvery = 4096;
+// The solver's tries at proving a suspect state lost, and the states each may settle.
+constexpr std::size_t MaxProofs = 256;
+constexpr std::size_t ProofStates = 200'000;
 // Above this many cells the table of regions met is emptied and filled again as regions are met anew.
 constexpr std::size_t RegionCacheCells = std::size_t{1} << 18;
 // A state with a bomb burning is known by its laying, world and cell, packed in 64 bits.
@@ -30,7 +35,7 @@ struct Region {
 class Search {
 public:
     Search(const LevelData& level, const SearchLimits& limits)
-        : limits_(limits), rules_(level), sealed_(rules_), seen_(CellGrid::CellCount, 0),
+        : level_(level), limits_(limits), rules_(level), sealed_(rules_), seen_(CellGrid::CellCount, 0),
           cameFrom_(CellGrid::CellCount, -1)
     {
     }
@@ -51,7 +56,7 @@ public:
         const PlayState start = rules_.Start();
         Meet(start, 0, '\0', start.Cell);
         firstEdge_.push_back(0);
-        for (std::uint32_t id = 0; id < states_.size() && !sealedAt_; ++id) {
+        for (std::uint32_t id = 0; id < states_.size() && !lostAt_; ++id) {
             if (id % CheckEvery == 0) {
                 result.PeakBytes = std::max(result.PeakBytes, MemoryUsed());
                 if (result.PeakBytes > limits_.MaxBytes) stop_ = SearchStop::Memory;
@@ -61,13 +66,14 @@ public:
             if (states_[id].Fuse == 0) FollowCalm(id);
             else FollowLit(id);
             firstEdge_.push_back(static_cast<std::uint32_t>(edges_.size()));
+            TryToProveASuspectLost();
             if (Work() > limits_.MaxStates) stop_ = SearchStop::States;
             if (stop_ != SearchStop::None) return Stopped(result);
         }
         result.States = states_.size();
         result.Complete = true;
-        if (sealedAt_) {
-            result.Keys = KeysTo(*sealedAt_);
+        if (lostAt_) {
+            result.Keys = KeysTo(*lostAt_);
             result.PeakBytes = std::max(result.PeakBytes, MemoryUsed());
             return result;
         }
@@ -88,7 +94,24 @@ private:
     }
 
     // What the bound on states counts: the states met and every cell a walk or a proof looked at.
-    std::size_t Work() const { return states_.size() + cellsFlooded_ + sealed_.CellsLookedAt(); }
+    std::size_t Work() const { return states_.size() + cellsFlooded_ + sealed_.CellsLookedAt() + proofWork_; }
+
+    // A push or a blast can leave a state that only a search of all that follows proves lost: a box where
+    // no push brings it back, a bomb spent on nothing that a later box needed. The oldest suspect met is
+    // handed to the solver, which settles every state reachable from it unless it finds a win; a few
+    // such proofs, each bounded, usually find a short way to get stuck long before the whole space is met.
+    void TryToProveASuspectLost()
+    {
+        if (lostAt_ || suspects_.empty() || proofs_ >= MaxProofs) return;
+        const std::uint32_t suspect = suspects_.front();
+        suspects_.pop_front();
+        ++proofs_;
+        SearchLimits bounded = limits_;
+        bounded.MaxStates = std::min(limits_.MaxStates, ProofStates);
+        const SolveResult rest = LevelSolver::SolveAfter(level_, KeysTo(suspect), bounded);
+        proofWork_ += rest.States;
+        if (!rest.Solved && !rest.HitLimit) lostAt_ = suspect;
+    }
 
     std::size_t MemoryUsed() const
     {
@@ -140,9 +163,12 @@ private:
 
     bool Follow(std::uint32_t id, const PlayMove& move, int pressedAt)
     {
-        if (sealedAt_) return false;
+        if (lostAt_) return false;
+        const std::size_t before = states_.size();
         const auto to = Meet(move.To, id, move.Key, pressedAt);
         if (to) edges_.push_back(*to);
+        const bool suspect = move.Key == LevelRules::TickKey || move.Uses == Mechanic::Boxes;
+        if (to && states_.size() > before && move.To.Fuse == 0 && suspect) suspects_.push_back(*to);
         return to.has_value();
     }
 
@@ -179,7 +205,7 @@ private:
             entries_.push_back(static_cast<std::uint32_t>(entry));
             layings_.push_back(laying);
             wins_.push_back(false);
-            if (state.Fuse == 0 && sealed_.IsSealed(state)) sealedAt_ = id;
+            if (state.Fuse == 0 && sealed_.IsSealed(state)) lostAt_ = id;
         }
         return found;
     }
@@ -298,6 +324,7 @@ private:
         return keys;
     }
 
+    const LevelData& level_;
     SearchLimits limits_;
     LevelRules rules_;
     std::vector<PlayState> states_;
@@ -313,7 +340,10 @@ private:
     FlatTable litIds_;
     FlatTable regionOf_;   // a region's smallest cell by world and cell
     SealedExit sealed_;
-    std::optional<std::uint32_t> sealedAt_;   // a state met that SealedExit proved lost
+    std::optional<std::uint32_t> lostAt_;   // a state met that was proved lost
+    std::deque<std::uint32_t> suspects_;    // states to try to prove lost with a solver, oldest first
+    std::size_t proofs_ = 0;
+    std::size_t proofWork_ = 0;
     std::size_t cellsFlooded_ = 0;
     SearchStop stop_ = SearchStop::None;
     std::vector<std::uint32_t> seen_;   // the stamp of the last walk that reached each cell

@@ -72,20 +72,26 @@ bool SealedExit::Passable(int cell)
     return false;
 }
 
-// A box no push can move: on each axis, a block that never changes stands on one side at least. A box
-// is pushed from one side onto the other, so one such side bars that axis.
+// A box no push can move: on each axis, a block that never moves stands on one side at least, since a box
+// is pushed from one side onto the other. A box beside it counts as such a block when it is frozen itself
+// with this one taken as fixed: then neither can ever move first. Traced a few boxes deep; deeper, a box
+// counts as movable, which only makes the proof weaker.
 bool SealedExit::FrozenBox(int cell, int depth)
 {
+    if (depth > FrozenDepth) return false;
+    held_.push_back(cell);
     const auto barred = [&](const LevelRules::Direction& one, const LevelRules::Direction& other) {
-        return PermanentAt(LevelRules::Neighbour(cell, one), depth) || PermanentAt(LevelRules::Neighbour(cell, other), depth);
+        return Fixed(LevelRules::Neighbour(cell, one), depth) || Fixed(LevelRules::Neighbour(cell, other), depth);
     };
     const auto& d = LevelRules::Directions;   // U D L R
-    return barred(d[0], d[1]) && barred(d[2], d[3]);
+    const bool frozen = barred(d[0], d[1]) && barred(d[2], d[3]);
+    held_.pop_back();
+    return frozen;
 }
 
-// Off the board, a block play never removes, a door whose colour has no key left, or a frozen box (traced
-// a few boxes deep; deeper, a box counts as movable, which only makes the proof weaker).
-bool SealedExit::PermanentAt(int cell, int depth)
+// Off the board, a block play never removes, a door whose colour has no key left, a box taken as fixed
+// while its neighbour is judged, or a frozen box.
+bool SealedExit::Fixed(int cell, int depth)
 {
     if (cell < 0) return true;
     const std::int16_t code = rules_.CodeAt(*world_, cell);
@@ -94,7 +100,8 @@ bool SealedExit::PermanentAt(int cell, int depth)
     switch (item.kind) {
     case PlayRules::ItemKind::None: return true;
     case PlayRules::ItemKind::Door: return !keyLeft_[static_cast<std::size_t>(item.colour)];
-    case PlayRules::ItemKind::Box: return depth < FrozenDepth && FrozenBox(cell, depth + 1);
+    case PlayRules::ItemKind::Box:
+        return std::find(held_.begin(), held_.end(), cell) != held_.end() || FrozenBox(cell, depth + 1);
     default: return false;
     }
 }

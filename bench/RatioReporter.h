@@ -35,11 +35,19 @@ public:
         std::string work;
         double milliseconds;   // the fastest repetition must take less
     };
+    // A ceiling on a counter that a benchmark reports, such as the memory a search took.
+    struct CounterLimit {
+        std::string work;
+        std::string counter;
+        double most;           // the largest value over all repetitions must be at most this
+    };
 
-    explicit RatioReporter(std::vector<Pair> pairs, std::vector<Limit> limits = {})
+    explicit RatioReporter(std::vector<Pair> pairs, std::vector<Limit> limits = {},
+                           std::vector<CounterLimit> counterLimits = {})
         : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular),
           pairs_(std::move(pairs)),
-          limits_(std::move(limits))
+          limits_(std::move(limits)),
+          counterLimits_(std::move(counterLimits))
     {
     }
 
@@ -58,6 +66,7 @@ public:
         ConsoleReporter::Finalize();
         for (const Pair& pair : pairs_) PrintRatio(pair);
         for (const Limit& limit : limits_) PrintLimit(limit);
+        for (const CounterLimit& limit : counterLimits_) PrintCounterLimit(limit);
     }
 
 private:
@@ -68,11 +77,17 @@ private:
         int repetitions = 0;
     };
 
-    // Keeps the fastest repetition of the run's benchmark, named without its repetition count.
+    // Keeps the fastest repetition of the run's benchmark, named without its repetition and iteration
+    // counts, and the largest value of each counter.
     void Record(const Run& run)
     {
         benchmark::BenchmarkName name = run.run_name;
         name.repetitions.clear();
+        name.iterations.clear();
+        for (const auto& [counter, value] : run.counters) {
+            double& largest = largest_[name.str() + " " + counter];
+            largest = std::max(largest, static_cast<double>(value));
+        }
         Fastest& fastest = fastest_[name.str()];
         const double unit = ToNanoseconds(run.time_unit);
         fastest.cpu = std::min(fastest.cpu, run.GetAdjustedCPUTime() * unit);
@@ -90,7 +105,10 @@ private:
     {
         const Fastest* work = Find(pair.work);
         const Fastest* baseline = Find(pair.baseline);
-        if (!work || !baseline || baseline->cpu <= 0 || baseline->real <= 0) return;
+        if (!work || !baseline || baseline->cpu <= 0 || baseline->real <= 0) {
+            std::printf("ratio %s / %s: MISSED (no run of one of them was measured)\n", pair.work.c_str(), pair.baseline.c_str());
+            return;
+        }
         const double ratio = work->cpu / baseline->cpu;
         std::printf("ratio %s / %s = %.3g (fastest of %d in CPU time: %s / %s; in real time %.3g; ", pair.work.c_str(),
                     pair.baseline.c_str(), ratio, std::min(work->repetitions, baseline->repetitions),
@@ -104,11 +122,25 @@ private:
     void PrintLimit(const Limit& limit) const
     {
         const Fastest* work = Find(limit.work);
-        if (!work) return;
+        if (!work) {
+            std::printf("time %s: MISSED (no run was measured)\n", limit.work.c_str());
+            return;
+        }
         const double milliseconds = work->cpu / 1e6;
         std::printf("time %s = %.4f ms (fastest of %d in CPU time; in real time %.4f ms; target under %g ms): %s\n",
                     limit.work.c_str(), milliseconds, work->repetitions, work->real / 1e6, limit.milliseconds,
                     milliseconds < limit.milliseconds ? "met" : "MISSED");
+    }
+
+    void PrintCounterLimit(const CounterLimit& limit) const
+    {
+        const auto found = largest_.find(limit.work + " " + limit.counter);
+        if (found == largest_.end()) {
+            std::printf("%s %s: MISSED (no run reported it)\n", limit.counter.c_str(), limit.work.c_str());
+            return;
+        }
+        std::printf("%s %s = %.4g (largest of all repetitions; target at most %g): %s\n", limit.counter.c_str(),
+                    limit.work.c_str(), found->second, limit.most, found->second <= limit.most ? "met" : "MISSED");
     }
 
     static std::string Time(double nanoseconds)
@@ -134,7 +166,9 @@ private:
 
     std::vector<Pair> pairs_;
     std::vector<Limit> limits_;
+    std::vector<CounterLimit> counterLimits_;
     std::map<std::string, Fastest> fastest_;
+    std::map<std::string, double> largest_;
 };
 
 // How often each benchmark runs unless the command line says otherwise; the repetitions of all
@@ -143,7 +177,8 @@ inline constexpr int DefaultRepetitions = 7;
 
 // Runs the registered benchmarks with a RatioReporter over pairs and limits; for a benchmark program's main.
 inline int RunWithRatios(int argc, char** argv, std::vector<RatioReporter::Pair> pairs,
-                         std::vector<RatioReporter::Limit> limits = {})
+                         std::vector<RatioReporter::Limit> limits = {},
+                         std::vector<RatioReporter::CounterLimit> counterLimits = {})
 {
     // The defaults go before the caller's arguments, which override them.
     std::string repetitions = "--benchmark_repetitions=" + std::to_string(DefaultRepetitions);
@@ -155,7 +190,7 @@ inline int RunWithRatios(int argc, char** argv, std::vector<RatioReporter::Pair>
 
     benchmark::Initialize(&count, arguments.data());
     if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 1;
-    RatioReporter reporter(std::move(pairs), std::move(limits));
+    RatioReporter reporter(std::move(pairs), std::move(limits), std::move(counterLimits));
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -1,5 +1,5 @@
-// Benchmarks of the level solver on the hardest shipped level, beside a flood fill of the same board, and
-// of a bounded analysis of a hostile board with thousands of boxes and Explosives.
+// Benchmarks of the level tool's searches: solving and analysing every shipped level against their targets
+// of time and memory, and a bounded analysis of a hostile board with thousands of boxes and Explosives.
 #include "solver/LevelAnalyzer.h"
 #include "solver/LevelSolver.h"
 #include "LevelSource.h"
@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -18,62 +19,54 @@ namespace {
 using corridane::CellGrid;
 using corridane::LevelData;
 
-// Level 24, the labyrinth: the largest board and the longest solution of the shipped set.
-const LevelData& HardestLevel()
+constexpr int ShippedLevels = 24;
+constexpr double MiB = 1 << 20;
+
+// Shipped level n, read once from its source.
+const LevelData& ShippedLevel(int n)
 {
-    static const LevelData level = [] {
-        const auto path = std::filesystem::path(CORRIDANE_LEVELS_DIR) / "Maze24.lvl";
-        std::ifstream in(path);
-        std::ostringstream text;
-        text << in.rdbuf();
-        auto parsed = corridane::LevelSource::Parse(text.str());
-        if (!parsed.Level) throw std::runtime_error("cannot read " + path.string());
-        return std::move(*parsed.Level);
-    }();
-    return level;
+    static std::map<int, LevelData> levels;
+    const auto known = levels.find(n);
+    if (known != levels.end()) return known->second;
+    const auto path = std::filesystem::path(CORRIDANE_LEVELS_DIR) / ("Maze" + std::to_string(n) + ".lvl");
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    auto parsed = corridane::LevelSource::Parse(text.str());
+    if (!parsed.Level) throw std::runtime_error("cannot read " + path.string());
+    return levels.emplace(n, std::move(*parsed.Level)).first->second;
 }
 
-// Baseline: the walking distances from the entrance over the same board with every door, item and box
-// taken as floor, which is the area the solver walks.
-std::vector<int> FloodFill(const LevelData& level)
+// Solving a shipped level with the tool's own bounds: at most 2 s of CPU and 128 MB.
+void BM_Solve(benchmark::State& state)
 {
-    std::vector<int> distance(CellGrid::CellCount, -1);
-    std::vector<int> frontier{level.EntranceX * CellGrid::Size + level.EntranceY};
-    distance[static_cast<std::size_t>(frontier[0])] = 0;
-    for (std::size_t next = 0; next < frontier.size(); ++next) {
-        const int cell = frontier[next];
-        const int x = cell / CellGrid::Size, y = cell % CellGrid::Size;
-        for (const auto& [dx, dy] : {std::pair{0, -1}, {0, 1}, {-1, 0}, {1, 0}}) {
-            const std::int16_t code = level.Cells.ValueOr(x + dx, y + dy, 0);
-            if (code >= 0 && (code < corridane::CellCode::BlueDoor || code > corridane::CellCode::Explosive)) continue;
-            const int neighbour = (x + dx) * CellGrid::Size + y + dy;
-            if (distance[static_cast<std::size_t>(neighbour)] >= 0) continue;
-            distance[static_cast<std::size_t>(neighbour)] = distance[static_cast<std::size_t>(cell)] + 1;
-            frontier.push_back(neighbour);
-        }
-    }
-    return distance;
-}
-
-void BM_FloodFillBaseline(benchmark::State& state)
-{
-    for (auto _ : state) benchmark::DoNotOptimize(FloodFill(HardestLevel()).data());
-}
-BENCHMARK(BM_FloodFillBaseline)->Unit(benchmark::kMillisecond);
-
-void BM_SolveHardestLevel(benchmark::State& state)
-{
-    const LevelData& level = HardestLevel();
+    const LevelData& level = ShippedLevel(static_cast<int>(state.range(0)));
     corridane::SolveResult result;
     for (auto _ : state) {
-        result = corridane::LevelSolver::Solve(level, 20'000'000);
+        result = corridane::LevelSolver::Solve(level, corridane::SearchLimits{});
         benchmark::DoNotOptimize(result.Keys.data());
     }
     if (!result.Solved) state.SkipWithError("no solution");
     state.counters["states"] = static_cast<double>(result.States);
     state.counters["keys"] = static_cast<double>(result.Keys.size());
+    state.counters["peak_MiB"] = static_cast<double>(result.PeakBytes) / MiB;
 }
-BENCHMARK(BM_SolveHardestLevel)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1);
+BENCHMARK(BM_Solve)->DenseRange(1, ShippedLevels)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1);
+
+// The whole analysis of a shipped level: complete, with no unknown, in at most 30 s of CPU and 512 MB.
+void BM_Analyze(benchmark::State& state)
+{
+    const LevelData& level = ShippedLevel(static_cast<int>(state.range(0)));
+    corridane::LevelAnalysis analysis;
+    for (auto _ : state) {
+        analysis = corridane::LevelAnalyzer::Analyze(level, corridane::SearchLimits{});
+        benchmark::DoNotOptimize(analysis.States());
+    }
+    state.counters["stopped"] = analysis.HitLimit() ? 1 : 0;   // a search stopped at its bound: some answer unknown
+    state.counters["states"] = static_cast<double>(analysis.States());
+    state.counters["peak_MiB"] = static_cast<double>(analysis.PeakBytes()) / MiB;
+}
+BENCHMARK(BM_Analyze)->DenseRange(1, ShippedLevels)->Unit(benchmark::kMillisecond)->Repetitions(1)->Iterations(1);
 
 // An open 201 by 201 board with a box on every 4th cell in both directions, an Explosive on every 10th
 // where no box stands, and the exit walled in by boxes: a move offers thousands of pushes and blasts.
@@ -112,5 +105,17 @@ BENCHMARK(BM_AnalyzeHostileBoard)->Unit(benchmark::kMillisecond)->Repetitions(3)
 
 int main(int argc, char** argv)
 {
-    return corridane::RunWithRatios(argc, argv, {{"BM_SolveHardestLevel", "BM_FloodFillBaseline", std::nullopt}});
+    std::vector<corridane::RatioReporter::Limit> times{{"BM_AnalyzeHostileBoard", 1000}};
+    std::vector<corridane::RatioReporter::CounterLimit> counters;
+    for (int n = 1; n <= ShippedLevels; ++n) {
+        const std::string solve = "BM_Solve/" + std::to_string(n);
+        const std::string analyze = "BM_Analyze/" + std::to_string(n);
+        times.push_back({solve, 2000});
+        times.push_back({analyze, 30000});
+        counters.push_back({solve, "peak_MiB", 128});
+        counters.push_back({analyze, "peak_MiB", 512});
+        counters.push_back({analyze, "stopped", 0});
+    }
+    return corridane::RunWithRatios(argc, argv, {}, times, counters);
 }
+

@@ -16,9 +16,9 @@ namespace corridane {
 namespace {
 
 constexpr std::size_t CheckEvery = 4096;
-// The solver's tries at proving a suspect state lost, and the states each may settle.
-constexpr std::size_t MaxProofs = 256;
+// The solver's tries at proving a suspect state lost: the states each may settle, and all of them together.
 constexpr std::size_t ProofStates = 200'000;
+constexpr std::size_t AllProofStates = 4'000'000;
 // Above this many cells the table of regions met is emptied and filled again as regions are met anew.
 constexpr std::size_t RegionCacheCells = std::size_t{1} << 18;
 // A state with a bomb burning is known by its laying, world and cell, packed in 64 bits.
@@ -102,10 +102,9 @@ private:
     // such proofs, each bounded, usually find a short way to get stuck long before the whole space is met.
     void TryToProveASuspectLost()
     {
-        if (lostAt_ || suspects_.empty() || proofs_ >= MaxProofs) return;
+        if (lostAt_ || suspects_.empty() || proofWork_ >= AllProofStates) return;
         const std::uint32_t suspect = suspects_.front();
         suspects_.pop_front();
-        ++proofs_;
         SearchLimits bounded = limits_;
         bounded.MaxStates = std::min(limits_.MaxStates, ProofStates);
         const SolveResult rest = LevelSolver::SolveAfter(level_, KeysTo(suspect), bounded);
@@ -342,7 +341,6 @@ private:
     SealedExit sealed_;
     std::optional<std::uint32_t> lostAt_;   // a state met that was proved lost
     std::deque<std::uint32_t> suspects_;    // states to try to prove lost with a solver, oldest first
-    std::size_t proofs_ = 0;
     std::size_t proofWork_ = 0;
     std::size_t cellsFlooded_ = 0;
     SearchStop stop_ = SearchStop::None;

@@ -106,9 +106,12 @@ private:
     bool Generate()
     {
         if (stop_ != SearchStop::None) return false;
+        if (generated_ >= limits_.MaxStates) {
+            stop_ = SearchStop::States;
+            return false;
+        }
         ++generated_;
-        if (generated_ > limits_.MaxStates) stop_ = SearchStop::States;
-        if (generated_ % CheckEvery == 0) {
+        if (generated_ % CheckEvery == 1) {
             peakBytes_ = std::max(peakBytes_, MemoryUsed());
             if (peakBytes_ > limits_.MaxBytes) stop_ = SearchStop::Memory;
             if (limits_.Cancelled()) stop_ = SearchStop::Cancelled;

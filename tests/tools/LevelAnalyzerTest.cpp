@@ -4,6 +4,8 @@
 #include "solver/DeadEndSearch.h"
 #include "solver/LevelAnalyzer.h"
 #include "LevelPlayer.h"
+#include "PlainSearch.h"
+#include "RandomLevel.h"
 #include "solver/LevelRules.h"
 #include "solver/LevelSolver.h"
 
@@ -174,6 +176,40 @@ TEST_F(LevelAnalyzerTest, ReportsEveryAnswerAsTextAndJson)
     for (const char* field : {"\"boxes\":{\"needed\":\"no\",\"searched\":false,\"states\":0,\"bound\":false}",
                               "\"unwinnable\":\"no\",\"unwinnable_keys\":null", "\"bound\":false}"})
         EXPECT_NE(json.find(field), std::string::npos) << field << " missing from " << json;
+}
+
+// The dead-end search walks regions, follows a burning bomb's keys with the most fuse only, and ends at a
+// state proved lost by a sealed exit or by the solver. The plain search meets every state one key at a time
+// and marks back from the wins: both must agree whether a level can be made unwinnable, and the keys given
+// must really leave no win.
+TEST_F(LevelAnalyzerTest, AgreesWithThePlainSearchOnSeededLevels)
+{
+    LevelMix mix;
+    mix.walls = 18;
+    mix.boxes = 14;
+    mix.explosives = 6;
+    mix.keys = 2;
+    mix.doors = 2;
+    int compared = 0;
+    int stuck = 0;
+    for (std::uint32_t seed = 100; seed < 140; ++seed) {
+        const LevelData level = RandomLevel(seed, 6, 4, mix);
+        PlainSearch plain(level, "");
+        if (!plain.Explore(100'000) || !plain.Shortest()) continue;
+        ++compared;
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const DeadEndResult found = DeadEndSearch::Find(level, SearchLimits{});
+        ASSERT_TRUE(found.Complete);
+        EXPECT_EQ(found.Keys.has_value(), plain.CanGetStuck());
+        if (!found.Keys) continue;
+        ++stuck;
+        EXPECT_FALSE(LevelRules(level).After(*found.Keys) == std::nullopt) << "the keys win or are bad: " << *found.Keys;
+        const SolveResult rest = LevelSolver::SolveAfter(level, *found.Keys, SearchLimits{});
+        EXPECT_FALSE(rest.Solved) << *found.Keys << " still won by " << rest.Keys;
+        EXPECT_FALSE(rest.HitLimit);
+    }
+    EXPECT_GE(compared, 20);
+    EXPECT_GE(stuck, 5);
 }
 
 }  // namespace

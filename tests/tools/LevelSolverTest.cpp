@@ -2,7 +2,11 @@
 #include "LevelFixture.h"
 
 #include "LevelPlayer.h"
+#include "PlainSearch.h"
+#include "RandomLevel.h"
 #include "solver/LevelSolver.h"
+
+#include <random>
 
 namespace corridane {
 namespace {
@@ -124,6 +128,42 @@ TEST_F(LevelSolverTest, AnExitOffTheBoardHasNoSolution)
     LevelData level = Parse("floor #000000\nmap\n@>\n");
     level.ExitX = 201;
     EXPECT_FALSE(LevelSolver::Solve(level, Plenty).Solved);
+}
+
+// The solver walks a burning bomb's keys as one edge and offers only bombs that clear a box; the plain
+// search offers every key in every state. Both must find the same shortest length, from the start and from
+// states that random keys leave, a bomb burning or wasted included, and every solution must win.
+TEST_F(LevelSolverTest, FindsThePlainSearchsShortestLengthOnSeededLevels)
+{
+    LevelMix mix;
+    mix.walls = 15;
+    mix.boxes = 16;
+    mix.explosives = 8;
+    mix.keys = 2;
+    mix.doors = 2;
+    int compared = 0;
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        const LevelData level = RandomLevel(seed, 6, 4, mix);
+        std::mt19937 random(seed);
+        std::string prefix;
+        for (int i = 0, length = static_cast<int>(random() % 12); i < length; ++i) prefix += "UDLRBTT"[random() % 7];
+        PlainSearch plain(level, prefix);
+        if (!plain.Explore(100'000)) continue;
+        ++compared;
+        SCOPED_TRACE("seed " + std::to_string(seed) + " after " + prefix);
+        const SolveResult solved = LevelSolver::SolveAfter(level, prefix, SearchLimits{});
+        EXPECT_FALSE(solved.HitLimit);
+        ASSERT_EQ(solved.Solved, plain.Shortest().has_value());
+        if (!solved.Solved) continue;
+        EXPECT_EQ(solved.Keys.size(), *plain.Shortest());
+        const auto file = folder / "seeded.mze";
+        ASSERT_TRUE(LevelFile::Write(level, file));
+        std::string error;
+        const auto report = LevelPlayer::Play(file, prefix + solved.Keys, std::nullopt, error);
+        ASSERT_TRUE(report) << error;
+        EXPECT_TRUE(report->Won) << solved.Keys;
+    }
+    EXPECT_GE(compared, 20);
 }
 
 }  // namespace

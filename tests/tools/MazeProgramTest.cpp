@@ -88,7 +88,8 @@ TEST(MazeProgramTest, SearchesStopAtTheirMemoryBoundWithAPlainMessage)
     EXPECT_NE(solved.out.find("search stopped at the memory bound of 4 MiB after "), std::string::npos) << solved.out;
     const ProgramRun analyzed = RunProgram("analyze " + level + " --max-memory 4096K");
     EXPECT_EQ(analyzed.status, 1);
-    EXPECT_NE(analyzed.out.find("unknown, the memory bound was reached"), std::string::npos) << analyzed.out;
+    EXPECT_NE(analyzed.out.find("par: unknown, no solution within "), std::string::npos) << analyzed.out;
+    EXPECT_NE(analyzed.out.find("states, the memory bound was reached"), std::string::npos) << analyzed.out;
     for (const char* bad : {"0", "12Q", "M", "-5M"})
         EXPECT_EQ(RunProgram("solve " + level + " --max-memory " + bad).status, 2) << bad;
 }

@@ -36,8 +36,10 @@ std::vector<fs::path> Sources(const fs::path& folder)
 
 class ShippedLevelsTest : public LevelFixture, public ::testing::WithParamInterface<fs::path> {};
 
-// Solves the level and checks that it needs exactly the mechanics it teaches: a complete search that never
-// uses one of them finds no solution, and every other is left out by some solution.
+// Analyses the level: it is solved as short as its stored solution, both solutions win on the game's own
+// logic, it needs exactly the mechanics it teaches (a complete search that never uses one of them finds no
+// solution, and every other is left out by some solution), and the analysis is complete, any way of getting
+// stuck it names really leaving no win.
 TEST_P(ShippedLevelsTest, IsCleanSolvableWonByItsStoredSolutionAndNeedsWhatItTeaches)
 {
     const fs::path& source = GetParam();
@@ -47,7 +49,9 @@ TEST_P(ShippedLevelsTest, IsCleanSolvableWonByItsStoredSolutionAndNeedsWhatItTea
     const LevelData& level = *parsed.Level;
     EXPECT_EQ(LevelCheck::Findings(level), std::vector<std::string>{});
 
-    const SolveResult solved = LevelSolver::Solve(level, Bound());
+    const LevelAnalysis analysis = LevelAnalyzer::Analyze(level, Bound());
+    EXPECT_FALSE(analysis.HitLimit()) << analysis.ToText();
+    const SolveResult& solved = analysis.Shortest;
     ASSERT_TRUE(solved.Solved) << source << (solved.HitLimit ? ": bound reached" : ": no solution");
 
     fs::path solutionFile = source;
@@ -65,12 +69,18 @@ TEST_P(ShippedLevelsTest, IsCleanSolvableWonByItsStoredSolutionAndNeedsWhatItTea
         EXPECT_TRUE(report->Won) << source << " not won by " << keys.substr(0, 60) << "...";
     }
 
-    for (const Mechanic mechanic : Mechanics::All) {
-        const MechanicAnalysis verdict = LevelAnalyzer::Need(level, mechanic, solved, Bound());
-        EXPECT_FALSE(verdict.HitLimit) << source << ": the search without " << Mechanics::NameOf(mechanic)
-                                       << " reached its bound";
-        EXPECT_EQ(verdict.Needed == Verdict::Yes, parsed.Teaches->Has(mechanic))
-            << source << " " << Mechanics::NameOf(mechanic) << " used by the shortest: " << verdict.UsedByShortest;
+    for (const MechanicAnalysis& verdict : analysis.ByMechanic)
+        EXPECT_EQ(verdict.Needed == Verdict::Yes, parsed.Teaches->Has(verdict.Which))
+            << source << " " << Mechanics::NameOf(verdict.Which) << " used by the shortest: " << verdict.UsedByShortest;
+
+    ASSERT_NE(analysis.Unwinnable, Verdict::Unknown);
+    if (analysis.Unwinnable == Verdict::Yes) {
+        std::string error;
+        const auto report = LevelPlayer::Play(file, analysis.UnwinnableKeys, std::nullopt, error);
+        ASSERT_TRUE(report) << error;
+        EXPECT_FALSE(report->Won) << analysis.UnwinnableKeys;
+        const SolveResult rest = LevelSolver::SolveAfter(level, analysis.UnwinnableKeys, Bound());
+        EXPECT_FALSE(rest.Solved || rest.HitLimit) << source << " still won after " << analysis.UnwinnableKeys;
     }
 }
 

@@ -5,13 +5,16 @@
 #include "game/RunLetters.h"
 #include "game/fGame.h"
 
+#include <QTimer>
+
 namespace corridane {
 
-BestRunPlayer::BestRunPlayer(fGame& game, QObject* parent) : QObject(parent), game_(game)
+BestRunPlayer::BestRunPlayer(fGame& game, QObject* parent)
+    : QObject(parent), game_(game), timer_(new QTimer(this))
 {
-    timer_.setObjectName(QStringLiteral("tmrWatch"));
-    timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &BestRunPlayer::PlayNextLetter);
+    timer_->setObjectName(QStringLiteral("tmrWatch"));
+    timer_->setTimerType(Qt::PreciseTimer);
+    connect(timer_, &QTimer::timeout, this, &BestRunPlayer::PlayNextLetter);
 }
 
 void BestRunPlayer::Start(std::string run)
@@ -19,13 +22,15 @@ void BestRunPlayer::Start(std::string run)
     run_ = std::move(run);
     next_ = 0;
     game_.SetRecordWins(false);
-    timer_.start(GameHud::BombTimerIntervalMs);
+    timer_->start(GameHud::BombTimerIntervalMs);
 }
+
+bool BestRunPlayer::Playing() const { return timer_->isActive(); }
 
 void BestRunPlayer::Stop()
 {
-    if (!timer_.isActive()) return;
-    timer_.stop();
+    if (!timer_->isActive()) return;
+    timer_->stop();
     game_.SetRecordWins(true);
     emit stopped();
 }

@@ -2,9 +2,10 @@
 #pragma once
 
 #include <QObject>
-#include <QTimer>
 
 #include <string>
+
+class QTimer;
 
 namespace corridane {
 
@@ -26,7 +27,7 @@ public:
     // Stops where the run is; the player goes on from there. Emits stopped() when it was playing.
     void Stop();
 
-    bool Playing() const { return timer_.isActive(); }
+    bool Playing() const;
 
 signals:
     // The run ended, by its last letter or by Stop.
@@ -36,7 +37,7 @@ private:
     void PlayNextLetter();
 
     fGame& game_;
-    QTimer timer_;
+    QTimer* timer_;   // named tmrWatch
     std::string run_;
     std::size_t next_ = 0;
 };

@@ -230,6 +230,8 @@ void GameWindow::BuildMenus()
 
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    // Opening a menu stops a watched run, as a key does: its commands act on the level as it stands.
+    for (QMenu* menu : {mnuLevel, mnuOptions, mnuHelp}) connect(menu, &QMenu::aboutToShow, watcher_, &BestRunPlayer::Stop);
     connect(AddItem(mnuHelp, "mnuAbout", "About Product"), &QAction::triggered, this, [this] {
         fAbout box(this);
         box.exec();

@@ -112,7 +112,8 @@ void fGame::tmrBomb_Timer()
     if (!hud_.BombTimerOn()) return;
     {
         const Handling handling(handling_);
-        steps_.NoteTick();
+        // A tick after the fuse has burnt down (while the blast is shown) changes nothing worth writing.
+        if (State.bombFuse > 0) steps_.NoteTick();
         State.bombBlink = State.bombBlink == 0 ? 1 : 0;
         RenderGame();
     }

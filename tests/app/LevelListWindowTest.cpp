@@ -3,6 +3,7 @@
 #include "DialogAnswerer.h"
 #include "GameWindowServices.h"
 #include "app/LevelListDialog.h"
+#include "app/TestPlayWindow.h"
 #include "game/LevelChecksum.h"
 #include "game/RecordsFile.h"
 #include "game/RunCheck.h"
@@ -199,6 +200,25 @@ TEST_F(LevelListWindowTest, CtrlRRestartsTheLevelInPlayOnly)
     EXPECT_EQ(State().PlayerX, 1);
     EXPECT_EQ(State().numBombs, 0);
     EXPECT_EQ(game.Maze.At(2, 1), CellCode::Explosive) << "the level is read again";
+}
+
+TEST_F(LevelListWindowTest, TestPlayTakesNoLevelCommand)
+{
+    TestPlayWindow play(game, sheets, *audio, dialogs, windowSystem);
+    play.OpenWindow();
+    std::int16_t level = 1;
+    ASSERT_EQ(play.Game().State.header.LoadMaze(level), 0);
+    play.Game().StartCustomLevel();
+    QTest::keyClick(&play, Qt::Key_Right);   // takes the Explosive
+    ASSERT_EQ(play.Game().State.numBombs, 1);
+
+    DialogAnswerer<LevelListDialog> list([](LevelListDialog* shown) { shown->reject(); });
+    QTest::keyClick(&play, Qt::Key_F2);
+    QTest::keyClick(&play, Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(&play, Qt::Key_R, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(list.Answered());
+    EXPECT_EQ(play.Game().State.numBombs, 1) << "no level was started again";
 }
 
 }  // namespace

@@ -70,6 +70,23 @@ TEST_F(RecordsTest, AWinWritesTheKeptRunWithItsTicksAndWithoutUndoneSteps)
         << RecordsBytes();
 }
 
+TEST_F(RecordsTest, TicksThatTheBlastAnimationLetInAreNotWritten)
+{
+    WriteNumbered(1, BombWalk);
+    PlayRun(1, "RRB");
+    int ticks = 0;
+    services.pumps = 0;
+    services.atPump[1] = [&] { logic.tmrBomb_Timer(); };   // a tick of the timer, still on during the blast
+    while (logic.Hud().BombTimerOn()) {
+        Feed("T");
+        ++ticks;
+    }
+    ASSERT_GE(services.pumps, 1) << "the bomb blew up";
+    Feed("RRRR");
+    ASSERT_EQ(state.blnPlaying, False16);
+    EXPECT_EQ(Records().at(1).bestKeys, "RRB" + std::string(static_cast<std::size_t>(ticks), 'T') + "RRRR");
+}
+
 TEST_F(RecordsTest, ALaterWinKeepsTheShorterRunAndCountsEveryWin)
 {
     WriteNumbered(1, Corridor);

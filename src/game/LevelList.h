@@ -2,36 +2,20 @@
 #pragma once
 
 #include "game/LevelIndex.h"
+#include "game/LevelRow.h"
 #include "game/RecordsFile.h"
 #include "maze/modMap.h"
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace corridane {
 
-// One row of the list.
-struct LevelRow {
-    std::int16_t level = 0;
-    std::optional<std::string> title;   // from the level index
-    std::optional<int> par;             // from the level index
-    std::string bestKeys;               // the best run of a record on this level file; empty when none
-    int wins = 0;                       // wins of the record on this level file
-
-    std::optional<int> Best() const;
-    // The best run is as short as the par.
-    bool Optimal() const { return par && Best() == par; }
-
-    // The texts of the columns Level, Title, Par, Best, Wins: "-" for what is not known, the best followed
-    // by " ★" when it is optimal.
-    std::array<std::string, 5> Texts() const;
-
-    bool operator==(const LevelRow&) const = default;
-};
-
+// The list (F2) as plain rows: a window shows LevelRow::Texts under Headings.
 class LevelList {
 public:
     static constexpr std::array<const char*, 5> Headings{"Level", "Title", "Par", "Best", "Wins"};

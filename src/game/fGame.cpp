@@ -529,7 +529,13 @@ void fGame::RunDeferredStepCommands()
     if (handling_ > 0) return;
     std::vector<StepCommand> commands;
     commands.swap(deferred_);
-    for (const StepCommand command : commands) command == StepCommand::Undo ? UndoStep() : RedoStep();
+    for (const StepCommand command : commands) {
+        if (command == StepCommand::Undo) {
+            UndoStep();
+        } else {
+            RedoStep();
+        }
+    }
 }
 
 // ----- helpers -----

@@ -1,7 +1,9 @@
 // The game window's widgets and menus, and the forwarding of its events to the game logic.
 #include "app/GameWindow.h"
 
+#include "app/BestRunPlayer.h"
 #include "app/EditorWindow.h"
+#include "app/LevelListDialog.h"
 #include "app/SurfaceWidget.h"
 #include "app/WindowDecorations.h"
 #include "app/fAbout.h"
@@ -57,6 +59,11 @@ bool IsRedoKey(const QKeyEvent& event)
     return (event.key() == Qt::Key_Y && Chord(event) == Qt::ControlModifier) ||
            (event.key() == Qt::Key_Z && Chord(event) == (Qt::ControlModifier | Qt::ShiftModifier));
 }
+
+// The level commands of the keyboard, in the window at the title and in play.
+bool IsLevelListKey(const QKeyEvent& event) { return event.key() == Qt::Key_F2 && Chord(event) == Qt::NoModifier; }
+bool IsNextLevelKey(const QKeyEvent& event) { return event.key() == Qt::Key_N && Chord(event) == Qt::ControlModifier; }
+bool IsRestartKey(const QKeyEvent& event) { return event.key() == Qt::Key_R && Chord(event) == Qt::ControlModifier; }
 
 void Fill(QWidget* widget, const QColor& colour)
 {
@@ -178,6 +185,9 @@ void GameWindow::BuildControls()
     tmrBomb_->setObjectName(QStringLiteral("tmrBomb"));
     tmrBomb_->setTimerType(Qt::PreciseTimer);
     connect(tmrBomb_, &QTimer::timeout, this, [this] { game_.tmrBomb_Timer(); });
+
+    watcher_ = new BestRunPlayer(game_, this);
+    connect(watcher_, &BestRunPlayer::stopped, this, &GameWindow::ResumeBombTimer);
 }
 
 QAction* GameWindow::AddItem(QMenu* menu, const char* name, const char* caption)
@@ -220,6 +230,8 @@ void GameWindow::BuildMenus()
 
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    // Opening a menu stops a watched run, as a key does: its commands act on the level as it stands.
+    for (QMenu* menu : {mnuLevel, mnuOptions, mnuHelp}) connect(menu, &QMenu::aboutToShow, watcher_, &BestRunPlayer::Stop);
     connect(AddItem(mnuHelp, "mnuAbout", "About Product"), &QAction::triggered, this, [this] {
         fAbout box(this);
         box.exec();
@@ -291,6 +303,11 @@ void GameWindow::mnuEdit_Click()
 
 void GameWindow::keyPressEvent(QKeyEvent* event)
 {
+    if (watcher_->Playing()) {
+        watcher_->Stop();   // the key only stops the run: play goes on from where it is
+        return;
+    }
+    if (HandleLevelCommandKey(*event)) return;
     if (IsUndoKey(*event)) {
         game_.UndoStep();
         return;
@@ -308,6 +325,43 @@ void GameWindow::keyPressEvent(QKeyEvent* event)
     QMainWindow::keyPressEvent(event);
 }
 
+bool GameWindow::HandleLevelCommandKey(const QKeyEvent& event)
+{
+    const bool listKey = IsLevelListKey(event), nextKey = IsNextLevelKey(event), restartKey = IsRestartKey(event);
+    if (!listKey && !nextKey && !restartKey) return false;
+    // Not in the middle of a set-up or a blast, whose event processing delivered the key.
+    if (!OffersLevelCommands() || game_.Busy()) return true;
+    if (listKey) ShowLevelList();
+    if (nextKey) game_.PlayNextLevel();
+    if (restartKey) game_.mnuRestart_Click();
+    return true;
+}
+
+void GameWindow::ShowLevelList()
+{
+    LevelListDialog list(LevelList::Rows(game_.State.header, shared_.Files), game_.State.intLevel, this);
+    if (list.exec() != QDialog::Accepted) return;
+    switch (list.Chosen()) {
+    case LevelListDialog::Choice::Play: game_.SelectLevel(list.ChosenRow().level); break;
+    case LevelListDialog::Choice::Watch: WatchBest(list.ChosenRow()); break;
+    case LevelListDialog::Choice::Nothing: break;
+    }
+}
+
+void GameWindow::WatchBest(const LevelRow& row)
+{
+    if (!game_.PlayLevel(row.level)) return;
+    tmrBomb_->stop();
+    watcher_->Start(row.bestKeys);
+}
+
+bool GameWindow::Watching() const { return watcher_->Playing(); }
+
+void GameWindow::ResumeBombTimer()
+{
+    if (game_.Hud().BombTimerOn()) tmrBomb_->start(GameHud::BombTimerIntervalMs);
+}
+
 void GameWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
@@ -323,6 +377,7 @@ void GameWindow::changeEvent(QEvent* event)
 void GameWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
+    watcher_->Stop();
     tmrBomb_->stop();
     if (!closingForEditor_) emit quitRequested();
 }
@@ -350,7 +405,8 @@ void GameWindow::SetRestartEnabled(bool enabled) { mnuRestart_->setEnabled(enabl
 
 void GameWindow::SetBombTimer(bool on, int intervalMs)
 {
-    if (on) {
+    // While a run is watched its own letters tick the bomb; the timer starts again when it stops.
+    if (on && !watcher_->Playing()) {
         tmrBomb_->start(intervalMs);
     } else {
         tmrBomb_->stop();

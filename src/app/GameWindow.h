@@ -15,12 +15,15 @@
 #include <array>
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QTimer;
 
 namespace corridane {
 
 class AudioSystem;
+class BestRunPlayer;
+struct LevelRow;
 
 // The window lives for the whole run; closing it for the editor (File > Maze Editor) only hides it until the
 // editor closes, and every opening runs the load step again, so the controls start afresh while the game
@@ -48,6 +51,9 @@ public:
     // The game logic behind the window.
     fGame& Game() { return game_; }
 
+    // Whether a best run is being watched (from the level list's "Watch best").
+    bool Watching() const;
+
 signals:
     // File > Quit was chosen or the window was closed by its close box: the program should end.
     void quitRequested();
@@ -65,6 +71,9 @@ protected:
     void SetRestartEnabled(bool enabled) override;
     void SetBombTimer(bool on, int intervalMs) override;
 
+    // Whether the level commands of the keyboard (F2, Ctrl+N, Ctrl+R) work in this window.
+    virtual bool OffersLevelCommands() const { return true; }
+
 private:
     void BuildControls();
     void BuildMenus();
@@ -72,6 +81,10 @@ private:
     void LoadStep();
     void LoadTitlePicture();
     void mnuEdit_Click();
+    bool HandleLevelCommandKey(const QKeyEvent& event);
+    void ShowLevelList();
+    void WatchBest(const LevelRow& row);
+    void ResumeBombTimer();
 
     modGame& shared_;
     const SpriteSheets& sheets_;
@@ -90,6 +103,7 @@ private:
     QAction* mnuRestart_ = nullptr;
     QAction* mnuSounds_ = nullptr;
     QAction* mnuMusic_ = nullptr;
+    BestRunPlayer* watcher_ = nullptr;
     bool closingForEditor_ = false;
 };
 

@@ -22,6 +22,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Test play plays the editor's map alone: no level list, next level or restart from its file.
+    bool OffersLevelCommands() const override { return false; }
 
 private:
     void SetVisible(GameControl control, bool visible) override;

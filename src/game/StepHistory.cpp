@@ -1,15 +1,17 @@
 // Recording the steps of play and taking them back or doing them again.
 #include "game/StepHistory.h"
 
+#include "game/RunLetters.h"
+
 #include <ranges>
 
 namespace corridane {
 
 StepHistory::StepHistory(CellGrid& maze, GameState& state, GameHud& hud) : maze_(maze), state_(state), hud_(hud) {}
 
-void StepHistory::BeginPress()
+void StepHistory::BeginPress(char letter)
 {
-    if (pressDepth_++ == 0) open_ = Step{StepSnapshot::Take(state_, hud_), {}, {}, {}};
+    if (pressDepth_++ == 0) open_ = Step{StepSnapshot::Take(state_, hud_), {}, {}, {}, letter, 0};
 }
 
 void StepHistory::EndPress()
@@ -24,13 +26,35 @@ void StepHistory::EndPress()
     // them back first. After its redo its old ticks are no longer part of the state: the new ones replace them.
     if (!undo_.empty()) {
         Changes& ticks = undo_.back().ticks;
-        if (atNewestPress_) ticks.clear();
+        if (atNewestPress_) {
+            ticks.clear();
+            undo_.back().tickCount = 0;
+        }
         ticks.insert(ticks.end(), loose_.begin(), loose_.end());
+        undo_.back().tickCount += looseTicks_;
     }
     loose_.clear();
+    looseTicks_ = 0;
     redo_.clear();
     undo_.push_back(std::move(step));
     atNewestPress_ = true;
+}
+
+void StepHistory::NoteTick()
+{
+    if (pressDepth_ == 0) ++looseTicks_;
+}
+
+std::string StepHistory::KeptRun() const
+{
+    std::string run;
+    for (const Step& step : undo_) {
+        run += step.letter;
+        const bool ticksInState = &step != &undo_.back() || !atNewestPress_;
+        if (ticksInState) run.append(static_cast<std::size_t>(step.tickCount), RunLetters::Tick);
+    }
+    run.append(static_cast<std::size_t>(looseTicks_), RunLetters::Tick);
+    return run;
 }
 
 bool StepHistory::Write(Layer layer, int x, int y, std::int16_t value)
@@ -83,6 +107,7 @@ void StepHistory::Clear()
     undo_.clear();
     redo_.clear();
     loose_.clear();
+    looseTicks_ = 0;
     open_.reset();
     atNewestPress_ = false;
 }
@@ -103,6 +128,7 @@ void StepHistory::RevertLooseChanges()
 {
     Revert(loose_);
     loose_.clear();
+    looseTicks_ = 0;
 }
 
 }  // namespace corridane

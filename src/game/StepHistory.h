@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace corridane {
@@ -31,11 +32,20 @@ public:
     StepHistory(const StepHistory&) = delete;
     StepHistory& operator=(const StepHistory&) = delete;
 
-    // Brackets the handling of one key press. Presses handled inside another (while it pumps events) belong
-    // to the outer one. At the end of the outermost press, a press that changed anything becomes the newest
-    // step and empties the redo list; one that changed nothing leaves both lists alone.
-    void BeginPress();
+    // Brackets the handling of one key press, written letter (RunLetters) in the run. Presses handled inside
+    // another (while it pumps events) belong to the outer one. At the end of the outermost press, a press
+    // that changed anything becomes the newest step and empties the redo list; one that changed nothing
+    // leaves both lists alone.
+    void BeginPress(char letter);
     void EndPress();
+
+    // One tick of the bomb timer outside any press: it belongs to the ticks since the last step.
+    void NoteTick();
+
+    // The run that leads from the start to the state now: the letter of each kept step (the undo list),
+    // each followed by a tick letter for every tick since it that is part of the state. Undone steps and the
+    // ticks that an undo or redo took back are left out.
+    std::string KeptRun() const;
 
     // Stores value in cell (x, y) of the layer and remembers the old value for the step in progress (or the
     // ticks since the last step). Returns false and changes nothing when (x, y) is off the board.
@@ -64,6 +74,8 @@ private:
         StepSnapshot after;     // just after the press
         Changes press;          // cells the press changed
         Changes ticks;          // cells the ticks after the press changed, until the next step
+        char letter = 0;        // the press in the run
+        int tickCount = 0;      // the ticks after the press, until the next step
     };
 
     CellGrid& Grid(Layer layer);
@@ -81,6 +93,7 @@ private:
     // Cells changed since the last step, undo or redo, outside any press: by ticks, or by frames the window
     // drew for a resize.
     Changes loose_;
+    int looseTicks_ = 0;   // ticks since the last step, undo or redo, outside any press
     // True when the state is the newest step's "after" plus loose_: right after its press or its redo.
     // False when the newest step's ticks are part of the state too: after an undo, or before any step.
     bool atNewestPress_ = false;

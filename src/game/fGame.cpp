@@ -1,6 +1,11 @@
 // The game window's logic: level commands and set-up, keys and items, bombs, the win, and frame drawing.
 #include "game/fGame.h"
 
+#include "game/LevelChecksum.h"
+#include "game/LevelList.h"
+#include "game/RecordsFile.h"
+#include "game/RunCheck.h"
+#include "game/RunLetters.h"
 #include "maze/Maze.h"
 #include "platform/NumberParse.h"
 
@@ -68,18 +73,27 @@ void fGame::Form_Load()
 
 void fGame::Form_Resize()
 {
-    const Handling handling(handling_);
-    RenderGame();
+    {
+        const Handling handling(handling_);
+        RenderGame();
+    }
+    RunDeferredStepCommands();
 }
 
 void fGame::Form_KeyDown(std::int16_t keyCode, std::int16_t /*shift*/)
 {
     if (!hud_.KeysReachGame() || State.blnPlaying == False16) return;
-    const Handling handling(handling_);
-    steps_.BeginPress();
-    HandleKey(keyCode);
-    steps_.EndPress();
-    if (State.blnPlaying == False16) steps_.Clear();   // a won level cannot be taken back
+    {
+        const Handling handling(handling_);
+        steps_.BeginPress(RunLetters::LetterOf(keyCode).value_or('?'));
+        HandleKey(keyCode);
+        steps_.EndPress();
+        if (State.blnPlaying == False16) {
+            RecordWin();
+            steps_.Clear();   // a won level cannot be taken back
+        }
+    }
+    RunDeferredStepCommands();
 }
 
 void fGame::HandleKey(std::int16_t keyCode)
@@ -94,10 +108,15 @@ void fGame::HandleKey(std::int16_t keyCode)
 void fGame::tmrBomb_Timer()
 {
     if (!hud_.BombTimerOn()) return;
-    const Handling handling(handling_);
-    const PressOutcome tick = PlayStep::Press(game_.Maze, Position(), PlayInput::Tick);
-    Apply(tick);
-    if (tick.drawsFrame) RenderGame();
+    {
+        const Handling handling(handling_);
+        // A tick after the fuse has burnt down (while the blast is shown) changes nothing worth writing.
+        if (State.bombFuse > 0) steps_.NoteTick();
+        const PressOutcome tick = PlayStep::Press(game_.Maze, Position(), PlayInput::Tick);
+        Apply(tick);
+        if (tick.drawsFrame) RenderGame();
+    }
+    RunDeferredStepCommands();
 }
 
 PlayPosition fGame::Position() const
@@ -143,26 +162,50 @@ void fGame::ApplyHud(const HudEvent& event)
 
 void fGame::mnuSelect_Click()
 {
-    steps_.Clear();   // also when no level starts: a level that cannot be read has the grid read anew
     const std::string answer =
         services_.dialogs.InputBox("Please type in a level:", "Change Level", std::to_string(State.intLevel));
-    std::optional<std::int16_t> level = ParseInt16(answer);
-    if (!level || *level == State.intLevel) return;
-    if (State.header.LoadMaze(*level) == 1) {
-        services_.dialogs.ShowInformation("Cannot find level " + std::to_string(*level) + ".", "Oops!");
+    if (const std::optional<std::int16_t> level = ParseInt16(answer)) SelectLevel(*level);
+}
+
+void fGame::SelectLevel(std::int16_t level)
+{
+    if (level != State.intLevel) PlayLevel(level);
+}
+
+bool fGame::PlayLevel(std::int16_t level)
+{
+    std::int16_t chosen = level;
+    if (State.header.LoadMaze(chosen) == 1) {
+        services_.dialogs.ShowInformation("Cannot find level " + std::to_string(level) + ".", "Oops!");
         State.header.LoadMaze(State.intLevel);
-        return;
+        steps_.Clear();   // the grid was read anew: the steps no longer fit it
+        return false;
     }
-    State.intLevel = *level;
+    State.intLevel = level;
     StartChosenLevel();
+    return State.blnPlaying != False16;
+}
+
+void fGame::PlayNextLevel()
+{
+    const std::vector<LevelRow> rows = LevelList::Rows(State.header, game_.Files);
+    std::optional<std::int16_t> next;
+    if (numberedInPlay_) {
+        const auto after = std::ranges::find_if(rows, [this](const LevelRow& row) { return row.level > State.intLevel; });
+        // Past the last level found, the one after it is asked for, which says that it cannot be found.
+        next = after != rows.end() ? after->level : static_cast<std::int16_t>(std::min<int>(State.intLevel + 1, Int16Max));
+    } else {
+        next = LevelList::FirstUnwon(rows);
+    }
+    if (next) PlayLevel(*next);
 }
 
 void fGame::mmCustom_Click()
 {
-    steps_.Clear();   // also when no level starts: a file that cannot be read may have filled the grid partly
     std::string path = services_.dialogs.OpenFile("Load Custom Level...", FileFilter{"Maze *.mze* ", "*.mze*"},
                                                   game_.Files.CustomFolder());
     if (path.empty()) return;
+    steps_.Clear();   // also when no level starts: a file that cannot be read may have filled the grid partly
     if (State.header.LoadCustomMaze(path) == 1) {
         services_.dialogs.ShowInformation("Cannot find " + path + ".", "Oops!");
         return;
@@ -180,20 +223,41 @@ void fGame::mnuRestart_Click()
 {
     if (!hud_.RestartEnabled()) return;
     SetupGame();
-    steps_.Clear();   // the new start has no steps, not even of keys handled while the set-up pumped events
+    BeginRun(true);   // even a custom level restarts as the numbered level 1
 }
 
 void fGame::StartChosenLevel()
 {
     hud_.Hide(GameControl::picSplash);
     hud_.Show(GameControl::Frame1);
+    const bool custom = State.intLevel == CustomLevel;
     const bool started = SetupGame();
-    steps_.Clear();   // the new start has no steps, not even of keys handled while the set-up pumped events
+    BeginRun(!custom);
     if (!started) return;
     if (State.blnPlaying == False16) {
         State.blnPlaying = True16;
         hud_.SetRestartEnabled(true);
     }
+}
+
+void fGame::BeginRun(bool numbered)
+{
+    steps_.Clear();   // the new start has no steps, not even of keys handled while the set-up pumped events
+    deferred_.clear();
+    numberedInPlay_ = numbered;
+}
+
+void fGame::RecordWin()
+{
+    if (!recordWins_ || !numberedInPlay_) return;
+    const std::filesystem::path file = State.header.LevelPath(State.intLevel);
+    const std::optional<std::string> checksum = LevelChecksum::OfFile(file);
+    if (!checksum) return;
+    // The run is kept only once it is known to win the file as the level tool plays it: a bomb lit on an
+    // earlier level or a key handled during the set-up would make it another run than the one written.
+    std::optional<std::string> run = steps_.KeptRun();
+    if (!RunCheck::Wins(file, *run)) run.reset();
+    RecordsFile::RecordWin(game_.Files, State.intLevel, *checksum, run);
 }
 
 // ----- level set-up -----
@@ -387,12 +451,35 @@ bool fGame::StepsUsable() const
 
 void fGame::UndoStep()
 {
+    if (Deferred(StepCommand::Undo)) return;
     if (StepsUsable() && steps_.Undo()) DrawFrame(FuseDuringFrame::Still);
 }
 
 void fGame::RedoStep()
 {
+    if (Deferred(StepCommand::Redo)) return;
     if (StepsUsable() && steps_.Redo()) DrawFrame(FuseDuringFrame::Still);
+}
+
+bool fGame::Deferred(StepCommand command)
+{
+    if (handling_ == 0 || !hud_.KeysReachGame() || State.blnPlaying == False16) return false;
+    deferred_.push_back(command);
+    return true;
+}
+
+void fGame::RunDeferredStepCommands()
+{
+    if (handling_ > 0) return;
+    std::vector<StepCommand> commands;
+    commands.swap(deferred_);
+    for (const StepCommand command : commands) {
+        if (command == StepCommand::Undo) {
+            UndoStep();
+        } else {
+            RedoStep();
+        }
+    }
 }
 
 // ----- helpers -----

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace corridane {
 
@@ -68,24 +69,31 @@ public:
     // One key press of the game window (shift state unused). Ignored until the title picture has first been
     // hidden, and while no level is in play. Space lays a bomb; the arrows (KeyUp, KeyDown, KeyLeft,
     // KeyRight) turn the player and step, open, take or push; then, unless the step ended early, standing
-    // on the exit wins the level.
+    // on the exit wins the level. The win of a numbered level counts in the records (records.ini), with the
+    // run of kept steps and ticks as its best when it is shorter and wins the level file under the level
+    // tool's play.
     void Form_KeyDown(std::int16_t keyCode, std::int16_t shift = 0);
 
     // Undo of the last step of play (an addition: Ctrl+Z or BackSpace in the window, Z in the level tool):
     // puts the level back exactly as it was just before that step's key press, the bomb timer's ticks since
     // then included, and redraws the frame and the HUD without burning the fuse. Plays no sound. Does nothing
-    // when no level is in play, before the title picture was first hidden, while a key, a tick, a frame or
-    // a level set-up is being handled, or when there is no step to undo.
+    // when no level is in play, before the title picture was first hidden, or when there is no step to undo.
+    // Asked while a key, a tick or a frame is being handled (a blast animation pumps events), it is carried
+    // out once that handling has ended; asked during a level set-up, it is dropped with the old steps.
     void UndoStep();
 
     // Redo of the step undone last (Ctrl+Y or Ctrl+Shift+Z, Y in the level tool): puts the level back
-    // exactly as it was just after that step's key press and redraws like UndoStep. A new step empties the
-    // redo list. Does nothing when UndoStep would do nothing or there is no step to redo.
+    // exactly as it was just after that step's key press and redraws like UndoStep, and waits like it. A new
+    // step empties the redo list. Does nothing when UndoStep would do nothing or there is no step to redo.
     void RedoStep();
 
-    // Empties the undo and redo lists. Select Level, Load Custom Level and Restart Level do it themselves;
-    // the window calls it for the Maze Editor command.
+    // Empties the undo and redo lists. A level read by Select Level or Load Custom Level (even one that
+    // fails) and Restart Level do it themselves; the window calls it for the Maze Editor command.
     void ForgetSteps() { steps_.Clear(); }
+
+    // Whether a key, a tick, a frame or a level set-up is being handled: the window's events come from its
+    // event processing, and the level commands of the keyboard wait for none of them.
+    bool Busy() const { return handling_ > 0; }
 
     // One tick of the bomb timer: toggles the blink and draws a frame, which burns the fuse. Does nothing
     // while the timer is off.
@@ -93,6 +101,22 @@ public:
 
     // File > Select Level: asks for a level number and starts that level.
     void mnuSelect_Click();
+
+    // Select Level with level as the answer: nothing when it is the level in play, else PlayLevel.
+    void SelectLevel(std::int16_t level);
+
+    // What Select Level does once it has a new number: reads the level (on failure, "Cannot find level n."
+    // and the level in play read again), then starts it. Returns whether a level is in play afterwards.
+    bool PlayLevel(std::int16_t level);
+
+    // The next level (Ctrl+N): after a numbered level, won or in play, the next numbered level found (or
+    // the number after it, which cannot be found); otherwise, as at start-up or after a custom level, the
+    // lowest level without a win on record. Played with PlayLevel.
+    void PlayNextLevel();
+
+    // Whether a win of a numbered level is written into the records (on unless switched off, as while a
+    // best run is being watched). The win of a custom level never is.
+    void SetRecordWins(bool record) { recordWins_ = record; }
 
     // File > Load Custom Level: asks for a level file and starts it as a custom level.
     void mmCustom_Click();
@@ -144,7 +168,13 @@ private:
         int& depth_;
     };
 
+    enum class StepCommand { Undo, Redo };
+
     void HandleKey(std::int16_t keyCode);
+    bool Deferred(StepCommand command);
+    void RunDeferredStepCommands();
+    void BeginRun(bool numbered);
+    void RecordWin();
     bool StepsUsable() const;
     // Whether a frame burns the lit bomb's fuse (play) or only shows the bomb as last drawn (undo, redo).
     enum class FuseDuringFrame { Burns, Still };
@@ -179,6 +209,9 @@ private:
     GameHud hud_;
     StepHistory steps_;
     int handling_ = 0;
+    std::vector<StepCommand> deferred_;   // undo and redo asked for while a handler ran
+    bool numberedInPlay_ = false;         // the level in play (or won last) was read from its numbered file
+    bool recordWins_ = true;
 };
 
 }  // namespace corridane

@@ -255,7 +255,12 @@ TEST_F(StepUndoTest, LevelCommandsEmptyBothLists)
              services.fileAnswers.push_back((folder / "custom.mze").string());
              logic.mmCustom_Click();
          }},
-        {"Select Level, cancelled", [&] { SelectLevel(""); }},
+        {"Select Level of a level that cannot be read, which reads the level in play again",
+         [&] { SelectLevel("9"); }},
+        {"Load Custom Level of a file that cannot be read", [&] {
+             services.fileAnswers.push_back((folder / "missing.mze").string());
+             logic.mmCustom_Click();
+         }},
     };
     for (const auto& [name, command] : commands) {
         SCOPED_TRACE(name);
@@ -270,20 +275,50 @@ TEST_F(StepUndoTest, LevelCommandsEmptyBothLists)
     }
 }
 
-TEST_F(StepUndoTest, UndoWaitsWhileTheBlastAnimationPumpsEvents)
+TEST_F(StepUndoTest, LevelCommandsThatReadNoLevelKeepBothLists)
+{
+    const std::vector<std::string> rows = {"######", "#S...#", "######"};
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"Select Level, cancelled", [&] { SelectLevel(""); }},
+        {"Select Level, a typo", [&] { SelectLevel("2x"); }},
+        {"Select Level, the level in play", [&] { SelectLevel(std::to_string(state.intLevel)); }},
+        {"Load Custom Level, cancelled", [&] { logic.mmCustom_Click(); }},
+    };
+    for (const auto& [name, command] : commands) {
+        SCOPED_TRACE(name);
+        Start(rows);
+        const PlayState start = Now();
+        Feed("RRRZ");
+        const PlayState afterOneStep = Now();
+        command();
+        ASSERT_TRUE(Same(Now(), afterOneStep)) << "the command changed nothing";
+        Feed("Y");
+        EXPECT_EQ(state.PlayerX, 4) << "the step undone is redone";
+        Feed("ZZZ");
+        EXPECT_TRUE(Same(Now(), start)) << "every step is undone";
+    }
+}
+
+TEST_F(StepUndoTest, AnUndoDuringTheBlastAnimationIsCarriedOutWhenItEnds)
 {
     Play(BombRange);
     Feed("RRB" + std::string(47, 'T'));
     const PlayState beforeStep = Now();
     Feed("L");   // a step that leaves the fuse at 2
     services.pumps = 0;
-    services.atPump[1] = [&] { logic.UndoStep(); };
-    Feed("T");   // the blast, pumping events after its first explosion frame
-    EXPECT_EQ(game.Maze.At(3, 2), CellCode::Floor);
-    EXPECT_EQ(state.PlayerX, 1) << "the undo during the animation did nothing";
-    EXPECT_FALSE(logic.Hud().BombTimerOn());
-    Feed("Z");
-    EXPECT_TRUE(Same(Now(), beforeStep)) << "afterwards the step is undone with the blast of the tick after it";
+    bool undoneDuringAnimation = true;
+    services.atPump[1] = [&] {
+        logic.UndoStep();
+        undoneDuringAnimation = state.PlayerX != 1;
+    };
+    services.atPump[2] = [&] { EXPECT_EQ(state.PlayerX, 1) << "the undo waits for the animation"; };
+    Feed("T");   // the blast, pumping events after each explosion frame
+    EXPECT_FALSE(undoneDuringAnimation);
+    EXPECT_GE(services.pumps, fGame::ExplosionFrames);
+    EXPECT_TRUE(Same(Now(), beforeStep)) << "the step is undone with the blast of the tick after it";
+    EXPECT_EQ(game.Maze.At(3, 2), CellCode::MoveableBox);
+    Feed("Y");
+    EXPECT_EQ(state.PlayerX, 1) << "and can be redone";
 }
 
 // Random levels of every kind of cell, played with random keys and ticks: undoing a step just pressed gives

@@ -36,7 +36,7 @@ for program in corridane corridane-maze; do
 done
 [ ! -e "$prefix/bin" ] || fail "something is installed in bin/: $(ls "$prefix/bin")"
 data=$prefix/share/games/corridane
-for asset in title.pic start.wav win.wav bomb.wav action.wav door.wav key.wav retrieve.wav explore.mid; do
+for asset in title.pic start.wav win.wav bomb.wav action.wav door.wav key.wav retrieve.wav explore.mid levels.ini; do
   [ -f "$data/$asset" ] || fail "share/games/corridane/$asset is not installed"
 done
 for doc in copyright changelog.gz; do

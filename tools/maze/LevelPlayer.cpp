@@ -7,6 +7,7 @@
 
 #include "game/GameView.h"
 #include "game/HeadlessServices.h"
+#include "game/RunLetters.h"
 #include "game/SpriteSheets.h"
 #include "maze/AtomicFile.h"
 #include "maze/LevelFileReader.h"
@@ -19,19 +20,7 @@ namespace {
 
 constexpr std::string_view Blanks = " \t\r\n";
 
-std::optional<std::int16_t> KeyCodeOf(char key)
-{
-    switch (key) {
-    case 'U': return fGame::KeyUp;
-    case 'D': return fGame::KeyDown;
-    case 'L': return fGame::KeyLeft;
-    case 'R': return fGame::KeyRight;
-    case 'B': return fGame::KeySpace;
-    default: return std::nullopt;
-    }
-}
-
-constexpr char TickKey = 'T';
+constexpr char TickKey = RunLetters::Tick;
 constexpr char UndoKey = 'Z';
 constexpr char RedoKey = 'Y';
 
@@ -75,7 +64,7 @@ public:
                 logic_.UndoStep();
             } else if (key == RedoKey) {
                 logic_.RedoStep();
-            } else if (const auto code = KeyCodeOf(key)) {
+            } else if (const auto code = RunLetters::KeyCodeOf(key)) {
                 logic_.Form_KeyDown(*code);
             }
         }
@@ -138,7 +127,7 @@ std::string PlayReport::ToJson() const
 std::optional<char> LevelPlayer::FirstBadKey(std::string_view keys)
 {
     for (const char key : keys) {
-        if (!IsOtherKey(key) && !KeyCodeOf(key) && Blanks.find(key) == std::string_view::npos) return key;
+        if (!IsOtherKey(key) && !RunLetters::KeyCodeOf(key) && Blanks.find(key) == std::string_view::npos) return key;
     }
     return std::nullopt;
 }

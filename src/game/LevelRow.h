@@ -1,0 +1,30 @@
+// One row of the level list: a numbered level's title and par, and the player's best and wins on it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace corridane {
+
+struct LevelRow {
+    std::int16_t level = 0;
+    std::optional<std::string> title;   // from the level index
+    std::optional<int> par;             // from the level index
+    std::string bestKeys;               // the best run of a record on this level file; empty when none
+    int wins = 0;                       // wins of the record on this level file
+
+    // The length of the best run (the measure of the par), or nothing when none is kept.
+    std::optional<int> Best() const;
+    // The best run is as short as the par.
+    bool Optimal() const { return par && Best() == par; }
+
+    // The texts of the columns Level, Title, Par, Best, Wins: "-" for what is not known, the best followed
+    // by " ★" when it is optimal.
+    std::array<std::string, 5> Texts() const;
+
+    bool operator==(const LevelRow&) const = default;
+};
+
+}  // namespace corridane

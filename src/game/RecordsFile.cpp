@@ -1,0 +1,130 @@
+// Reading, changing and writing the player's records of the numbered levels.
+#include "game/RecordsFile.h"
+
+#include "game/FileText.h"
+#include "game/IniDocument.h"
+#include "game/LevelChecksum.h"
+#include "game/RunLetters.h"
+#include "maze/AtomicFile.h"
+
+#include <charconv>
+#include <iostream>
+
+namespace corridane {
+namespace {
+
+constexpr std::string_view GroupPrefix = "Level";
+
+// A whole decimal number from min to max, nothing else.
+std::optional<int> Whole(std::string_view text, int min, int max)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value < min || value > max) return std::nullopt;
+    return value;
+}
+
+// The level of a group named LevelN, N written as the game writes numbers (so no level has two names).
+std::optional<std::int16_t> LevelOfGroup(std::string_view name)
+{
+    if (!name.starts_with(GroupPrefix)) return std::nullopt;
+    const std::optional<int> level = Whole(name.substr(GroupPrefix.size()), INT16_MIN, INT16_MAX);
+    if (!level || name.substr(GroupPrefix.size()) != std::to_string(*level)) return std::nullopt;
+    return static_cast<std::int16_t>(*level);
+}
+
+std::optional<LevelRecord> RecordOf(const IniDocument::Group& group)
+{
+    const std::optional<std::string> keys = IniDocument::Value(group, "BestKeys");
+    const std::optional<std::string> steps = IniDocument::Value(group, "BestSteps");
+    const std::optional<std::string> wins = IniDocument::Value(group, "Wins");
+    const std::optional<std::string> level = IniDocument::Value(group, "Level");
+    const std::size_t known = (keys ? 1 : 0) + (steps ? 1 : 0) + (wins ? 1 : 0) + (level ? 1 : 0);
+    if (!wins || !level || known != group.pairs.size() || keys.has_value() != steps.has_value()) return std::nullopt;
+
+    LevelRecord record;
+    const std::optional<int> winCount = Whole(*wins, 1, INT32_MAX);
+    if (!winCount || !LevelChecksum::IsChecksum(*level)) return std::nullopt;
+    record.wins = *winCount;
+    record.level = *level;
+    if (keys) {
+        if (keys->empty() || !RunLetters::IsRun(*keys) || Whole(*steps, 1, INT32_MAX) != static_cast<int>(keys->size()))
+            return std::nullopt;
+        record.bestKeys = *keys;
+    }
+    return record;
+}
+
+void Warn(const std::filesystem::path& path, const char* what)
+{
+    std::cerr << "corridane: " << path.string() << ": " << what << '\n';
+}
+
+}  // namespace
+
+std::optional<RecordsFile::Records> RecordsFile::Parse(std::string_view text)
+{
+    const std::optional<IniDocument> document = IniDocument::Parse(text);
+    if (!document) return std::nullopt;
+    Records records;
+    for (const IniDocument::Group& group : document->Groups()) {
+        const std::optional<std::int16_t> level = LevelOfGroup(group.name);
+        std::optional<LevelRecord> record = RecordOf(group);
+        if (!level || !record) return std::nullopt;
+        records.emplace(*level, std::move(*record));
+    }
+    return records;
+}
+
+std::string RecordsFile::ToText(const Records& records)
+{
+    IniDocument document;
+    for (const auto& [level, record] : records) {
+        IniDocument::Group group{std::string(GroupPrefix) + std::to_string(level), {}};
+        if (!record.bestKeys.empty()) {
+            group.pairs.emplace_back("BestKeys", record.bestKeys);
+            group.pairs.emplace_back("BestSteps", std::to_string(record.BestSteps()));
+        }
+        group.pairs.emplace_back("Wins", std::to_string(record.wins));
+        group.pairs.emplace_back("Level", record.level);
+        document.Add(std::move(group));
+    }
+    return document.ToText();
+}
+
+RecordsFile::Contents RecordsFile::Load(const ProgramFiles& files)
+{
+    const std::filesystem::path path = files.ReadPath(FileName);
+    const FileText file = FileText::Read(path);
+    if (file.status == FileText::Status::Missing) return {};
+    std::optional<Records> records;
+    if (file.status == FileText::Status::Read) records = Parse(file.bytes);
+    if (!records) {
+        Warn(path, "damaged or unreadable records file: left as it is, no record is kept");
+        return {Status::Damaged, {}};
+    }
+    return {Status::Read, std::move(*records)};
+}
+
+void RecordsFile::AddWin(Records& records, std::int16_t level, const std::string& checksum,
+                         const std::optional<std::string>& run)
+{
+    LevelRecord& record = records[level];
+    if (record.level != checksum) record = LevelRecord{{}, 0, checksum};
+    if (record.wins < INT32_MAX) ++record.wins;
+    if (run && !run->empty() && (record.bestKeys.empty() || run->size() < record.bestKeys.size())) record.bestKeys = *run;
+}
+
+bool RecordsFile::RecordWin(const ProgramFiles& files, std::int16_t level, const std::string& checksum,
+                            const std::optional<std::string>& run)
+{
+    Contents contents = Load(files);
+    if (contents.status == Status::Damaged) return false;
+    AddWin(contents.records, level, checksum, run);
+    const std::filesystem::path path = files.WritePath(FileName);
+    if (AtomicFile::Write(path, ToText(contents.records))) return true;
+    Warn(path, "the records cannot be written");
+    return false;
+}
+
+}  // namespace corridane

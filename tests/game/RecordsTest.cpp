@@ -1,0 +1,299 @@
+// Records of the numbered levels: what a win writes, what is kept, what is ignored, the level list's rows
+// and the next level.
+#include "GameFixture.h"
+
+#include "game/FileText.h"
+#include "game/LevelChecksum.h"
+#include "game/LevelList.h"
+#include "game/RecordsFile.h"
+#include "game/RunCheck.h"
+
+#include <fstream>
+
+namespace corridane::gametest {
+namespace {
+
+// Take the Explosive at (2, 1), stand on it, lay the bomb, walk on to the exit at (6, 1).
+const std::vector<std::string> BombWalk = {"########", "#S*...E#", "########"};
+// A straight corridor: "RRR" wins, and so does any longer walk that ends on the exit.
+const std::vector<std::string> Corridor = {"######", "#S..E#", "######"};
+
+class RecordsTest : public GameFixture {
+protected:
+    // U D L R the arrows, B Space, T a bomb timer tick, Z undo.
+    void Feed(const std::string& keys)
+    {
+        for (char key : keys) {
+            if (key == 'T') logic.tmrBomb_Timer();
+            else if (key == 'Z') logic.UndoStep();
+            else Press(std::string(1, key));
+        }
+    }
+
+    // Plays level from its start (even when it is the level in play) with keys.
+    void PlayRun(std::int16_t level, const std::string& keys)
+    {
+        while (logic.Hud().BombTimerOn()) logic.tmrBomb_Timer();   // no bomb of an earlier run burns on
+        ASSERT_TRUE(logic.PlayLevel(level));
+        Feed(keys);
+    }
+
+    RecordsFile::Records Records() const
+    {
+        const RecordsFile::Contents contents = RecordsFile::Load(game.Files);
+        EXPECT_EQ(contents.status, RecordsFile::Status::Read);
+        return contents.records;
+    }
+
+    std::string Checksum(int level) const { return LevelChecksum::OfFile(LevelFile(level)).value_or("none"); }
+    fs::path RecordsPath() const { return folder / RecordsFile::FileName; }
+    std::string RecordsBytes() const { return FileText::Read(RecordsPath()).bytes; }
+};
+
+TEST_F(RecordsTest, AWinWritesTheKeptRunWithItsTicksAndWithoutUndoneSteps)
+{
+    WriteNumbered(1, BombWalk);
+    // A tick with no bomb burning changes nothing; the step left and its undo leave no trace.
+    PlayRun(1, "RTRBTTTLZTTRRRR");
+    ASSERT_EQ(state.blnPlaying, False16) << "the level is won";
+
+    const RecordsFile::Records records = Records();
+    ASSERT_EQ(records.size(), 1u);
+    const LevelRecord& record = records.at(1);
+    EXPECT_EQ(record.bestKeys, "RRBTTTTTRRRR");
+    EXPECT_EQ(record.BestSteps(), 12);
+    EXPECT_EQ(record.wins, 1);
+    EXPECT_EQ(record.level, Checksum(1));
+    EXPECT_TRUE(RunCheck::Wins(LevelFile(1), record.bestKeys));
+    EXPECT_NE(RecordsBytes().find("[Level1]\nBestKeys=RRBTTTTTRRRR\nBestSteps=12\nWins=1\nLevel=" + Checksum(1)),
+              std::string::npos)
+        << RecordsBytes();
+}
+
+TEST_F(RecordsTest, TicksThatTheBlastAnimationLetInAreNotWritten)
+{
+    WriteNumbered(1, BombWalk);
+    PlayRun(1, "RRB");
+    int ticks = 0;
+    services.pumps = 0;
+    services.atPump[1] = [&] { logic.tmrBomb_Timer(); };   // a tick of the timer, still on during the blast
+    while (logic.Hud().BombTimerOn()) {
+        Feed("T");
+        ++ticks;
+    }
+    ASSERT_GE(services.pumps, 1) << "the bomb blew up";
+    Feed("RRRR");
+    ASSERT_EQ(state.blnPlaying, False16);
+    EXPECT_EQ(Records().at(1).bestKeys, "RRB" + std::string(static_cast<std::size_t>(ticks), 'T') + "RRRR");
+}
+
+TEST_F(RecordsTest, ALaterWinKeepsTheShorterRunAndCountsEveryWin)
+{
+    WriteNumbered(1, Corridor);
+    const std::pair<const char*, const char*> wins[] = {
+        {"RLRRR", "RLRRR"},     // the first win is the best so far
+        {"RRR", "RRR"},         // a shorter one replaces it
+        {"RLRLRRR", "RRR"},     // a longer one leaves it
+    };
+    int count = 0;
+    for (const auto& [run, best] : wins) {
+        SCOPED_TRACE(run);
+        PlayRun(1, run);
+        ASSERT_EQ(state.blnPlaying, False16);
+        EXPECT_EQ(Records().at(1).bestKeys, best);
+        EXPECT_EQ(Records().at(1).wins, ++count);
+    }
+}
+
+TEST_F(RecordsTest, ARecordOfALevelFileThatHasChangedIsIgnoredAndStartsAnew)
+{
+    WriteNumbered(1, Corridor);
+    PlayRun(1, "RRR");
+    WriteNumbered(1, {"#######", "#S...E#", "#######"});
+
+    const std::vector<LevelRow> rows = LevelList::Rows(state.header, game.Files);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].wins, 0);
+    EXPECT_EQ(rows[0].Best(), std::nullopt);
+
+    PlayRun(1, "RRRR");
+    const LevelRecord record = Records().at(1);
+    EXPECT_EQ(record.bestKeys, "RRRR") << "not the shorter run of the old level";
+    EXPECT_EQ(record.wins, 1);
+    EXPECT_EQ(record.level, Checksum(1));
+}
+
+TEST_F(RecordsTest, ADamagedRecordsFileIsLeftAsItIsWithAWarningAndPlayGoesOn)
+{
+    WriteNumbered(1, Corridor);
+    const std::string damaged = "[Level1]\nWins=many\n";
+    std::ofstream(RecordsPath(), std::ios::binary) << damaged;
+
+    ::testing::internal::CaptureStderr();
+    PlayRun(1, "RRR");
+    const std::string warning = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(state.blnPlaying, False16) << "the win sequence ran";
+    EXPECT_EQ(RecordsBytes(), damaged);
+    EXPECT_NE(warning.find(RecordsFile::FileName), std::string::npos) << warning;
+    EXPECT_EQ(RecordsFile::Load(game.Files).status, RecordsFile::Status::Damaged);
+}
+
+TEST_F(RecordsTest, AFolderInThePlaceOfTheRecordsFileIsDamagedToo)
+{
+    WriteNumbered(1, Corridor);
+    fs::create_directory(RecordsPath());
+    ::testing::internal::CaptureStderr();
+    PlayRun(1, "RRR");
+    EXPECT_FALSE(::testing::internal::GetCapturedStderr().empty());
+    EXPECT_EQ(state.blnPlaying, False16);
+    EXPECT_TRUE(fs::is_directory(RecordsPath()));
+}
+
+TEST_F(RecordsTest, ACustomLevelsWinIsNoRecord)
+{
+    WriteLevel(folder / "own.mze", Corridor);
+    services.fileAnswers.push_back((folder / "own.mze").string());
+    logic.mmCustom_Click();
+    Feed("RRR");
+    ASSERT_EQ(state.blnPlaying, False16);
+    EXPECT_FALSE(fs::exists(RecordsPath()));
+}
+
+TEST_F(RecordsTest, ARunThatTheLevelFileDoesNotWinCountsTheWinWithoutABest)
+{
+    // A bomb lit on level 2 blows the box of level 1 away; the same keys on level 1 alone meet the box.
+    WriteNumbered(2, BombWalk);
+    WriteNumbered(1, {"######", "#Sx.E#", "######"});
+    ASSERT_TRUE(logic.PlayLevel(2));
+    Feed("RRB");
+    ASSERT_TRUE(logic.PlayLevel(1));
+    while (logic.Hud().BombTimerOn()) Feed("T");   // the blast at (2, 1) clears the box
+    Feed("RRR");
+    ASSERT_EQ(state.blnPlaying, False16);
+    const LevelRecord record = Records().at(1);
+    EXPECT_EQ(record.wins, 1);
+    EXPECT_EQ(record.bestKeys, "") << "RRR does not win level 1 as its file starts";
+}
+
+// ----- the records file's form -----
+
+TEST(RecordsFileTest, ReadsWhatItWritesAndRefusesEveryOtherForm)
+{
+    const RecordsFile::Records records = {
+        {1, {"RRBT", 3, "0123456789abcdef"}},
+        {12, {"", 1, "fedcba9876543210"}},
+        {-4, {"U", 2, "0000000000000000"}},
+    };
+    const std::string text = RecordsFile::ToText(records);
+    EXPECT_EQ(RecordsFile::Parse(text), records);
+    EXPECT_LT(text.find("[Level-4]"), text.find("[Level1]"));
+    EXPECT_LT(text.find("[Level1]"), text.find("[Level12]"));
+    EXPECT_EQ(RecordsFile::Parse("\r\n; a comment\r\n[Level2]\r\nWins=1\r\nLevel=0123456789abcdef\r\n"),
+              (RecordsFile::Records{{2, {"", 1, "0123456789abcdef"}}}));
+
+    const char* const damaged[] = {
+        "Wins=1\n",                                                            // a pair outside a group
+        "[Level1]\nWins=1\nLevel=0123456789abcdef\njunk\n",                    // a line of no form
+        "[Level1]\nWins=0\nLevel=0123456789abcdef\n",                          // no win
+        "[Level1]\nWins=1\nLevel=0123456789ABCDEF\n",                          // not a checksum
+        "[Level1]\nWins=1\n",                                                  // no checksum
+        "[Level1]\nBestKeys=RRX\nBestSteps=3\nWins=1\nLevel=0123456789abcdef\n",   // not a run
+        "[Level1]\nBestKeys=RR\nBestSteps=3\nWins=1\nLevel=0123456789abcdef\n",    // steps unlike the run
+        "[Level1]\nBestKeys=RR\nWins=1\nLevel=0123456789abcdef\n",             // a run without its steps
+        "[Level1]\nWins=1\nLevel=0123456789abcdef\nColour=red\n",              // a key of no meaning
+        "[Level1]\nWins=1\nWins=2\nLevel=0123456789abcdef\n",                  // a key twice
+        "[Level01]\nWins=1\nLevel=0123456789abcdef\n",                         // a level written unlike ours
+        "[Level1]\nWins=1\nLevel=0123456789abcdef\n[Level1]\nWins=1\nLevel=0123456789abcdef\n",
+        "[Maze1]\nWins=1\nLevel=0123456789abcdef\n",
+        "[Level40000]\nWins=1\nLevel=0123456789abcdef\n",
+    };
+    for (const char* text : damaged) EXPECT_EQ(RecordsFile::Parse(text), std::nullopt) << text;
+}
+
+// ----- the level list -----
+
+TEST(LevelListTest, RowsJoinTheIndexAndTheRecordsOfTheLevelFilesFound)
+{
+    const LevelIndex index =
+        LevelIndex::Parse("[Level1]\nTitle=First Steps\nPar=4\n\n[Level2]\nTitle=Keys = Doors\nPar=7\n");
+    const RecordsFile::Records records = {
+        {1, {"RRRR", 5, "1111111111111111"}},
+        {2, {"RRRRRRRRR", 2, "2222222222222222"}},
+        {3, {"RR", 1, "3333333333333333"}},
+    };
+    const std::vector<LevelList::LevelFile> files = {
+        {3, "Maze3.mze", "3333333333333333"},
+        {2, "Maze2.mze", "2222222222222222"},
+        {1, "Maze1.mze", "1111111111111111"},
+        {4, "Maze4.mze", std::nullopt},
+    };
+    const std::vector<LevelRow> rows = LevelList::Rows(files, index, records);
+    ASSERT_EQ(rows.size(), 4u);
+    using Texts = std::array<std::string, 5>;
+    EXPECT_EQ(rows[0].Texts(), (Texts{"1", "First Steps", "4", "4 \u2605", "5"})) << "the best equals the par";
+    EXPECT_EQ(rows[1].Texts(), (Texts{"2", "Keys = Doors", "7", "9", "2"}));
+    EXPECT_EQ(rows[2].Texts(), (Texts{"3", "-", "-", "2", "1"})) << "no index entry";
+    EXPECT_EQ(rows[3].Texts(), (Texts{"4", "-", "-", "-", "0"})) << "no record";
+
+    // A record made on another file of the level, and an index entry for a level read from another folder.
+    const std::vector<LevelRow> moved =
+        LevelList::Rows({{1, "elsewhere/Maze1.mze", "9999999999999999"}}, index, records);
+    EXPECT_EQ(moved[0].Texts(), (Texts{"1", "-", "-", "-", "0"}));
+}
+
+TEST_F(RecordsTest, TheRowsComeFromTheLevelsTheIndexAndTheRecordsInTheProgramsFolder)
+{
+    WriteNumbered(2, Corridor);
+    WriteNumbered(1, Corridor);
+    std::ofstream(folder / LevelIndex::FileName) << "[Level2]\nTitle=Corridor\nPar=3\n";
+    PlayRun(2, "RRR");
+    const std::vector<LevelRow> rows = LevelList::Rows(state.header, game.Files);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].Texts(), (std::array<std::string, 5>{"1", "-", "-", "-", "0"}));
+    EXPECT_EQ(rows[1].Texts(), (std::array<std::string, 5>{"2", "Corridor", "3", "3 \u2605", "1"}));
+}
+
+// ----- the next level -----
+
+TEST_F(RecordsTest, TheNextLevelAtStartUpIsTheLowestWithoutAWin)
+{
+    for (int level : {1, 2, 3}) WriteNumbered(level, Corridor);
+    PlayRun(1, "RRR");
+    fGame fresh(game, gameView, services.Services());   // the game started again, with level 1 on record
+    fresh.Form_Load();
+    fresh.PlayNextLevel();
+    EXPECT_EQ(fresh.State.intLevel, 2);
+    EXPECT_EQ(fresh.State.blnPlaying, True16);
+}
+
+TEST_F(RecordsTest, TheNextLevelAfterAWinIsTheOneAfterIt)
+{
+    for (int level : {1, 2, 5}) WriteNumbered(level, Corridor);
+    PlayRun(1, "RRR");
+    logic.PlayNextLevel();
+    EXPECT_EQ(state.intLevel, 2);
+    Feed("RRR");
+    logic.PlayNextLevel();
+    EXPECT_EQ(state.intLevel, 5) << "the next level found";
+    Feed("RRR");
+    services.ClearLog();
+    logic.PlayNextLevel();
+    EXPECT_EQ(services.Count("Message Cannot find level 6.|Oops!"), 1) << "past the last level";
+    EXPECT_EQ(state.intLevel, 5);
+}
+
+TEST_F(RecordsTest, TheNextLevelAfterACustomLevelIsTheLowestWithoutAWin)
+{
+    for (int level : {1, 2}) WriteNumbered(level, Corridor);
+    PlayRun(1, "RRR");
+    WriteLevel(folder / "own.mze", Corridor);
+    services.fileAnswers.push_back((folder / "own.mze").string());
+    logic.mmCustom_Click();
+    Feed("RRR");
+    logic.PlayNextLevel();
+    EXPECT_EQ(state.intLevel, 2);
+}
+
+}  // namespace
+}  // namespace corridane::gametest

@@ -187,14 +187,14 @@ std::optional<PlayMove> LevelRules::Offered(const PlayState& state, PlayInput in
     if (uses && forbidden_.Has(*uses)) return std::nullopt;
     const bool useful = bombs_ == Bombs::Useful;
     if (useful && outcome.action == PressAction::Laid &&
-        !BombCanClear(worlds_[state.World], state.Cell, state.Cell, PlayRules::FramesToBlast))
+        !BombCanClear(state.World, state.Cell, state.Cell, PlayRules::FramesToBlast))
         return std::nullopt;
     const bool judged = useful && !(spareLitBomb && state.Fuse > 0);
     if (judged && outcome.blasted && outcome.cleared == 0) return std::nullopt;
     const PlayState next = StateAfter(state, outcome);
     // A bomb that can no longer clear anything before its blast leads to no shortest solution.
     if (judged && outcome.action != PressAction::Laid && next.Fuse > 0 &&
-        !BombCanClear(worlds_[next.World], next.BombCell, next.Cell, next.Fuse - PlayRules::BlastFuse))
+        !BombCanClear(next.World, next.BombCell, next.Cell, next.Fuse - PlayRules::BlastFuse))
         return std::nullopt;
     const bool wins = outcome.exitTest && exit_ >= 0 && next.Cell == exit_;
     return PlayMove{next, key, uses, wins};
@@ -218,13 +218,14 @@ void LevelRules::Moves(const PlayState& state, std::vector<PlayMove>& moves, boo
         if (auto ticked = Offered(state, PlayInput::Tick, TickKey, spareLitBomb)) moves.push_back(*ticked);
         return;
     }
-    // Only useful bombs: the ticks are one run up to the blast.
-    PlayState lastFrame = state;
-    lastFrame.Fuse = PlayRules::BlastFuse + 1;
-    if (auto blast = Offered(lastFrame, PlayInput::Tick, TickKey, spareLitBomb)) {
-        blast->Presses = state.Fuse - PlayRules::BlastFuse;
-        moves.push_back(*blast);
-    }
+    // Only useful bombs: the ticks are one run up to the blast, which the last of them sets off. Ticks
+    // change nothing but the fuse and the blink, so the state after them is the blast's world.
+    PlayState blasted = state;
+    blasted.World = Blasted(state.World, state.BombCell);
+    blasted.Fuse = 0;
+    blasted.BombCell = 0;
+    if (blasted.World == state.World && !spareLitBomb) return;
+    moves.push_back({blasted, TickKey, std::nullopt, false, state.Fuse - PlayRules::BlastFuse});
 }
 
 namespace {
@@ -254,30 +255,61 @@ void LevelRules::MarkCellsNearLoadedBoxes()
     }
 }
 
-bool LevelRules::BombCanClear(const LevelWorld& world, int bombCell, int playerCell, int framesLeft) const
+const LevelRules::BoxesAroundBomb& LevelRules::BoxesAround(std::uint32_t world, int bombCell)
 {
+    const auto key = (static_cast<std::uint64_t>(world) << 16) | static_cast<std::uint64_t>(bombCell);
+    const FlatTable::Found found = boxesAroundIds_.Insert(key, static_cast<std::uint32_t>(boxesAround_.size()));
+    if (!found.added) return boxesAround_[found.value];
+    const LevelWorld& cells = worlds_[world];
     const int x = bombCell / Size, y = bombCell % Size;
     constexpr int reach = PlayRules::BlastReach;
+    BoxesAroundBomb around;
     for (int i = x - reach; i <= x + reach; ++i)
         for (int j = y - reach; j <= y + reach; ++j)
-            if (CellGrid::OnBoard(i, j) && PlayRules::BlastClears(CodeAt(world, IndexOf(i, j)))) return true;
-    // A box outside the block needs the player to walk up to it and push it in, a frame a step, before the
-    // blast's frame. Where the level holds many boxes, one near enough when loaded is taken as still there.
-    const auto inTime = [&](int box) {
+            if (CellGrid::OnBoard(i, j) && PlayRules::BlastClears(CodeAt(cells, IndexOf(i, j)))) around.inBlock = true;
+    // A box outside the block needs the player to walk up to it and push it in, a frame a step.
+    const auto add = [&](int box) {
         const int bx = box / Size, by = box % Size;
         const int pushes = std::max(0, std::abs(bx - x) - reach) + std::max(0, std::abs(by - y) - reach);
-        const int px = playerCell / Size, py = playerCell % Size;
-        return std::abs(bx - px) + std::abs(by - py) - 1 + pushes <= framesLeft;
+        if (pushes <= PlayRules::FramesToBlast)
+            around.outside.push_back({static_cast<std::int16_t>(bx), static_cast<std::int16_t>(by), static_cast<std::int16_t>(pushes)});
     };
-    if (loadedBoxes_.size() > ManyBoxes) {
-        if (playerCell == bombCell && nearLoadedBox_[static_cast<std::size_t>(bombCell)]) return true;
-        if (playerCell != bombCell) return true;
-    } else {
+    if (!around.inBlock && loadedBoxes_.size() <= ManyBoxes) {
         for (const int box : loadedBoxes_)
-            if (CodeAt(world, box) == CellCode::MoveableBox && inTime(box)) return true;
+            if (CodeAt(cells, box) == CellCode::MoveableBox) add(box);
     }
-    return std::any_of(world.Changes.begin(), world.Changes.end(),
-                       [&](std::uint32_t change) { return (change & 1) && inTime(static_cast<int>(change >> 1)); });
+    if (!around.inBlock)
+        for (const std::uint32_t change : cells.Changes)
+            if (change & 1) add(static_cast<int>(change >> 1));
+    boxesAround_.push_back(std::move(around));
+    return boxesAround_.back();
+}
+
+bool LevelRules::BombCanClear(std::uint32_t world, int bombCell, int playerCell, int framesLeft)
+{
+    const BoxesAroundBomb& around = BoxesAround(world, bombCell);
+    if (around.inBlock) return true;
+    // Where the level holds many boxes, one near enough when loaded is taken as still there.
+    if (loadedBoxes_.size() > ManyBoxes) {
+        if (playerCell != bombCell) return true;
+        if (nearLoadedBox_[static_cast<std::size_t>(bombCell)]) return true;
+    }
+    const int px = playerCell / Size, py = playerCell % Size;
+    return std::any_of(around.outside.begin(), around.outside.end(), [&](const BoxInReach& box) {
+        return std::abs(box.x - px) + std::abs(box.y - py) - 1 + box.pushes <= framesLeft;
+    });
+}
+
+std::uint32_t LevelRules::Blasted(std::uint32_t world, int bombCell)
+{
+    const auto key = (static_cast<std::uint64_t>(world) << 16) | static_cast<std::uint64_t>(bombCell);
+    if (const std::uint32_t* known = blasted_.Find(key)) return *known;
+    LevelWorld after = worlds_[world];
+    for (const CellWrite& write : PlayStep::BlastWrites(WorldBoard(*this, worlds_[world]), bombCell / Size, bombCell % Size))
+        SetCode(after, IndexOf(write.x, write.y), write.code);
+    const std::uint32_t id = Intern(std::move(after));
+    blasted_.Insert(key, id);
+    return id;
 }
 
 std::optional<PlayState> LevelRules::After(std::string_view keys)

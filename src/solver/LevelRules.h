@@ -1,6 +1,7 @@
 // The rules of play as the level tool's searches see them: every key press and timer tick, as the game plays it.
 #pragma once
 
+#include "solver/FlatTable.h"
 #include "solver/LevelData.h"
 #include "solver/Mechanics.h"
 
@@ -125,7 +126,9 @@ private:
     std::optional<PlayMove> Offered(const PlayState& state, PlayInput input, char key, bool spareLitBomb);
     // Whether a bomb on bombCell can clear a box with the player on playerCell and framesLeft frames to be
     // drawn up to its blast: one lies in its block, or the player can push one there in time.
-    bool BombCanClear(const LevelWorld& world, int bombCell, int playerCell, int framesLeft) const;
+    bool BombCanClear(std::uint32_t world, int bombCell, int playerCell, int framesLeft);
+    // The world after a blast on bombCell in world, made once for each pair and then looked up.
+    std::uint32_t Blasted(std::uint32_t world, int bombCell);
     void MarkCellsNearLoadedBoxes();
 
     Mechanics forbidden_;
@@ -134,6 +137,21 @@ private:
     std::vector<int> loadedBoxes_;
     std::vector<bool> nearLoadedBox_;   // cells where a bomb could clear a box of the level as loaded
     int entrance_ = -1, exit_ = -1;
+    // For each world and bomb cell met: whether a box lies in the blast's block, else the boxes outside it
+    // with the pushes each needs to come in, which BombCanClear then measures against the player's walk.
+    struct BoxInReach {
+        std::int16_t x;
+        std::int16_t y;
+        std::int16_t pushes;
+    };
+    struct BoxesAroundBomb {
+        bool inBlock = false;
+        std::vector<BoxInReach> outside;
+    };
+    const BoxesAroundBomb& BoxesAround(std::uint32_t world, int bombCell);
+    FlatTable boxesAroundIds_;
+    std::vector<BoxesAroundBomb> boxesAround_;
+    FlatTable blasted_;
     std::vector<bool> touched_;   // cells some world met so far has changed: any other reads as loaded
     std::vector<LevelWorld> worlds_;
     std::unordered_map<std::string, std::uint32_t> worldIds_;

@@ -212,8 +212,10 @@ void LevelRules::Moves(const PlayState& state, std::vector<PlayMove>& moves, boo
     moves.clear();
     for (std::size_t i = 0; i < ArrowInputs.size(); ++i)
         if (auto move = Offered(state, ArrowInputs[i], Directions[i].key, spareLitBomb)) moves.push_back(*move);
-    if (auto laid = Offered(state, PlayInput::Space, SpaceKey, spareLitBomb)) moves.push_back(*laid);
-    if (state.Fuse == 0) return;
+    if (state.Fuse == 0) {
+        if (auto laid = Offered(state, PlayInput::Space, SpaceKey, spareLitBomb)) moves.push_back(*laid);
+        return;
+    }
     if (bombs_ == Bombs::Any) {
         if (auto ticked = Offered(state, PlayInput::Tick, TickKey, spareLitBomb)) moves.push_back(*ticked);
         return;
@@ -258,7 +260,11 @@ void LevelRules::MarkCellsNearLoadedBoxes()
 const LevelRules::BoxesAroundBomb& LevelRules::BoxesAround(std::uint32_t world, int bombCell)
 {
     const auto key = (static_cast<std::uint64_t>(world) << 16) | static_cast<std::uint64_t>(bombCell);
+    // A burn asks about one world and bomb many times in a row.
+    if (key == lastAroundKey_) return boxesAround_[lastAroundIndex_];
     const FlatTable::Found found = boxesAroundIds_.Insert(key, static_cast<std::uint32_t>(boxesAround_.size()));
+    lastAroundKey_ = key;
+    lastAroundIndex_ = found.value;
     if (!found.added) return boxesAround_[found.value];
     const LevelWorld& cells = worlds_[world];
     const int x = bombCell / Size, y = bombCell % Size;

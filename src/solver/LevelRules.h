@@ -150,6 +150,8 @@ private:
     };
     const BoxesAroundBomb& BoxesAround(std::uint32_t world, int bombCell);
     FlatTable boxesAroundIds_;
+    std::uint64_t lastAroundKey_ = ~std::uint64_t{0};
+    std::uint32_t lastAroundIndex_ = 0;
     std::vector<BoxesAroundBomb> boxesAround_;
     FlatTable blasted_;
     std::vector<bool> touched_;   // cells some world met so far has changed: any other reads as loaded

@@ -105,8 +105,9 @@ private:
         if (lostAt_ || suspects_.empty() || proofWork_ >= AllProofStates) return;
         const std::uint32_t suspect = suspects_.front();
         suspects_.pop_front();
+        if (Work() >= limits_.MaxStates) return;
         SearchLimits bounded = limits_;
-        bounded.MaxStates = std::min(limits_.MaxStates, ProofStates);
+        bounded.MaxStates = std::min(limits_.MaxStates - Work(), ProofStates);
         const SolveResult rest = LevelSolver::SolveAfter(level_, KeysTo(suspect), bounded);
         proofWork_ += rest.States;
         if (!rest.Solved && !rest.HitLimit) lostAt_ = suspect;
@@ -162,7 +163,11 @@ private:
 
     bool Follow(std::uint32_t id, const PlayMove& move, int pressedAt)
     {
-        if (lostAt_) return false;
+        if (lostAt_ || stop_ != SearchStop::None) return false;
+        if (Work() > limits_.MaxStates) {
+            stop_ = SearchStop::States;
+            return false;
+        }
         const std::size_t before = states_.size();
         const auto to = Meet(move.To, id, move.Key, pressedAt);
         if (to) edges_.push_back(*to);

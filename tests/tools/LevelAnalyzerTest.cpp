@@ -136,14 +136,22 @@ TEST_F(LevelAnalyzerTest, SearchesARoomWithTwoBombsWholeWithinAFewStatesAndGetsS
 
 TEST_F(LevelAnalyzerTest, AnUnsolvableLevelIsStuckFromTheStart)
 {
-    const char* map = "#######\n#@rRR>#\n#######\n";
-    const LevelAnalysis analysis = LevelAnalyzer::Analyze(Parse(Source(map)), Plenty);
-    EXPECT_FALSE(analysis.Shortest.Solved);
-    EXPECT_FALSE(analysis.HitLimit());
-    EXPECT_TRUE(analysis.Needed().Empty());
-    EXPECT_EQ(analysis.Unwinnable, Verdict::Yes);
-    ExpectStuckAfter(map, analysis.UnwinnableKeys);
-    EXPECT_NE(analysis.ToText().find("par: none"), std::string::npos) << analysis.ToText();
+    // Two doors for one key, and an exit walled in on an open floor: once the solver has proved that no
+    // key string wins, the level is stuck before any key, with no further search.
+    const char* maps[] = {"#######\n#@rRR>#\n#######\n",
+                          "###########\n#@..*....$#\n#.......###\n#.$.....#>#\n#.......###\n###########\n"};
+    for (const char* map : maps) {
+        const LevelAnalysis analysis = LevelAnalyzer::Analyze(Parse(Source(map)), Plenty);
+        EXPECT_FALSE(analysis.Shortest.Solved) << map;
+        EXPECT_FALSE(analysis.HitLimit()) << map;
+        EXPECT_TRUE(analysis.Needed().Empty()) << map;
+        EXPECT_EQ(analysis.Unwinnable, Verdict::Yes) << map;
+        EXPECT_EQ(analysis.UnwinnableKeys, "") << map;
+        EXPECT_EQ(analysis.UnwinnableStates, 0u) << map;
+        ExpectStuckAfter(map, analysis.UnwinnableKeys);
+        EXPECT_NE(analysis.ToText().find("par: none"), std::string::npos) << analysis.ToText();
+        EXPECT_NE(analysis.ToText().find("unwinnable: yes, after no key at all"), std::string::npos) << analysis.ToText();
+    }
 }
 
 TEST_F(LevelAnalyzerTest, SaysWhenItsBoundStoppedASearch)
@@ -153,7 +161,9 @@ TEST_F(LevelAnalyzerTest, SaysWhenItsBoundStoppedASearch)
     EXPECT_TRUE(bounded.HitLimit());
     EXPECT_FALSE(bounded.Shortest.Solved);
     EXPECT_EQ(bounded.Unwinnable, Verdict::Unknown);
-    EXPECT_EQ(bounded.UnwinnableStates, 2u);
+    // The walk over the first region's cells already counts past the bound.
+    EXPECT_EQ(bounded.UnwinnableStates, 1u);
+    EXPECT_EQ(bounded.UnwinnableStop, SearchStop::States);
     EXPECT_NE(bounded.ToText().find("par: unknown, no solution within 2 states"), std::string::npos) << bounded.ToText();
     EXPECT_NE(bounded.ToJson().find("\"bound\":true}"), std::string::npos) << bounded.ToJson();
 }

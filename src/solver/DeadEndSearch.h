@@ -19,12 +19,14 @@ struct DeadEndResult {
     std::size_t PeakBytes = 0;
 };
 
-// Meets every state of LevelRules reachable from the start, breadth first, keeping how each was reached; then
-// marks, backwards from every key that wins, the states that can still win. The first state met that
-// cannot is the dead end reported. While no bomb burns, the cells the player walks to are one state; while
-// one burns, a state is its bomb's laying, the world and the cell, met first with the most fuse left. Every
-// key of play is a choice, wasteful ones too: a key taken while one of its colour is held, a door opened
-// for nothing, a bomb laid where it clears nothing.
+// Meets the states of LevelRules reachable from the start, breadth first, keeping how each was reached. While
+// no bomb burns, the cells the player walks to are one state; while one burns, a state is its bomb's laying,
+// the world and the cell, met first with the most fuse left. Every key of play is a choice, wasteful ones too:
+// a key taken while one of its colour is held, a door opened for nothing, a bomb laid where it clears nothing.
+// It stops at the first state it proves lost, by SealedExit or, for a state a push or a blast left, by the
+// solver finding no win from there (a few such proofs, each bounded); when none is found it meets every state
+// and marks, backwards from every key that wins, the states that can still win: the first state met that
+// cannot is the dead end reported, and none means the level cannot be made unwinnable.
 class DeadEndSearch {
 public:
     static DeadEndResult Find(const LevelData& level, const SearchLimits& limits);

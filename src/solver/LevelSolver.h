@@ -25,7 +25,10 @@ struct SolveResult {
 // An A* search on the length of the key string over the states of LevelRules, so every tick of the bomb
 // timer and every key pressed while a bomb burns counts as the game counts it. It is guided by the walking
 // distance to the exit with every door, item and box gone, which no key can shorten by more than one, so
-// the first solution found is a shortest one. Without a solution it settles every reachable state.
+// the first solution found is a shortest one. A bomb's burn is one edge: every key while it burns costs one
+// and burns a frame, so the states reached before the blast are met breadth first and all end in the blast
+// at one cost. Only bombs that can still clear a box are laid, which leaves out no shortest solution.
+// Without a solution it settles every reachable state.
 class LevelSolver {
 public:
     // Ticks of the bomb timer from laying a bomb to its blast, when nothing else draws a frame.
@@ -34,7 +37,8 @@ public:
     // Solves level within limits, never using the forbidden mechanics.
     static SolveResult Solve(const LevelData& level, const SearchLimits& limits, Mechanics forbidden = {});
     // A shortest key string that wins level after keys were pressed from its start (its Keys go on from
-    // there); not solved when keys already win or hold a letter other than U D L R B T.
+    // there; a bomb the keys left burning is played out even when it clears nothing); not solved when keys
+    // already win or hold a letter other than U D L R B T.
     static SolveResult SolveAfter(const LevelData& level, std::string_view keys, const SearchLimits& limits);
     // Solves level settling at most maxStates states, with the default memory bound.
     static SolveResult Solve(const LevelData& level, std::size_t maxStates);

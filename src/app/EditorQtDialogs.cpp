@@ -1,9 +1,12 @@
-// The editor's extra dialogs on Qt: the yes/no question, QColorDialog and the file-save dialog.
+// The editor's extra dialogs on Qt: the yes/no question, QColorDialog, the file-save dialog and a report box.
 #include "app/EditorQtDialogs.h"
 
 #include "app/QtDialogs.h"
 
+#include <QClipboard>
 #include <QColorDialog>
+#include <QGuiApplication>
+#include <QShortcut>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -36,6 +39,18 @@ std::string EditorQtDialogs::SaveFile(const std::string& title, const FileFilter
     return QFileDialog::getSaveFileName(owner_, QString::fromStdString(title), start,
                                         QtDialogs::NameFilter(filter), nullptr, QFileDialog::DontConfirmOverwrite)
         .toStdString();
+}
+
+void EditorQtDialogs::ShowReport(const std::string& text, const std::string& title)
+{
+    QMessageBox box(QMessageBox::Information, QString::fromStdString(title), QString::fromStdString(text),
+                    QMessageBox::Ok, owner_);
+    box.setTextFormat(Qt::PlainText);
+    // Qt's message box copies its text with Ctrl+C only on Windows; a report is meant to be pasted elsewhere.
+    auto* copy = new QShortcut(QKeySequence::Copy, &box);
+    QObject::connect(copy, &QShortcut::activated, &box,
+                     [&box] { QGuiApplication::clipboard()->setText(box.text()); });
+    box.exec();
 }
 
 }  // namespace corridane

@@ -2,11 +2,9 @@
 #include "app/EditorQtDialogs.h"
 
 #include "app/QtDialogs.h"
+#include "app/ReportBox.h"
 
-#include <QClipboard>
 #include <QColorDialog>
-#include <QGuiApplication>
-#include <QShortcut>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -43,14 +41,7 @@ std::string EditorQtDialogs::SaveFile(const std::string& title, const FileFilter
 
 void EditorQtDialogs::ShowReport(const std::string& text, const std::string& title)
 {
-    QMessageBox box(QMessageBox::Information, QString::fromStdString(title), QString::fromStdString(text),
-                    QMessageBox::Ok, owner_);
-    box.setTextFormat(Qt::PlainText);
-    // Qt's message box copies its text with Ctrl+C only on Windows; a report is meant to be pasted elsewhere.
-    auto* copy = new QShortcut(QKeySequence::Copy, &box);
-    QObject::connect(copy, &QShortcut::activated, &box,
-                     [&box] { QGuiApplication::clipboard()->setText(box.text()); });
-    box.exec();
+    ReportBox(QString::fromStdString(title), QString::fromStdString(text), owner_).exec();
 }
 
 }  // namespace corridane

@@ -73,7 +73,8 @@ public:
 
     // Opening steps: a fresh header, tile 0, scroll bars at 0 with their maxima, level 1 read into the
     // grid and the header, swatch from the header, caption "Maze Editor [Level1]", the map drawn, item 0
-    // and Item Mode off. The first opening over a history starts it afresh; a later one makes what the
+    // and Item Mode off. The first opening over a history starts it afresh, from the map that the last run
+    // kept (KeptEditorMap) when there is one, and then as a later opening does; a later one makes what the
     // opening changed since the last closing (level 1 read, the caption) one more undoable step.
     void Form_Load();
     // Closing steps: whatever is under way becomes a step of the history, which is kept; the header is

@@ -21,6 +21,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# A command that fails outside a test of its own says where, before set -e ends the script.
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 
 fail() {
   echo "FAIL: $*" >&2
@@ -62,7 +64,7 @@ start_and_open_editor() {
   eval "$(xdotool getwindowgeometry --shell "$window")"
   # File > Maze Editor: the third enabled item under File while Restart Level is disabled.
   xdotool mousemove $((X + 15)) $((Y + 9)) click 1
-  sleep 0.5
+  sleep 1
   xdotool key Down Down Down Return
   wait_for 20 window_named '^Maze Editor \[Level1\]$' || fail "the maze editor did not open on level 1"
   editor=$(xdotool search --onlyvisible --name '^Maze Editor' | head -n 1)
@@ -103,7 +105,7 @@ cell_line=$((201 * 3 + 3 + 1))
 # 3, 73 of the client area), then SIGTERM with the editor open.
 start_and_open_editor
 xdotool mousemove $((editor_left + 3 + 25 * 3 + 12)) $((editor_top + 73 + 25 * 3 + 12)) click 1
-sleep 0.5
+sleep 1
 [ ! -e "$kept" ] || fail "the map was kept before the program ended"
 kill -TERM "$game_pid"
 wait_for_end
@@ -116,16 +118,16 @@ echo "first run kept the painted map"
 # Second run: the editor opens on level 1; Ctrl+Z brings the kept map back, and ending keeps it again.
 start_and_open_editor
 xdotool windowfocus --sync "$editor" key ctrl+z
-sleep 0.5
+sleep 1
 # The editor's File > Return to Game (the last item), then the game window's File > Quit (the last item).
 xdotool mousemove $((EDITOR_X + 15)) $((EDITOR_Y + 9)) click 1
-sleep 0.5
+sleep 1
 xdotool key Up Return
 wait_for 10 window_named '^Corridane$' || fail "the game window did not come back"
 window=$(xdotool search --onlyvisible --name '^Corridane$' | head -n 1)
 eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove $((X + 15)) $((Y + 9)) click 1
-sleep 0.5
+sleep 1
 xdotool key Up Return
 wait_for_end
 [ "$(kept_line $cell_line)" = 0 ] || fail "Ctrl+Z after the first opening did not bring back the kept map"

@@ -253,7 +253,6 @@ void EditorWindow::StartTestPlay()
     const modMap& header = editor_->Header();
     const MapCell entrance{header.EntranceX, header.EntranceY};
     if (const auto why = editor_->WhyTestPlayCannotStartAt(entrance)) {
-        DiscardLevelCheck();
         play_.dialogs.ShowInformation(*why, TestPlayWindow::Title);
         return;
     }

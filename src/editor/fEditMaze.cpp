@@ -197,7 +197,6 @@ void fEditMaze::HScroll2_Change(int value)
 
 MapCell fEditMaze::CellAt(int x, int y) const
 {
-    // (x - 12.5) / 25 + MapX / 25 as one exact fraction, so a value halfway between two cells is exact.
     return CellOfBoardPoint({x + header_.MapX, y + header_.MapY});
 }
 
@@ -326,6 +325,7 @@ bool fEditMaze::PaintStrokeTo(int x, int y, std::int16_t code)
 
 MapCell fEditMaze::CellOfBoardPoint(BoardPoint point)
 {
+    // (x - 12.5) / 25 + MapX / 25 as one exact fraction, so a value halfway between two cells is exact.
     return {Nearest((2 * point.x - CellSize) / 50.0), Nearest((2 * point.y - CellSize) / 50.0)};
 }
 

@@ -1,7 +1,8 @@
-// The editor's extra dialogs on Qt: the yes/no question, QColorDialog and the file-save dialog.
+// The editor's extra dialogs on Qt: the yes/no question, QColorDialog, the file-save dialog and a report box.
 #include "app/EditorQtDialogs.h"
 
 #include "app/QtDialogs.h"
+#include "app/ReportBox.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -36,6 +37,11 @@ std::string EditorQtDialogs::SaveFile(const std::string& title, const FileFilter
     return QFileDialog::getSaveFileName(owner_, QString::fromStdString(title), start,
                                         QtDialogs::NameFilter(filter), nullptr, QFileDialog::DontConfirmOverwrite)
         .toStdString();
+}
+
+void EditorQtDialogs::ShowReport(const std::string& text, const std::string& title)
+{
+    ReportBox(QString::fromStdString(title), QString::fromStdString(text), owner_).exec();
 }
 
 }  // namespace corridane

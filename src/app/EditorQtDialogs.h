@@ -1,4 +1,4 @@
-// The editor's extra dialogs on Qt: the yes/no question, QColorDialog and the file-save dialog.
+// The editor's extra dialogs on Qt: the yes/no question, QColorDialog, the file-save dialog and a report box.
 #pragma once
 
 #include "editor/EditorDialogs.h"
@@ -22,6 +22,7 @@ public:
     std::int32_t ChooseColor(std::int32_t current) override;
     std::string SaveFile(const std::string& title, const FileFilter& filter, const std::filesystem::path& startFolder,
                          const std::string& suggestedName) override;
+    void ShowReport(const std::string& text, const std::string& title) override;
 
 private:
     QPointer<QWidget> owner_;

@@ -6,13 +6,16 @@
 #include "app/EditorQtDialogs.h"
 #include "app/EditorSwatch.h"
 #include "app/EditorTileStrip.h"
+#include "app/LevelCheckRun.h"
 #include "app/QtDialogs.h"
 #include "app/TestPlay.h"
+#include "app/TestPlayWindow.h"
 #include "app/WindowDecorations.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -82,10 +85,10 @@ EditorWindow::EditorWindow(modGame& game, const SpriteSheets& sheets, EditorHist
       game_(game),
       ownDialogs_(dialogs != nullptr ? nullptr : std::make_unique<QtDialogs>(this)),
       ownEditorDialogs_(editorDialogs != nullptr ? nullptr : std::make_unique<EditorQtDialogs>(this)),
+      editorDialogs_(editorDialogs != nullptr ? *editorDialogs : *ownEditorDialogs_),
       play_{audio, dialogs != nullptr ? *dialogs : *ownDialogs_, windowSystem}
 {
-    editor_ = std::make_unique<fEditMaze>(game, sheets, play_.dialogs,
-                                          editorDialogs != nullptr ? *editorDialogs : *ownEditorDialogs_, history);
+    editor_ = std::make_unique<fEditMaze>(game, sheets, play_.dialogs, editorDialogs_, history);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
     BuildControls();
@@ -102,6 +105,7 @@ EditorWindow::~EditorWindow()
 {
     // A test play draws from the logic's sheets, and the views hold present hooks into its surfaces: let
     // them go before the logic does.
+    DiscardLevelCheck();
     delete testPlay_;
     delete centralWidget();
 }
@@ -230,15 +234,46 @@ void EditorWindow::BuildShortcuts()
     shortcut(Qt::CTRL | Qt::Key_Z, [](fEditMaze& e) { e.Undo(); });
     shortcut(Qt::CTRL | Qt::Key_Y, redo);
     shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_Z, redo);
-    auto* testPlayKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
-    testPlayKey->setContext(Qt::WindowShortcut);
-    connect(testPlayKey, &QShortcut::activated, this, &EditorWindow::StartTestPlay);
+    const auto key = [this](QKeyCombination keys, void (EditorWindow::*command)()) {
+        auto* keyShortcut = new QShortcut(QKeySequence(keys), this);
+        keyShortcut->setContext(Qt::WindowShortcut);
+        connect(keyShortcut, &QShortcut::activated, this, command);
+        return keyShortcut;
+    };
+    key(Qt::Key_F5, &EditorWindow::StartTestPlay);
+    key(Qt::SHIFT | Qt::Key_F5, &EditorWindow::StartTestPlayAtPointer);
+    key(Qt::Key_F6, &EditorWindow::StartLevelCheck);
+    cancelCheckKey_ = key(Qt::Key_Escape, &EditorWindow::CancelLevelCheck);
+    cancelCheckKey_->setEnabled(false);
 }
 
 void EditorWindow::StartTestPlay()
 {
     if (testPlay_ != nullptr) return;
-    testPlay_ = new TestPlay(game_, editor_->Header(), editor_->Sheets(), play_);
+    const modMap& header = editor_->Header();
+    const MapCell entrance{header.EntranceX, header.EntranceY};
+    if (const auto why = editor_->WhyTestPlayCannotStartAt(entrance)) {
+        play_.dialogs.ShowInformation(*why, TestPlayWindow::Title);
+        return;
+    }
+    StartTestPlayAt(entrance);
+}
+
+void EditorWindow::StartTestPlayAtPointer()
+{
+    if (testPlay_ != nullptr) return;
+    const QPoint at = mapView_->mapFromGlobal(QCursor::pos()) - QPoint(fEditMaze::Border, fEditMaze::Border);
+    if (const auto cell = editor_->TestPlayCellAt(at.x(), at.y())) StartTestPlayAt(*cell);
+}
+
+void EditorWindow::StartTestPlayAt(MapCell cell)
+{
+    DiscardLevelCheck();
+    // The copy starts on cell; the editor's own entrance stays.
+    modMap played = editor_->Header();
+    played.EntranceX = static_cast<std::int16_t>(cell.column);
+    played.EntranceY = static_cast<std::int16_t>(cell.row);
+    testPlay_ = new TestPlay(game_, played, editor_->Sheets(), play_);
     connect(testPlay_, &TestPlay::finished, this, &EditorWindow::EndTestPlay);
     // Nothing in the editor changes while it is away, the mini-map included.
     tmrUpdate_->stop();
@@ -254,6 +289,40 @@ void EditorWindow::EndTestPlay()
     raise();
     activateWindow();
     tmrUpdate_->start();
+}
+
+void EditorWindow::StartLevelCheck()
+{
+    if (levelCheck_ != nullptr || testPlay_ != nullptr) return;
+    levelCheck_ = new LevelCheckRun(editor_->NewMapCheck(), this);
+    connect(levelCheck_, &LevelCheckRun::finished, this, &EditorWindow::ShowLevelCheck);
+    cancelCheckKey_->setEnabled(true);
+    play_.windowSystem.SetPointer(PointerShape::Hourglass);
+}
+
+void EditorWindow::CancelLevelCheck()
+{
+    if (levelCheck_ != nullptr) levelCheck_->Cancel();
+}
+
+void EditorWindow::ShowLevelCheck(const QString& text)
+{
+    const bool cancelled = levelCheck_->Cancelled();
+    // Its thread has ended: deleting it later waits for nothing.
+    levelCheck_->deleteLater();
+    levelCheck_ = nullptr;
+    cancelCheckKey_->setEnabled(false);
+    play_.windowSystem.SetPointer(PointerShape::Default);
+    if (!cancelled) editorDialogs_.ShowReport(text.toStdString(), MapCheck::Title);
+}
+
+void EditorWindow::DiscardLevelCheck()
+{
+    if (levelCheck_ == nullptr) return;
+    delete levelCheck_;
+    levelCheck_ = nullptr;
+    cancelCheckKey_->setEnabled(false);
+    play_.windowSystem.SetPointer(PointerShape::Default);
 }
 
 void EditorWindow::ShowState()
@@ -275,6 +344,7 @@ void EditorWindow::ShowState()
 
 void EditorWindow::closeEvent(QCloseEvent* event)
 {
+    DiscardLevelCheck();
     tmrUpdate_->stop();
     editor_->Form_Unload();
     event->accept();

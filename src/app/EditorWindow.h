@@ -16,6 +16,7 @@
 class QCheckBox;
 class QComboBox;
 class QScrollBar;
+class QShortcut;
 class QTimer;
 
 namespace corridane {
@@ -26,11 +27,12 @@ class QtDialogs;
 class EditorMiniMap;
 class EditorSwatch;
 class EditorTileStrip;
+class LevelCheckRun;
 class TestPlay;
 
 // A 640 by 480 window holding the editor's logic. Besides its menus and mouse actions, Ctrl+Z undoes and
-// Ctrl+Y or Ctrl+Shift+Z redo, and F5 test-plays the map as it stands, wherever the focus lies in the
-// window. Construction runs the opening steps (level 1 is read into the shared grid of game and drawn);
+// Ctrl+Y or Ctrl+Shift+Z redo, F5 test-plays the map as it stands, Shift+F5 test-plays it from the cell under
+// the pointer, and F6 checks the map (Escape cancels the check), wherever the focus lies in the window. Construction runs the opening steps (level 1 is read into the shared grid of game and drawn);
 // the caller then shows it. The window deletes itself when closed (create it with new): closing by any
 // means (close box or File, Return to Game) runs the closing steps and then emits closed(), where the
 // caller shows the game window again.
@@ -52,9 +54,23 @@ public:
     fEditMaze& Logic() { return *editor_; }
 
     // F5: hides this window and plays a copy of the map, its entrance, exit and floor colour in the test
-    // play window; when test play is over this window comes back as it was, with the focus. Does nothing
-    // while a test play is under way.
+    // play window; when test play is over this window comes back as it was, with the focus. A map that
+    // cannot start (the entrance off the board or on a blocking cell) is not played: a message box says
+    // why. Does nothing while a test play is under way; a level check under way is given up.
     void StartTestPlay();
+    // Shift+F5: test play as F5, with the figure starting on the cell under the pointer as if the entrance
+    // were there (the editor's entrance stays where it is). Does nothing with the pointer outside the map
+    // view's drawing area, or over a cell off the board or a blocking one.
+    void StartTestPlayAtPointer();
+
+    // F6: checks the map as it stands on a thread of its own, with the hourglass pointer, while the window
+    // goes on; then shows the check's text in a message box titled MapCheck::Title. Does nothing while a
+    // check or a test play is under way.
+    void StartLevelCheck();
+    // Escape while a check runs: the check stops and nothing is shown.
+    void CancelLevelCheck();
+    // True while a level check is under way.
+    bool LevelCheckRunning() const { return levelCheck_ != nullptr; }
 
     // The test play under way, or nothing.
     TestPlay* CurrentTestPlay() const { return testPlay_; }
@@ -74,6 +90,12 @@ private:
     void BuildMenus();
     void BuildShortcuts();
     void EndTestPlay();
+    // Test play with the figure starting on cell.
+    void StartTestPlayAt(MapCell cell);
+    // Shows the text of the check that ended, unless it was cancelled.
+    void ShowLevelCheck(const QString& text);
+    // Stops a check under way, if any, and shows nothing; the pointer goes back to normal.
+    void DiscardLevelCheck();
     // Shows the logic's state in the controls after a handler has run.
     void ShowState();
     // Runs a handler of the logic, then shows the new state.
@@ -82,8 +104,11 @@ private:
     modGame& game_;
     std::unique_ptr<QtDialogs> ownDialogs_;
     std::unique_ptr<EditorQtDialogs> ownEditorDialogs_;
+    EditorDialogs& editorDialogs_;
     PlayServices play_;
     TestPlay* testPlay_ = nullptr;   // deleted once it has finished, or with this window
+    LevelCheckRun* levelCheck_ = nullptr;   // the check under way, deleted once it has ended
+    QShortcut* cancelCheckKey_ = nullptr;   // Escape, enabled while a check runs
     std::unique_ptr<fEditMaze> editor_;
     EditorTileStrip* tileStrip_ = nullptr;
     QScrollBar* hScroll2_ = nullptr;

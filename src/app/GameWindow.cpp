@@ -8,6 +8,7 @@
 #include "app/WindowDecorations.h"
 #include "app/fAbout.h"
 #include "audio/AudioSystem.h"
+#include "editor/KeptEditorMap.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -118,6 +119,8 @@ GameWindow::GameWindow(modGame& game, const SpriteSheets& sheets, AudioSystem& a
 
 GameWindow::~GameWindow()
 {
+    // An editor still open at the end goes first, while the services it was given still exist.
+    delete editor_.data();
     // The widgets go first, while the view surface they show and the logic they call still exist.
     delete takeCentralWidget();
 }
@@ -290,13 +293,19 @@ void GameWindow::mnuEdit_Click()
     audio_.CloseMusic();
     game_.ForgetSteps();
     CloseForEditor();
-    auto* editor = new EditorWindow(shared_, sheets_, editorHistory_, audio_,
-                                    windowSystem_);   // deletes itself when closed; its dialogs are its own
-    connect(editor, &EditorWindow::closed, this, &GameWindow::OpenWindow);
-    CentreOnScreen(*editor);
-    editor->show();
-    editor->raise();
-    editor->activateWindow();
+    editor_ = new EditorWindow(shared_, sheets_, editorHistory_, audio_,
+                               windowSystem_);   // deletes itself when closed; its dialogs are its own
+    connect(editor_, &EditorWindow::closed, this, &GameWindow::OpenWindow);
+    CentreOnScreen(*editor_);
+    editor_->show();
+    editor_->raise();
+    editor_->activateWindow();
+}
+
+bool GameWindow::KeepEditorMap()
+{
+    if (editor_) editor_->Logic().EndStep();
+    return KeptEditorMap::Keep(shared_.Files, editorHistory_);
 }
 
 // ----- window events -----

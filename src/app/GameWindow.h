@@ -11,6 +11,7 @@
 #include "platform/WindowSystem.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 
@@ -24,6 +25,7 @@ namespace corridane {
 class AudioSystem;
 class BestRunPlayer;
 struct LevelRow;
+class EditorWindow;
 
 // The window lives for the whole run; closing it for the editor (File > Maze Editor) only hides it until the
 // editor closes, and every opening runs the load step again, so the controls start afresh while the game
@@ -53,6 +55,10 @@ public:
 
     // Whether a best run is being watched (from the level list's "Watch best").
     bool Watching() const;
+    // For the program's normal end: when the editor was used in this run, writes its map, entrance, exit,
+    // floor colour and caption to the kept map file (KeptEditorMap), as the open editor shows them or as
+    // the editor last closed. Returns false only when a write was needed and failed.
+    bool KeepEditorMap();
 
 signals:
     // File > Quit was chosen or the window was closed by its close box: the program should end.
@@ -92,6 +98,7 @@ private:
     WindowSystem& windowSystem_;
     // The editor's undo history lives as long as the game window, so it outlives each opening of the editor.
     EditorHistory editorHistory_;
+    QPointer<EditorWindow> editor_;   // the editor window while it is open
     Surface view_{GameView::Width, GameView::Height};
     GameView gameView_;
     fGame game_;

@@ -4,6 +4,7 @@
 #include "app/QtSettingsStore.h"
 #include "app/QtWindowSystem.h"
 #include "app/SpriteSheetLoader.h"
+#include "app/TerminationSignals.h"
 #include "app/XdgEnvironment.h"
 #include "audio/AudioSystem.h"
 #include "maze/modGame.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSessionManager>
 #include <QStandardPaths>
 
 #include <cstdlib>
@@ -100,10 +102,18 @@ int main(int argc, char* argv[])
 
     GameWindow window(game, sheets, audio, dialogs, windowSystem);
     dialogs.SetOwner(&window);
-    QObject::connect(&window, &GameWindow::quitRequested, &application, [&windowSystem] {
+    const auto quit = [&windowSystem] {
         windowSystem.RequestQuit();
         QCoreApplication::quit();
-    });
+    };
+    QObject::connect(&window, &GameWindow::quitRequested, &application, quit);
+    // A session's end, whether its manager asks first or it sends SIGTERM, ends the program as Quit does.
+    TerminationSignals endingSignals;
+    QObject::connect(&endingSignals, &TerminationSignals::endRequested, &application, quit);
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &window,
+                     [&window](QSessionManager&) { window.KeepEditorMap(); });
+    // The editor's map is kept for the next run whenever the program ends normally.
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, &window, [&window] { window.KeepEditorMap(); });
     window.OpenWindow();
     return QApplication::exec();
 }

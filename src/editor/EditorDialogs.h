@@ -1,5 +1,5 @@
-// The modal dialogs the editor needs beyond the common ones: a yes/no question, the colour dialog and
-// the file-save dialog.
+// The modal dialogs the editor needs beyond the common ones: a yes/no question, the colour dialog, the
+// file-save dialog and the report of a level check.
 #pragma once
 
 #include "platform/Dialogs.h"
@@ -27,6 +27,10 @@ public:
     // user cancels.
     virtual std::string SaveFile(const std::string& title, const FileFilter& filter,
                                  const std::filesystem::path& startFolder, const std::string& suggestedName) = 0;
+
+    // Shows text, a report of several lines, under title with an information icon and an OK button. Ctrl+C
+    // while it is open copies the whole text to the clipboard.
+    virtual void ShowReport(const std::string& text, const std::string& title) = 0;
 };
 
 }  // namespace corridane

@@ -37,6 +37,13 @@ bool EditorHistory::Record(const CellGrid& grid, const modMap& header, const std
     return true;
 }
 
+void EditorHistory::Latest(CellGrid& grid, modMap& header, std::string& caption) const
+{
+    grid = recorded_;
+    PutMarkers(recordedMarkers_, header);
+    caption = recordedCaption_;
+}
+
 void EditorHistory::Retitle(const std::string& caption) { recordedCaption_ = caption; }
 
 bool EditorHistory::Undo(CellGrid& grid, modMap& header, std::string& caption)

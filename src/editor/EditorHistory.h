@@ -31,6 +31,10 @@ public:
     // recorded.
     bool Record(const CellGrid& grid, const modMap& header, const std::string& caption);
 
+    // Puts the state that the latest step, undo or redo left (the state nothing pending is counted from)
+    // into grid, the stored fields of header, and caption. Only after the first Reset.
+    void Latest(CellGrid& grid, modMap& header, std::string& caption) const;
+
     // The caption changed without a step of its own (a save names the level it wrote): the next step
     // starts from caption, and the steps already kept keep theirs.
     void Retitle(const std::string& caption);

@@ -1,11 +1,14 @@
 // The maze editor's state and event handlers: map view, mini-map, tile palette, painting and commands.
 #include "editor/fEditMaze.h"
 
+#include "editor/KeptEditorMap.h"
 #include "editor/MapCellDrawing.h"
 #include "platform/NumberParse.h"
 #include "platform/Rounding.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <utility>
 
 namespace corridane {
@@ -57,6 +60,8 @@ fEditMaze::fEditMaze(modGame& game, const SpriteSheets& sheets, Dialogs& dialogs
 
 void fEditMaze::Form_Load()
 {
+    // Undoing the first opening of a run brings back the map the last run kept, as undoing a later one does.
+    if (!history_.Started()) StartFromKeptMap();
     header_ = modMap(game_);
     tileCursorX_ = 0;
     hScroll2Max_ = Nearest(sheets_.picTileset.Width() - static_cast<double>(TileWindowWidth));
@@ -72,6 +77,19 @@ void fEditMaze::Form_Load()
     // Undoing this step brings back the map as the editor last left it, whatever the game did to the grid.
     if (history_.Started()) EndStep();
     else history_.Reset(game_.Maze, header_, caption_);
+}
+
+void fEditMaze::StartFromKeptMap()
+{
+    const auto kept = KeptEditorMap::Read(game_.Files);
+    if (!kept) return;
+    modMap header(game_);
+    header.EntranceX = kept->Level.EntranceX;
+    header.EntranceY = kept->Level.EntranceY;
+    header.ExitX = kept->Level.ExitX;
+    header.ExitY = kept->Level.ExitY;
+    header.lgMazeColor = kept->Level.lgMazeColor;
+    history_.Reset(kept->Level.Cells, header, kept->Caption.empty() ? LevelCaption(FirstLevel) : kept->Caption);
 }
 
 void fEditMaze::Form_Unload()
@@ -179,20 +197,20 @@ void fEditMaze::HScroll2_Change(int value)
 
 MapCell fEditMaze::CellAt(int x, int y) const
 {
-    // (x - 12.5) / 25 + MapX / 25 as one exact fraction, so a value halfway between two cells is exact.
-    return {Nearest((2 * x - CellSize + 2 * header_.MapX) / 50.0), Nearest((2 * y - CellSize + 2 * header_.MapY) / 50.0)};
+    return CellOfBoardPoint({x + header_.MapX, y + header_.MapY});
 }
 
 void fEditMaze::picMap_MouseDown(int button, int shift, int x, int y)
 {
     const MapCell cell = CellAt(x, y);
     bool done = true;
+    strokePoint_.reset();
     if (button == LeftButton) {
         if (itemMode_) done = PaintCell(cell, SelectedItemCode());
         else if (ModifierHeld(shift)) done = PlaceEntrance(cell);
-        else done = PaintCell(cell, static_cast<std::int16_t>(tileCursorX_));
+        else done = PaintStrokeTo(x, y, static_cast<std::int16_t>(tileCursorX_));
     } else if (button == RightButton) {
-        if (itemMode_ || !ModifierHeld(shift)) done = PaintCell(cell, CellCode::Floor);
+        if (itemMode_ || !ModifierHeld(shift)) done = PaintStrokeTo(x, y, CellCode::Floor);
         else done = PlaceExit(cell);
     }
     if (done) RenderMap();
@@ -202,17 +220,20 @@ void fEditMaze::picMap_MouseMove(int buttons, int shift, int x, int y)
 {
     if (itemMode_) return;
     const MapCell cell = CellAt(x, y);
+    const bool painting = (buttons == LeftButton || buttons == RightButton) && !ModifierHeld(shift);
+    if (!painting) strokePoint_.reset();
     bool done = true;
     if (buttons == LeftButton) {
-        done = ModifierHeld(shift) ? PlaceEntrance(cell) : PaintCell(cell, static_cast<std::int16_t>(tileCursorX_));
+        done = ModifierHeld(shift) ? PlaceEntrance(cell) : PaintStrokeTo(x, y, static_cast<std::int16_t>(tileCursorX_));
     } else if (buttons == RightButton) {
-        done = ModifierHeld(shift) ? PlaceExit(cell) : PaintCell(cell, CellCode::Floor);
+        done = ModifierHeld(shift) ? PlaceExit(cell) : PaintStrokeTo(x, y, CellCode::Floor);
     }
     if (done) RenderMap();
 }
 
 void fEditMaze::picMap_MouseUp()
 {
+    strokePoint_.reset();
     EndStep();
 }
 
@@ -278,6 +299,34 @@ std::int16_t fEditMaze::SelectedItemCode() const
 bool fEditMaze::PaintCell(MapCell cell, std::int16_t code)
 {
     return game_.Maze.Set(cell.column, cell.row, code);
+}
+
+bool fEditMaze::PaintStrokeTo(int x, int y, std::int16_t code)
+{
+    const BoardPoint to{x + header_.MapX, y + header_.MapY};
+    const BoardPoint from = strokePoint_.value_or(to);
+    strokePoint_ = to;
+    const MapCell last = CellOfBoardPoint(to);
+    // The pixels of the way, each taken to the nearest whole pixel; a straight way enters each cell once.
+    const int dx = to.x - from.x;
+    const int dy = to.y - from.y;
+    const int pixels = std::max(std::abs(dx), std::abs(dy));
+    MapCell previous = CellOfBoardPoint(from);
+    bool written = false;
+    for (int i = 1; i < pixels; ++i) {
+        const MapCell cell = CellOfBoardPoint({from.x + static_cast<int>(std::lround(static_cast<double>(dx) * i / pixels)),
+                                               from.y + static_cast<int>(std::lround(static_cast<double>(dy) * i / pixels))});
+        if (cell == previous || cell == last) continue;
+        written = PaintCell(cell, code) || written;
+        previous = cell;
+    }
+    return PaintCell(last, code) || written;
+}
+
+MapCell fEditMaze::CellOfBoardPoint(BoardPoint point)
+{
+    // (x - 12.5) / 25 + MapX / 25 as one exact fraction, so a value halfway between two cells is exact.
+    return {Nearest((2 * point.x - CellSize) / 50.0), Nearest((2 * point.y - CellSize) / 50.0)};
 }
 
 // The entrance and the exit stay on the board: the game starts the player on the entrance.
@@ -363,6 +412,37 @@ void fEditMaze::EndStep()
     history_.Record(game_.Maze, header_, caption_);
 }
 
+std::unique_ptr<MapCheck> fEditMaze::NewMapCheck() const
+{
+    return std::make_unique<MapCheck>(game_.Maze, header_, MapName());
+}
+
+std::string fEditMaze::MapName() const
+{
+    const std::size_t open = caption_.rfind('[');
+    const std::size_t close = caption_.rfind(']');
+    if (open == std::string::npos || close == std::string::npos || close < open) return caption_;
+    return caption_.substr(open + 1, close - open - 1);
+}
+
+std::optional<std::string> fEditMaze::WhyTestPlayCannotStartAt(MapCell cell) const
+{
+    const std::string entrance =
+        "Test play cannot start: the entrance (" + std::to_string(cell.column) + ", " + std::to_string(cell.row) + ")";
+    const auto code = game_.Maze.At(cell.column, cell.row);
+    if (!code) return entrance + " is off the board.";
+    if (*code >= 0) return entrance + " is on a blocking cell.";
+    return std::nullopt;
+}
+
+std::optional<MapCell> fEditMaze::TestPlayCellAt(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= picMap_.Width() || y >= picMap_.Height()) return std::nullopt;
+    const MapCell cell = CellAt(x, y);
+    if (WhyTestPlayCannotStartAt(cell)) return std::nullopt;
+    return cell;
+}
+
 void fEditMaze::ShowRestoredStep(std::string caption)
 {
     if (caption != caption_) SetCaption(std::move(caption));
@@ -387,7 +467,12 @@ void fEditMaze::ShowFloorColor()
 
 void fEditMaze::SetLevelCaption(std::int16_t level)
 {
-    SetCaption("Maze Editor [Level" + std::to_string(level) + "]");
+    SetCaption(LevelCaption(level));
+}
+
+std::string fEditMaze::LevelCaption(std::int16_t level)
+{
+    return "Maze Editor [Level" + std::to_string(level) + "]";
 }
 
 void fEditMaze::SetCaption(std::string caption)

@@ -3,6 +3,7 @@
 
 #include "editor/EditorDialogs.h"
 #include "editor/EditorHistory.h"
+#include "editor/MapCheck.h"
 #include "game/SpriteSheets.h"
 #include "maze/modGame.h"
 #include "maze/modMap.h"
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -27,6 +29,7 @@ enum ShiftState : int { ShiftMask = 1, CtrlMask = 2, AltMask = 4 };
 struct MapCell {
     int column;
     int row;
+    bool operator==(const MapCell&) const = default;
 };
 
 // The viewport rectangle on the mini-map, in mini-map pixels.
@@ -70,12 +73,28 @@ public:
 
     // Opening steps: a fresh header, tile 0, scroll bars at 0 with their maxima, level 1 read into the
     // grid and the header, swatch from the header, caption "Maze Editor [Level1]", the map drawn, item 0
-    // and Item Mode off. The first opening over a history starts it afresh; a later one makes what the
+    // and Item Mode off. The first opening over a history starts it afresh, from the map that the last run
+    // kept (KeptEditorMap) when there is one, and then as a later opening does; a later one makes what the
     // opening changed since the last closing (level 1 read, the caption) one more undoable step.
     void Form_Load();
     // Closing steps: whatever is under way becomes a step of the history, which is kept; the header is
     // replaced by a fresh one. Showing the game window is the caller's part.
     void Form_Unload();
+    // Ends the step under way: whatever changed since the last one becomes one step of the history, as when
+    // the program is about to end with the editor open.
+    void EndStep();
+
+    // F6: a check of the map, entrance, exit and floor colour as they stand now, named as the caption names
+    // the level ("Level1" for "Maze Editor [Level1]"); the caller runs it.
+    std::unique_ptr<MapCheck> NewMapCheck() const;
+    // The name the caption gives the map: the text between its brackets, or the whole caption.
+    std::string MapName() const;
+    // Why test play cannot start with the figure on cell (off the board, or on a blocking cell), for a
+    // message box; nothing when it can.
+    std::optional<std::string> WhyTestPlayCannotStartAt(MapCell cell) const;
+    // Shift+F5: the cell under point (x, y) of the map view's drawing area, where test play can start;
+    // nothing when the point lies outside the drawing area or the cell is off the board or blocks.
+    std::optional<MapCell> TestPlayCellAt(int x, int y) const;
 
     // Redraws the whole map view from the grid and the header, moves the viewport outline and presents.
     void RenderMap();
@@ -96,7 +115,9 @@ public:
     void picMap_MouseDown(int button, int shift, int x, int y);
     // A pointer move over the map view (or anywhere while a button pressed over it is held) with the
     // buttons held. Outside Item Mode paints, erases or carries the entrance or exit, then redraws;
-    // in Item Mode does nothing at all.
+    // in Item Mode does nothing at all. A move that paints or erases after a press or move that did
+    // treats every cell on the straight line between the two positions as if the pointer had been
+    // reported over each, so a fast stroke leaves no gap.
     void picMap_MouseMove(int buttons, int shift, int x, int y);
     // The release of a button pressed over the map view: the stroke it began becomes one undo step.
     void picMap_MouseUp();
@@ -161,12 +182,22 @@ public:
 
 private:
     std::int16_t SelectedItemCode() const;
+    // A point of the board in pixels: a point of the map view's drawing area plus the view origin.
+    struct BoardPoint {
+        int x;
+        int y;
+    };
     // Each returns false, changing nothing, when the cell is off the board.
     bool PaintCell(MapCell cell, std::int16_t code);
+    // Paints code on every cell that the straight way from the stroke's last point to point (x, y) of the
+    // drawing area passes over, pixel by pixel, but the cell of the last point, which its own event painted;
+    // the point becomes the stroke's last. Returns whether a cell of the board was written.
+    bool PaintStrokeTo(int x, int y, std::int16_t code);
+    static MapCell CellOfBoardPoint(BoardPoint point);
     bool PlaceEntrance(MapCell cell);
     bool PlaceExit(MapCell cell);
-    // Ends the step under way: whatever changed since the last one becomes one step of the history.
-    void EndStep();
+    // Starts the history from the map that the last run kept, when it kept one.
+    void StartFromKeptMap();
     // Shows the grid, the header and caption as a step of the history left them.
     void ShowRestoredStep(std::string caption);
     // Sets the view origin, each value taken into its scroll bar's range, and redraws when it changed.
@@ -178,6 +209,7 @@ private:
     void MoveOutline();
     void ShowFloorColor();
     void SetLevelCaption(std::int16_t level);
+    static std::string LevelCaption(std::int16_t level);
     void SetCaption(std::string caption);
     // Asks for a level number under title; nothing when the answer is not a 16-bit number.
     std::optional<std::int16_t> AskLevelNumber(const std::string& title);
@@ -204,6 +236,8 @@ private:
     // What the wheel has turned on each axis, in eighths of a degree times the arrow step, short of a pixel.
     int wheelRestX_ = 0;
     int wheelRestY_ = 0;
+    // Where the last press or move of the stroke under way painted or erased; nothing between strokes.
+    std::optional<BoardPoint> strokePoint_;
 };
 
 }  // namespace corridane

@@ -5,6 +5,7 @@
 #include "app/EditorWindow.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMenuBar>
@@ -142,6 +143,38 @@ TEST_F(DialogOwnerTest, TheSaveQuestionBelongsToTheEditorWindow)
     ASSERT_TRUE(answers.Answered());
     EXPECT_EQ(answers.Seen().text, QStringLiteral("Are you sure that you want to save level3?"));
     ExpectOwnedBy(answers.Seen(), *editor);
+    delete editor;
+}
+
+// The level check's report opens over the editor, under its own title, and Ctrl+C copies its whole text.
+TEST_F(DialogOwnerTest, TheLevelCheckReportBelongsToTheEditorWindowAndCtrlCCopiesItsText)
+{
+    auto* editor = services.NewEditor();
+    editor->show();
+    MoveToCorner(*editor);
+    QGuiApplication::clipboard()->clear();
+
+    SeenBox seen;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString copied;
+    DialogAnswerer<QMessageBox> answer([&](QMessageBox* box) {
+        seen = {box->text(), box->parentWidget(), box->windowHandle()->transientParent(), box->frameGeometry()};
+        title = box->windowTitle();
+        icon = box->icon();
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        copied = QGuiApplication::clipboard()->text();
+        box->done(QMessageBox::Ok);
+    });
+    editor->StartLevelCheck();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answer.Answered(); }, 60000));
+
+    EXPECT_EQ(title, QStringLiteral("Corridane - Level Check"));
+    EXPECT_EQ(icon, QMessageBox::Information);
+    EXPECT_TRUE(seen.text.startsWith(QStringLiteral("Level1: "))) << seen.text.toStdString();
+    EXPECT_TRUE(seen.text.contains(QStringLiteral("\nunwinnable: "))) << seen.text.toStdString();
+    EXPECT_EQ(copied, seen.text);
+    ExpectOwnedBy(seen, *editor);
     delete editor;
 }
 

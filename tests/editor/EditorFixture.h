@@ -60,6 +60,11 @@ public:
         return Next(fileAnswers, std::string());
     }
 
+    void ShowReport(const std::string& text, const std::string& title) override
+    {
+        log.push_back("Report " + text + "|" + title);
+    }
+
 private:
     template <typename T> static T Next(std::deque<T>& queue, T cancelled)
     {

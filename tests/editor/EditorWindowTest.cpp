@@ -10,9 +10,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProcess>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QLabel>
@@ -22,6 +24,8 @@
 #include <QWheelEvent>
 
 #include <cstdlib>
+#include <fstream>
+#include <tuple>
 
 namespace corridane::editortest {
 namespace {
@@ -486,22 +490,66 @@ TEST_F(TestPlayTest, StepsOfTestPlayAreUndoneAndRedoneLikeTheGames)
     EXPECT_EQ(PlayWindow(), play) << "undo and redo do not end test play";
 }
 
-// An entrance off the board, read from a level file: the set-up runs as in the game, then the editor is back.
-TEST_F(TestPlayTest, AMapWhosePlayerIsOffTheBoardReturnsToTheEditorAfterItsSetUp)
+// A map that cannot start is not played: one message box over the editor says why.
+TEST_F(TestPlayTest, AMapWhoseEntranceIsOffTheBoardOrOnABlockingCellIsNotPlayedAndABoxSaysWhy)
 {
-    LevelRows away;
-    away.entranceX = 250;
-    WriteLevel(2, away);
-    dialogs.inputAnswers = {"2"};
-    Action("Load")->trigger();
-    ASSERT_EQ(window->Logic().Header().EntranceX, 250);
+    struct Case {
+        std::int16_t entranceX, entranceY;
+        const char* message;
+    };
+    const Case cases[] = {
+        {250, 1, "Test play cannot start: the entrance (250, 1) is off the board."},
+        {0, 1, "Test play cannot start: the entrance (0, 1) is on a blocking cell."},
+        {2, 2, "Test play cannot start: the entrance (2, 2) is on a blocking cell."},   // the blue key
+    };
+    for (const Case& c : cases) {
+        LevelRows room;
+        room.rows = {"#####", "#...#", "#.K.#", "#...#", "#####"};
+        room.entranceX = c.entranceX;
+        room.entranceY = c.entranceY;
+        WriteLevel(2, room);
+        dialogs.inputAnswers = {"2"};
+        Action("Load")->trigger();
+        dialogs.log.clear();
 
-    QTest::keyClick(window, Qt::Key_F5);
-    EXPECT_EQ(wavePlayer.played, std::vector<std::string>{"start.wav"});
+        QTest::keyClick(window, Qt::Key_F5);
+        EXPECT_EQ(dialogs.log, std::vector<std::string>{std::string("Message ") + c.message + "|Corridane - Test Play"});
+        EXPECT_EQ(window->CurrentTestPlay(), nullptr);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(wavePlayer.played.empty()) << "no set-up ran";
+    }
+}
+
+// Shift+F5 starts the figure on the floor cell under the pointer; over a wall, or outside the map view, it
+// does nothing.
+TEST_F(TestPlayTest, ShiftF5StartsOnThePointersCellAndDoesNothingOffTheMap)
+{
+    const auto pointAt = [this](QWidget* widget, QPoint at) {
+        QCursor::setPos(widget->mapToGlobal(at));
+        ASSERT_EQ(QCursor::pos(), widget->mapToGlobal(at));
+    };
+    pointAt(MapView(), QPoint(2 + Centre(3), 2 + Centre(2)));
+    QTest::keyClick(window, Qt::Key_F5, Qt::ShiftModifier);
+    TestPlayWindow* play = PlayWindow();
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(play->Game().State.PlayerX, 3);
+    EXPECT_EQ(play->Game().State.PlayerY, 2);
+    EXPECT_EQ(window->Logic().Header().EntranceX, 1) << "the editor's entrance stays";
+    EXPECT_EQ(window->Logic().Header().EntranceY, 1);
+    QTest::keyClick(play, Qt::Key_Escape);
     RunPendingEvents();
+    ASSERT_EQ(window->CurrentTestPlay(), nullptr);
+
+    wavePlayer.played.clear();
+    pointAt(MapView(), QPoint(2 + Centre(4), 2 + Centre(2)));   // the wall
+    QTest::keyClick(window, Qt::Key_F5, Qt::ShiftModifier);
+    pointAt(MapView(), QPoint(1, 100));   // the sunken border
+    QTest::keyClick(window, Qt::Key_F5, Qt::ShiftModifier);
+    pointAt(MiniMap(), QPoint(30, 30));
+    QTest::keyClick(window, Qt::Key_F5, Qt::ShiftModifier);
     EXPECT_EQ(window->CurrentTestPlay(), nullptr);
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->windowTitle(), "Maze Editor [Level2]");
+    EXPECT_TRUE(wavePlayer.played.empty());
+    EXPECT_TRUE(dialogs.log.empty());
 }
 
 // Escape pressed while the start sound plays runs inside the set-up's own event processing: test play
@@ -574,6 +622,106 @@ TEST_F(TestPlayTest, TheHistoryOutlivesTheWindowAndCtrlZAfterReopeningBringsBack
     EXPECT_TRUE(game.Maze.Cells() == closing);
     EXPECT_EQ(window->windowTitle(), "Maze Editor [Level5]");
     EXPECT_EQ(window->Logic().Header().lgMazeColor, EditedFloor);
+}
+
+// ----- level check -----
+
+// The editor's level check beside the level tool run on the same map saved to a file.
+class LevelCheckTest : public EditorWindowTest {
+protected:
+    LevelCheckTest()
+    {
+        window->show();
+        QApplication::setActiveWindow(window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+
+    // Loads rows as level 2 with the changes of cells made to the map, the editor's way of drawing a level.
+    void LoadLevel(const LevelRows& level, const std::vector<std::tuple<int, int, std::int16_t>>& cells)
+    {
+        WriteLevel(2, level);
+        dialogs.inputAnswers = {"2"};
+        Action("Load")->trigger();
+        for (const auto& [column, row, code] : cells) game.Maze.Set(column, row, code);
+        dialogs.log.clear();
+    }
+
+    // What the level tool prints for `check NAME` and then `analyze NAME`, NAME a file in a folder of its own
+    // holding the editor's map.
+    std::string ToolOutput(const std::string& name) const
+    {
+        const auto toolFolder = folder / "tool";
+        std::filesystem::create_directories(toolFolder);
+        std::ofstream(toolFolder / name, std::ios::binary) << window->Logic().Header().ToFileText();
+        std::string output;
+        for (const char* command : {"check", "analyze"}) {
+            QProcess tool;
+            tool.setWorkingDirectory(QString::fromStdString(toolFolder.string()));
+            tool.start(QStringLiteral(CORRIDANE_MAZE_PROGRAM), {QString::fromLatin1(command), QString::fromStdString(name)});
+            EXPECT_TRUE(tool.waitForFinished(120000));
+            output += tool.readAllStandardOutput().toStdString();
+        }
+        return output;
+    }
+
+    // Waits for the check under way to end.
+    void WaitForTheCheck() const { QTRY_VERIFY_WITH_TIMEOUT(!window->LevelCheckRunning(), 120000); }
+};
+
+// A clean corridor, one whose blue door has no key, and one where taking the key and opening the wrong door
+// leaves no way to the exit.
+TEST_F(LevelCheckTest, F6ShowsWhatTheLevelToolsCheckAndAnalysisPrintForTheSameMap)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::tuple<int, int, std::int16_t>> cells;
+        const char* expected;   // a line the text must hold, so each map shows what it stands for
+    };
+    const Case cases[] = {
+        {"clean", {}, "unwinnable: no"},
+        {"a door with no key", {{3, 1, 1000}}, "Level2: Blue Door at (3, 1), but no Blue Key"},
+        {"a key wasted on the wrong door", {{1, 1, 1000}, {3, 1, 2000}, {5, 1, 1000}}, "unwinnable: yes"},
+    };
+    for (const Case& c : cases) {
+        LevelRows corridor;
+        corridor.rows = {"#########", "#.......#", "#########"};
+        corridor.entranceX = 2;
+        corridor.entranceY = 1;
+        corridor.exitX = 7;
+        corridor.exitY = 1;
+        LoadLevel(corridor, c.cells);
+        if (c.cells.size() == 3) game.Maze.Set(0, 1, -1);   // the wrong door opens onto a dead end
+
+        QTest::keyClick(window, Qt::Key_F6);
+        ASSERT_TRUE(window->LevelCheckRunning()) << c.what;
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        WaitForTheCheck();
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        ASSERT_EQ(dialogs.log.size(), 1u) << c.what;
+        const std::string report = dialogs.log.front();
+        const std::string expected = "Report " + ToolOutput("Level2") + "|Corridane - Level Check";
+        EXPECT_EQ(report, expected) << c.what;
+        EXPECT_NE(report.find(c.expected), std::string::npos) << c.what << ": " << report;
+    }
+}
+
+TEST_F(LevelCheckTest, EscapeCancelsTheCheckAndNothingIsShown)
+{
+    QTest::keyClick(window, Qt::Key_F6);
+    ASSERT_TRUE(window->LevelCheckRunning());
+    QTest::keyClick(window, Qt::Key_Escape);
+    WaitForTheCheck();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialogs.log.empty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // Escape with no check under way is nothing; the next F6 answers again.
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTest::keyClick(window, Qt::Key_F6);
+    WaitForTheCheck();
+    ASSERT_EQ(dialogs.log.size(), 1u);
+    EXPECT_TRUE(dialogs.log.front().starts_with("Report par: "));
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 // Painting with the mouse: the pointer's cell, presses, drags, the entrance and exit, and the tile palette.
 #include "EditorFixture.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <iterator>
+
 namespace corridane::editortest {
 namespace {
 
@@ -83,6 +88,72 @@ TEST_F(EditorTest, DraggingPaintsOrErasesATrailAndCarriesTheMarkers)
     EXPECT_EQ(editor.Header().ExitY, 8);
     EXPECT_EQ(Cell(7, 8), -1);
     EXPECT_EQ(MapPixel(175 + MarkerX, 200 + MarkerY), EntranceColour);
+}
+
+// A fast stroke reports few positions: the cells between two of them are painted as a slow stroke, reporting
+// every pixel on the way, paints them. The stroke runs diagonally, steeply back, and off the board and on again.
+TEST_F(EditorTest, AFastStrokePaintsEveryCellASlowOnePassesOverAndIsUndoneInOneStep)
+{
+    struct Point {
+        int x, y;
+    };
+    const Point stroke[] = {{Centre(1), Centre(1)}, {Centre(11) + 7, Centre(6) - 3}, {Centre(9), Centre(13)},
+                            {-60, Centre(10)}, {Centre(2), Centre(8) + 10}};
+    Open();
+    editor.picTileset_MouseDown(30);   // tile 1, code 25
+    const auto before = game.Maze.Cells();
+
+    // The slow stroke: a move at every pixel between the fast stroke's positions.
+    editor.picMap_MouseDown(LeftButton, 0, stroke[0].x, stroke[0].y);
+    for (std::size_t i = 1; i < std::size(stroke); ++i) {
+        const Point from = stroke[i - 1], to = stroke[i];
+        const int pixels = std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));
+        const auto along = [&](int a, int b, int p) {
+            return a + static_cast<int>(std::lround(static_cast<double>(b - a) * p / pixels));
+        };
+        for (int p = 1; p <= pixels; ++p)
+            editor.picMap_MouseMove(LeftButton, 0, along(from.x, to.x, p), along(from.y, to.y, p));
+    }
+    editor.picMap_MouseUp();
+    const auto slow = game.Maze.Cells();
+    const auto painted = std::count(slow.begin(), slow.end(), std::int16_t{25});
+    ASSERT_GT(painted, 30);
+    editor.Undo();
+    ASSERT_EQ(game.Maze.Cells(), before);
+
+    editor.picMap_MouseDown(LeftButton, 0, stroke[0].x, stroke[0].y);
+    for (std::size_t i = 1; i < std::size(stroke); ++i) editor.picMap_MouseMove(LeftButton, 0, stroke[i].x, stroke[i].y);
+    editor.picMap_MouseUp();
+    EXPECT_EQ(game.Maze.Cells(), slow) << "the fast stroke left gaps";
+    EXPECT_EQ(MapPixel(Centre(6), Centre(3) + 3), TileColour(1)) << "a cell between two positions, drawn";
+
+    editor.Undo();
+    EXPECT_EQ(game.Maze.Cells(), before) << "the whole stroke is one step";
+    editor.Redo();
+    EXPECT_EQ(game.Maze.Cells(), slow);
+}
+
+// Erasing is a stroke too; a stroke starts afresh at each press, and after a move that carried a marker.
+TEST_F(EditorTest, AStrokeJoinsOnlyThePositionsOfOnePressThatPaint)
+{
+    Open();
+    editor.picTileset_MouseDown(30);   // tile 1, code 25
+    for (int column = 0; column <= 8; ++column) game.Maze.Set(column, 2, 25);
+    editor.picMap_MouseDown(RightButton, 0, Centre(0), Centre(2));
+    editor.picMap_MouseMove(RightButton, 0, Centre(6), Centre(2));
+    editor.picMap_MouseUp();
+    for (int column = 0; column <= 8; ++column) EXPECT_EQ(Cell(column, 2), column <= 6 ? -1 : 25) << column;
+
+    editor.picMap_MouseDown(LeftButton, 0, Centre(0), Centre(5));
+    editor.picMap_MouseUp();
+    editor.picMap_MouseDown(LeftButton, 0, Centre(6), Centre(5));
+    editor.picMap_MouseMove(LeftButton, Shift, Centre(3), Centre(9));   // carries the entrance
+    editor.picMap_MouseMove(LeftButton, 0, Centre(3), Centre(12));
+    editor.picMap_MouseUp();
+    EXPECT_EQ(std::count(game.Maze.Cells().begin(), game.Maze.Cells().end(), std::int16_t{25}), 2 + 3);
+    EXPECT_EQ(Cell(0, 5), 25);
+    EXPECT_EQ(Cell(6, 5), 25);
+    EXPECT_EQ(Cell(3, 12), 25);
 }
 
 TEST_F(EditorTest, MovesWithNoButtonOrBothRedrawOnlyAndItemModeMovesDoNothingAtAll)

@@ -2,7 +2,7 @@
 #include "MazeTool.h"
 
 #include "solver/LevelAnalyzer.h"
-#include "solver/LevelCheck.h"
+#include "solver/LevelReport.h"
 #include "LevelFile.h"
 #include "LevelPlayer.h"
 #include "LevelRenderer.h"
@@ -162,8 +162,8 @@ int Build(const Args& args, std::ostream&, std::ostream& err)
         err << source << ":" << parsed.ErrorLine << ": " << parsed.Error << "\n";
         return MazeTool::Findings;
     }
-    const auto findings = LevelCheck::Findings(*parsed.Level);
-    for (const std::string& finding : findings) err << source << ": " << finding << "\n";
+    const std::string findings = LevelReport::CheckText(source, *parsed.Level);
+    err << findings;
     if (!findings.empty()) return MazeTool::Findings;
     if (!LevelFile::Write(*parsed.Level, args[1])) {
         err << "corridane-maze: " << LevelFile::Failure("write", args[1]) << "\n";
@@ -182,8 +182,8 @@ int Check(const Args& args, std::ostream& out, std::ostream& err)
         out << Unreadable(path, file);
         return MazeTool::Findings;
     }
-    const auto findings = LevelCheck::Findings(*file.Level);
-    for (const std::string& finding : findings) out << path << ": " << finding << "\n";
+    const std::string findings = LevelReport::CheckText(path, *file.Level);
+    out << findings;
     return findings.empty() ? MazeTool::Success : MazeTool::Findings;
 }
 
@@ -221,7 +221,7 @@ int Analyze(const Args& args, std::ostream& out, std::ostream& err)
     const auto level = ReadLevel(args[0], err);
     if (!level) return MazeTool::BadArguments;
     const LevelAnalysis analysis = LevelAnalyzer::Analyze(*level, limits);
-    out << (json ? analysis.ToJson() + "\n" : analysis.ToText());
+    out << (json ? analysis.ToJson() + "\n" : LevelReport::AnalysisText(analysis));
     return analysis.Shortest.Solved && !analysis.HitLimit() ? MazeTool::Success : MazeTool::Findings;
 }
 

@@ -1,0 +1,26 @@
+// A message box for a report of several lines, whose Ctrl+C copies its whole text.
+#include "app/ReportBox.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+namespace corridane {
+
+ReportBox::ReportBox(const QString& title, const QString& text, QWidget* owner)
+    : QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, owner)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+void ReportBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        QGuiApplication::clipboard()->setText(text());
+        event->accept();
+        return;
+    }
+    QMessageBox::keyPressEvent(event);
+}
+
+}  // namespace corridane

@@ -1,0 +1,44 @@
+// One level check of the editor's map: the level tool's check and analysis of a copy of the map.
+#pragma once
+
+#include "maze/CellGrid.h"
+#include "maze/modMap.h"
+#include "solver/LevelData.h"
+
+#include <atomic>
+#include <string>
+
+namespace corridane {
+
+// A copy of the map, its entrance, exit and floor colour taken when the check is asked for, so the check can
+// run on another thread while the editor goes on. Its text is exactly what `corridane-maze check` and then
+// `corridane-maze analyze` print for the same map saved to a file called by the check's name.
+class MapCheck {
+public:
+    static constexpr const char* Title = "Corridane - Level Check";
+
+    // Copies grid and the stored fields of header; name stands before each finding of the check.
+    MapCheck(const CellGrid& grid, const modMap& header, std::string name);
+    MapCheck(const MapCheck&) = delete;
+    MapCheck& operator=(const MapCheck&) = delete;
+
+    // The text of the check and the analysis, the searches within the level tool's default bounds. Runs on
+    // any thread; stops soon once Cancel has been called, and its text then does not count.
+    std::string Run() const;
+
+    // Asks a Run under way, or to come, to stop as soon as it can. Safe from any thread.
+    void Cancel() { cancel_.store(true, std::memory_order_relaxed); }
+
+    // True once Cancel has been called.
+    bool Cancelled() const { return cancel_.load(std::memory_order_relaxed); }
+
+    const std::string& Name() const { return name_; }
+    const LevelData& Level() const { return level_; }
+
+private:
+    LevelData level_;
+    std::string name_;
+    std::atomic<bool> cancel_{false};
+};
+
+}  // namespace corridane

@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# The editor's map kept between two runs of the real program under Xvfb. The first run paints a cell in the
+# editor and is ended by SIGTERM, as a session's end ends it, with the editor still open; the kept map must
+# hold the cell. The second run opens the editor on level 1, presses Ctrl+Z, which must bring the kept map
+# back, and ends through File > Quit after Return to Game; the map it keeps must hold the painted cell again.
+# Usage: kept_editor_map.sh PROGRAM LEVEL_TOOL LEVEL1_SOURCE
+set -euo pipefail
+
+program=$1
+tool=$2
+level1_source=$3
+work=$(mktemp -d)
+xvfb_pid=
+game_pid=
+
+cleanup() {
+  [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "$game_pid" ] && wait "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+# A command that fails outside a test of its own says where, before set -e ends the script.
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -f "$work/program.log" ] && cat "$work/program.log" >&2
+  exit 1
+}
+
+# Runs "$@" every 0.2 s until it succeeds, for at most $1 seconds.
+wait_for() {
+  local seconds=$1
+  shift
+  local tries=$((seconds * 5))
+  for ((i = 0; i < tries; i++)); do
+    if "$@"; then return 0; fi
+    sleep 0.2
+  done
+  return 1
+}
+
+window_named() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+
+# True once the game's process has ended (a zombie not yet waited for counts as ended).
+program_ended() {
+  local state
+  state=$(ps -o stat= -p "$game_pid" 2>/dev/null || true)
+  [ -z "$state" ] || [[ $state == Z* ]]
+}
+
+# The value on line n of the kept map, without its CR.
+kept_line() { sed -n "$1p" "$kept" | tr -d '\r'; }
+
+# Starts the program and opens File > Maze Editor; sets editor_left and editor_top to the editor's client area.
+start_and_open_editor() {
+  "$program" >"$work/program.log" 2>&1 &
+  game_pid=$!
+  wait_for 20 window_named '^Corridane$' || fail "no game window appeared"
+  local window
+  window=$(xdotool search --onlyvisible --name '^Corridane$' | head -n 1)
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  # File > Maze Editor: the third enabled item under File while Restart Level is disabled.
+  xdotool mousemove $((X + 15)) $((Y + 9)) click 1
+  sleep 1
+  xdotool key Down Down Down Return
+  wait_for 20 window_named '^Maze Editor \[Level1\]$' || fail "the maze editor did not open on level 1"
+  editor=$(xdotool search --onlyvisible --name '^Maze Editor' | head -n 1)
+  eval "$(xdotool getwindowgeometry --shell --prefix EDITOR_ "$editor")"
+  editor_left=$EDITOR_X
+  editor_top=$((EDITOR_Y + EDITOR_HEIGHT - 480))
+}
+
+# Ends the program and waits until the process is gone; its exit status must be 0.
+wait_for_end() {
+  wait_for 10 program_ended || fail "the program did not end"
+  local status=0
+  wait "$game_pid" || status=$?
+  game_pid=
+  [ "$status" = 0 ] || fail "the program ended with status $status"
+}
+
+# A private X server on a free display.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+
+# The program alone in a folder of its own, so it writes to the player's data folder, which holds level 1.
+mkdir -p "$work/bin" "$work/config" "$work/runtime" "$work/data/corridane"
+chmod 700 "$work/runtime"
+cp "$program" "$work/bin/corridane"
+program=$work/bin/corridane
+"$tool" build "$level1_source" "$work/data/corridane/Maze1.mze" || fail "level 1 could not be built"
+export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" XDG_DATA_HOME="$work/data" \
+  SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
+kept=$work/data/corridane/editor-map.mze
+# Cell (3, 3) is floor in level 1; the line of cell (x, y) is 201 x + y + 1.
+cell_line=$((201 * 3 + 3 + 1))
+[ "$(sed -n "${cell_line}p" "$work/data/corridane/Maze1.mze" | tr -d '\r')" = -1 ] || fail "cell (3, 3) of level 1 is not floor"
+
+# First run: tile 0 painted on cell (3, 3) with a left click in the map view (its drawing area starts at
+# 3, 73 of the client area), then SIGTERM with the editor open.
+start_and_open_editor
+xdotool mousemove $((editor_left + 3 + 25 * 3 + 12)) $((editor_top + 73 + 25 * 3 + 12)) click 1
+sleep 1
+[ ! -e "$kept" ] || fail "the map was kept before the program ended"
+kill -TERM "$game_pid"
+wait_for_end
+[ -f "$kept" ] || fail "no kept map after the first run"
+[ "$(kept_line $cell_line)" = 0 ] || fail "the kept map does not hold the painted cell"
+[ "$(kept_line 40407)" = "Maze Editor [Level1]" ] || fail "the kept map does not end with the editor's caption"
+"$tool" check "$kept" >/dev/null || fail "the kept map is not a clean level file"
+echo "first run kept the painted map"
+
+# Second run: the editor opens on level 1; Ctrl+Z brings the kept map back, and ending keeps it again.
+start_and_open_editor
+xdotool windowfocus --sync "$editor" key ctrl+z
+sleep 1
+# The editor's File > Return to Game (the last item), then the game window's File > Quit (the last item).
+xdotool mousemove $((EDITOR_X + 15)) $((EDITOR_Y + 9)) click 1
+sleep 1
+xdotool key Up Return
+wait_for 10 window_named '^Corridane$' || fail "the game window did not come back"
+window=$(xdotool search --onlyvisible --name '^Corridane$' | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool mousemove $((X + 15)) $((Y + 9)) click 1
+sleep 1
+xdotool key Up Return
+wait_for_end
+[ "$(kept_line $cell_line)" = 0 ] || fail "Ctrl+Z after the first opening did not bring back the kept map"
+echo "second run brought the kept map back with Ctrl+Z and kept it again"
+echo "kept map test passed"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/GameState.h"
+#include "game/PlayPosition.h"
 #include "game/PlayRules.h"
 #include "game/ShortList.h"
 #include "maze/CellGrid.h"
@@ -12,22 +13,6 @@
 #include <optional>
 
 namespace corridane {
-
-// The part of the game state that the rules read and write, beside the grid.
-struct PlayPosition {
-    std::int16_t PlayerX = 0;
-    std::int16_t PlayerY = 0;
-    std::int16_t intFacing = 0;
-    std::array<std::int16_t, 4> HasKey{};   // True16 when the key of that colour is held
-    std::int16_t numBombs = 0;
-    std::int16_t bombX = 0;
-    std::int16_t bombY = 0;
-    std::int16_t bombFuse = 0;
-    std::int16_t bombBlink = 0;
-    bool timerOn = false;                   // the bomb timer ticks
-
-    bool operator==(const PlayPosition&) const = default;
-};
 
 // What reaches the rules: a key of play or a tick of the bomb timer.
 enum class PlayInput : std::uint8_t { Up, Down, Left, Right, Space, Tick, OtherKey };

@@ -3,6 +3,7 @@
 
 #include "game/GameHud.h"
 #include "game/GameState.h"
+#include "game/PlayPosition.h"
 
 #include <array>
 #include <cstdint>
@@ -14,18 +15,9 @@ namespace corridane {
 // for every step of a long game. The grid and the fog are never copied here: a step keeps only the cells
 // it changed (StepHistory).
 struct StepSnapshot {
-    std::int16_t numBombs = 0;
-    std::int16_t PlayerX = 0;
-    std::int16_t PlayerY = 0;
-    std::int16_t intFacing = 0;
-    std::array<std::int16_t, 4> HasKey{};
-    std::int16_t bombX = 0;
-    std::int16_t bombY = 0;
-    std::int16_t bombFuse = 0;
-    std::int16_t bombBlink = 0;
+    PlayPosition position;   // its timerOn is the bomb timer's
     std::int16_t MapX = 0;
     std::int16_t MapY = 0;
-    bool bombTimerOn = false;
     std::array<bool, GameHud::ControlCount> visible{};
     std::string counterText;
 

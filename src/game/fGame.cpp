@@ -119,25 +119,12 @@ void fGame::tmrBomb_Timer()
     RunDeferredStepCommands();
 }
 
-PlayPosition fGame::Position() const
-{
-    return {State.PlayerX, State.PlayerY, State.intFacing, State.HasKey,   State.numBombs,
-            State.bombX,   State.bombY,   State.bombFuse,  State.bombBlink, hud_.BombTimerOn()};
-}
+PlayPosition fGame::Position() const { return PlayPosition::Of(State, hud_.BombTimerOn()); }
 
 void fGame::Apply(const PressOutcome& press)
 {
     for (const PlaySound sound : press.sounds) PlayWave(PlayStep::WaveFile(sound));
-    const PlayPosition& after = press.after;
-    State.PlayerX = after.PlayerX;
-    State.PlayerY = after.PlayerY;
-    State.intFacing = after.intFacing;
-    State.HasKey = after.HasKey;
-    State.numBombs = after.numBombs;
-    State.bombX = after.bombX;
-    State.bombY = after.bombY;
-    State.bombFuse = after.bombFuse;
-    State.bombBlink = after.bombBlink;
+    press.after.ApplyTo(State);
     for (const HudEvent& event : press.hud) ApplyHud(event);
     for (const CellWrite& write : press.cells) SetMaze(write.x, write.y, write.code);
     for (const CellAt& cell : press.revealed) SetSeen(cell.x, cell.y, True16);

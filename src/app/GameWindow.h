@@ -23,6 +23,7 @@ namespace corridane {
 
 class AudioSystem;
 class BestRunPlayer;
+class PlayHint;
 struct LevelRow;
 
 // The window lives for the whole run; closing it for the editor (File > Maze Editor) only hides it until the
@@ -53,6 +54,9 @@ public:
 
     // Whether a best run is being watched (from the level list's "Watch best").
     bool Watching() const;
+
+    // F1's hint, worked out off the window's thread.
+    PlayHint& Hint() { return *hint_; }
 
 signals:
     // File > Quit was chosen or the window was closed by its close box: the program should end.
@@ -104,6 +108,7 @@ private:
     QAction* mnuSounds_ = nullptr;
     QAction* mnuMusic_ = nullptr;
     BestRunPlayer* watcher_ = nullptr;
+    PlayHint* hint_ = nullptr;
     bool closingForEditor_ = false;
 };
 

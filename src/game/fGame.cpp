@@ -288,11 +288,24 @@ bool fGame::SetupGame()
         --State.intLevel;
         ++runs;
     }
+    KeepLevelAtStart();
     for (int run = 0; run < runs; ++run) {
         if (services_.window.QuitRequested()) return StopForQuit();
         FinishSetupRun();
     }
     return true;
+}
+
+void fGame::KeepLevelAtStart()
+{
+    levelAtStart_.Cells = game_.Maze;
+    levelAtStart_.EntranceX = State.header.EntranceX;
+    levelAtStart_.EntranceY = State.header.EntranceY;
+    levelAtStart_.ExitX = State.header.ExitX;
+    levelAtStart_.ExitY = State.header.ExitY;
+    levelAtStart_.lgMazeColor = State.header.lgMazeColor;
+    // A bomb lit on the level before burns on into this one, where no replay of its keys can light it.
+    startReplayable_ = State.bombFuse <= 0;
 }
 
 void fGame::BeginSetupRun()
@@ -443,6 +456,11 @@ void fGame::DrawLitBombInItsBlink()
 }
 
 // ----- undo and redo of steps -----
+
+bool fGame::HintAllowed() const
+{
+    return StepsUsable() && startReplayable_ && State.bombFuse <= 0 && !hud_.BombTimerOn();
+}
 
 bool fGame::StepsUsable() const
 {

@@ -36,11 +36,6 @@ public:
     {
         log.push_back("Message " + text + "|" + title);
     }
-    bool AskYesNo(const std::string& text, const std::string& title) override
-    {
-        log.push_back("Question " + text + "|" + title);
-        return false;
-    }
     std::string OpenFile(const std::string& title, const FileFilter& filter, const std::filesystem::path& folder) override
     {
         log.push_back("OpenFile " + title + "|" + filter.description + "|" + filter.pattern + "|" + folder.string());

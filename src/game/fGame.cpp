@@ -243,6 +243,11 @@ void fGame::StartChosenLevel()
 void fGame::BeginRun(bool numbered)
 {
     steps_.Clear();   // the new start has no steps, not even of keys handled while the set-up pumped events
+    // Such keys may have changed the level already, which then no replay from its start reaches.
+    startReplayable_ = startReplayable_ && std::ranges::equal(game_.Maze.Cells(), levelAtStart_.Cells.Cells()) &&
+                       State.PlayerX == levelAtStart_.EntranceX && State.PlayerY == levelAtStart_.EntranceY &&
+                       State.numBombs == 0 && State.bombFuse <= 0 &&
+                       std::ranges::all_of(State.HasKey, [](std::int16_t held) { return held == False16; });
     deferred_.clear();
     numberedInPlay_ = numbered;
 }

@@ -1,6 +1,8 @@
 // Benchmarks of the level tool's searches: solving and analysing every shipped level against their targets
-// of time and memory, and a bounded analysis of a hostile board with thousands of boxes and Explosives.
+// of time and memory, a hint from points along each level's solution, and a bounded analysis of a hostile
+// board with thousands of boxes and Explosives.
 #include "solver/LevelAnalyzer.h"
+#include "solver/LevelHint.h"
 #include "solver/LevelSolver.h"
 #include "LevelSource.h"
 #include "RatioReporter.h"
@@ -36,6 +38,37 @@ const LevelData& ShippedLevel(int n)
     if (!parsed.Level) throw std::runtime_error("cannot read " + path.string());
     return levels.emplace(n, std::move(*parsed.Level)).first->second;
 }
+
+// The stored solution of shipped level n, without blanks.
+std::string StoredSolution(int n)
+{
+    std::ifstream in(std::filesystem::path(CORRIDANE_LEVELS_DIR) / ("Maze" + std::to_string(n) + ".solution"));
+    std::string keys;
+    for (char key; in >> key;) keys += key;
+    if (keys.empty()) throw std::runtime_error("no stored solution of level " + std::to_string(n));
+    return keys;
+}
+
+constexpr int HintPoints = 6;   // the start and 5 points along the solution
+
+// A hint (F1, or the tool's hint) at point p of shipped level n: after p sixths of its stored solution.
+void BM_Hint(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const std::string solution = StoredSolution(n);
+    const std::string keys = solution.substr(0, solution.size() * static_cast<std::size_t>(state.range(1)) / HintPoints);
+    const LevelData& level = ShippedLevel(n);
+    corridane::HintAnswer hint;
+    for (auto _ : state) {
+        hint = corridane::LevelHint::Ask(level, 1, [&](std::size_t) { return keys; }, corridane::SearchLimits{});
+        benchmark::DoNotOptimize(hint.way.data());
+    }
+    if (hint.verdict != corridane::HintAnswer::Verdict::Winnable) state.SkipWithError("no hint");
+    state.counters["left"] = static_cast<double>(hint.way.size());
+}
+BENCHMARK(BM_Hint)
+    ->ArgsProduct({benchmark::CreateDenseRange(1, ShippedLevels, 1), benchmark::CreateDenseRange(0, HintPoints - 1, 1)})
+    ->Unit(benchmark::kMillisecond)->Repetitions(1)->Iterations(1);
 
 // Solving a shipped level with the tool's own bounds: at most 2 s of CPU and 128 MB.
 void BM_Solve(benchmark::State& state)
@@ -115,6 +148,8 @@ int main(int argc, char** argv)
         counters.push_back({solve, "peak_MiB", 128});
         counters.push_back({analyze, "peak_MiB", 512});
         counters.push_back({analyze, "stopped", 0});
+        for (int point = 0; point < HintPoints; ++point)
+            times.push_back({"BM_Hint/" + std::to_string(n) + "/" + std::to_string(point), 1000});
     }
     return corridane::RunWithRatios(argc, argv, {}, times, counters);
 }

@@ -4,6 +4,7 @@
 #include "app/BestRunPlayer.h"
 #include "app/EditorWindow.h"
 #include "app/LevelListDialog.h"
+#include "app/PlayHint.h"
 #include "app/SurfaceWidget.h"
 #include "app/WindowDecorations.h"
 #include "app/fAbout.h"
@@ -65,6 +66,7 @@ bool IsRedoKey(const QKeyEvent& event)
 bool IsLevelListKey(const QKeyEvent& event) { return event.key() == Qt::Key_F2 && Chord(event) == Qt::NoModifier; }
 bool IsNextLevelKey(const QKeyEvent& event) { return event.key() == Qt::Key_N && Chord(event) == Qt::ControlModifier; }
 bool IsRestartKey(const QKeyEvent& event) { return event.key() == Qt::Key_R && Chord(event) == Qt::ControlModifier; }
+bool IsHintKey(const QKeyEvent& event) { return event.key() == Qt::Key_F1 && Chord(event) == Qt::NoModifier; }
 
 void Fill(QWidget* widget, const QColor& colour)
 {
@@ -108,7 +110,8 @@ GameWindow::GameWindow(modGame& game, const SpriteSheets& sheets, AudioSystem& a
       audio_(audio),
       windowSystem_(windowSystem),
       gameView_(view_, sheets),
-      game_(game, gameView_, GameServices{dialogs, windowSystem, audio.Sound(), *this})
+      game_(game, gameView_, GameServices{dialogs, windowSystem, audio.Sound(), *this}),
+      hint_(new PlayHint(game_, dialogs, windowSystem, this))
 {
     setObjectName(QStringLiteral("fGame"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
@@ -316,6 +319,12 @@ void GameWindow::keyPressEvent(QKeyEvent* event)
         watcher_->Stop();   // the key only stops the run: play goes on from where it is
         return;
     }
+    // F1 asks for a hint, and holding it down never cancels the search it started; any other key does.
+    if (IsHintKey(*event)) {
+        hint_->Ask();
+        return;
+    }
+    hint_->Cancel();
     if (HandleLevelCommandKey(*event)) return;
     if (IsUndoKey(*event)) {
         game_.UndoStep();
@@ -387,6 +396,7 @@ void GameWindow::closeEvent(QCloseEvent* event)
 {
     event->accept();
     watcher_->Stop();
+    hint_->Cancel();
     tmrBomb_->stop();
     if (!closingForEditor_) emit quitRequested();
 }

@@ -24,6 +24,7 @@ namespace corridane {
 
 class AudioSystem;
 class BestRunPlayer;
+class PlayHint;
 struct LevelRow;
 class EditorWindow;
 
@@ -59,6 +60,9 @@ public:
     // floor colour and caption to the kept map file (KeptEditorMap), as the open editor shows them or as
     // the editor last closed. Returns false only when a write was needed and failed.
     bool KeepEditorMap();
+
+    // F1's hint, worked out off the window's thread.
+    PlayHint& Hint() { return *hint_; }
 
 signals:
     // File > Quit was chosen or the window was closed by its close box: the program should end.
@@ -111,6 +115,7 @@ private:
     QAction* mnuSounds_ = nullptr;
     QAction* mnuMusic_ = nullptr;
     BestRunPlayer* watcher_ = nullptr;
+    PlayHint* hint_ = nullptr;
     bool closingForEditor_ = false;
 };
 

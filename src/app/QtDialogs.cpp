@@ -32,6 +32,12 @@ void QtDialogs::ShowInformation(const std::string& text, const std::string& titl
     QMessageBox::information(owner_, FromUtf8(title), FromUtf8(text));
 }
 
+bool QtDialogs::AskYesNo(const std::string& text, const std::string& title)
+{
+    return QMessageBox::question(owner_, FromUtf8(title), FromUtf8(text), QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::Yes) == QMessageBox::Yes;
+}
+
 std::string QtDialogs::OpenFile(const std::string& title, const FileFilter& filter,
                                 const std::filesystem::path& startFolder)
 {

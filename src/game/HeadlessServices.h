@@ -37,6 +37,7 @@ public:
     std::string InputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultAnswer) override;
     void ShowInformation(const std::string& text, const std::string& title) override;
+    bool AskYesNo(const std::string& text, const std::string& title) override;
     std::string OpenFile(const std::string& title, const FileFilter& filter,
                          const std::filesystem::path& startFolder) override;
 

@@ -47,14 +47,24 @@ void StepHistory::NoteTick()
 
 std::string StepHistory::KeptRun() const
 {
-    std::string run;
-    for (const Step& step : undo_) {
-        run += step.letter;
-        const bool ticksInState = &step != &undo_.back() || !atNewestPress_;
-        if (ticksInState) run.append(static_cast<std::size_t>(step.tickCount), RunLetters::Tick);
-    }
-    run.append(static_cast<std::size_t>(looseTicks_), RunLetters::Tick);
+    // Before any step, the ticks of a bomb lit before the level started are the whole run.
+    std::string run(undo_.empty() ? static_cast<std::size_t>(looseTicks_) : 0, RunLetters::Tick);
+    for (const std::string& step : KeptSteps()) run += step;
     return run;
+}
+
+std::vector<std::string> StepHistory::KeptSteps() const
+{
+    std::vector<std::string> steps;
+    steps.reserve(undo_.size());
+    for (const Step& step : undo_) {
+        steps.emplace_back(1, step.letter);
+        const bool ticksInState = &step != &undo_.back() || !atNewestPress_;
+        if (ticksInState) steps.back().append(static_cast<std::size_t>(step.tickCount), RunLetters::Tick);
+    }
+    // Ticks since the newest step belong to it.
+    if (!steps.empty()) steps.back().append(static_cast<std::size_t>(looseTicks_), RunLetters::Tick);
+    return steps;
 }
 
 bool StepHistory::Write(Layer layer, int x, int y, std::int16_t value)

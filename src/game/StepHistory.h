@@ -46,6 +46,10 @@ public:
     // each followed by a tick letter for every tick since it that is part of the state. Undone steps and the
     // ticks that an undo or redo took back are left out.
     std::string KeptRun() const;
+    // The same run cut at the steps: one string for each kept step, its letter followed by its ticks that are
+    // part of the state (ticks before the first step are in none). Undoing k steps leads to the state that
+    // the first size() - k strings reach.
+    std::vector<std::string> KeptSteps() const;
 
     // Stores value in cell (x, y) of the layer and remembers the old value for the step in progress (or the
     // ticks since the last step). Returns false and changes nothing when (x, y) is off the board.

@@ -230,6 +230,11 @@ void fGame::StartChosenLevel()
 void fGame::BeginRun(bool numbered)
 {
     steps_.Clear();   // the new start has no steps, not even of keys handled while the set-up pumped events
+    // Such keys may have changed the level already, which then no replay from its start reaches.
+    startReplayable_ = startReplayable_ && std::ranges::equal(game_.Maze.Cells(), levelAtStart_.Cells.Cells()) &&
+                       State.PlayerX == levelAtStart_.EntranceX && State.PlayerY == levelAtStart_.EntranceY &&
+                       State.numBombs == 0 && State.bombFuse <= 0 &&
+                       std::ranges::all_of(State.HasKey, [](std::int16_t held) { return held == False16; });
     deferred_.clear();
     numberedInPlay_ = numbered;
 }
@@ -275,11 +280,24 @@ bool fGame::SetupGame()
         --State.intLevel;
         ++runs;
     }
+    KeepLevelAtStart();
     for (int run = 0; run < runs; ++run) {
         if (services_.window.QuitRequested()) return StopForQuit();
         FinishSetupRun();
     }
     return true;
+}
+
+void fGame::KeepLevelAtStart()
+{
+    levelAtStart_.Cells = game_.Maze;
+    levelAtStart_.EntranceX = State.header.EntranceX;
+    levelAtStart_.EntranceY = State.header.EntranceY;
+    levelAtStart_.ExitX = State.header.ExitX;
+    levelAtStart_.ExitY = State.header.ExitY;
+    levelAtStart_.lgMazeColor = State.header.lgMazeColor;
+    // A bomb lit on the level before burns on into this one, where no replay of its keys can light it.
+    startReplayable_ = State.bombFuse <= 0;
 }
 
 void fGame::BeginSetupRun()
@@ -430,6 +448,11 @@ void fGame::DrawLitBombInItsBlink()
 }
 
 // ----- undo and redo of steps -----
+
+bool fGame::HintAllowed() const
+{
+    return StepsUsable() && startReplayable_ && State.bombFuse <= 0 && !hud_.BombTimerOn();
+}
 
 bool fGame::StepsUsable() const
 {

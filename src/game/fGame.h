@@ -8,6 +8,7 @@
 #include "game/PlayRules.h"
 #include "game/PlayStep.h"
 #include "game/StepHistory.h"
+#include "maze/LevelData.h"
 #include "maze/modGame.h"
 
 #include <cstdint>
@@ -90,6 +91,15 @@ public:
     // Empties the undo and redo lists. A level read by Select Level or Load Custom Level (even one that
     // fails) and Restart Level do it themselves; the window calls it for the Maze Editor command.
     void ForgetSteps() { steps_.Clear(); }
+
+    // Whether a hint (F1) may be asked for now: a level is in play, no bomb burns, nothing is being handled,
+    // and the level in play can be replayed from LevelAtStart with KeptSteps.
+    bool HintAllowed() const;
+    // The level in play as it was read at its start (grid and header), before any key changed it.
+    const LevelData& LevelAtStart() const { return levelAtStart_; }
+    // The kept steps of play as written letters, one string for each (StepHistory::KeptSteps): replayed
+    // from LevelAtStart they reach the state now, and without the last k of them the state k undos give.
+    std::vector<std::string> KeptSteps() const { return steps_.KeptSteps(); }
 
     // Whether a key, a tick, a frame or a level set-up is being handled: the window's events come from its
     // event processing, and the level commands of the keyboard wait for none of them.
@@ -184,6 +194,7 @@ private:
     bool SetSeen(int x, int y, std::int16_t seen) { return steps_.Write(StepHistory::Layer::Seen, x, y, seen); }
     void BeginSetupRun();
     void FinishSetupRun();
+    void KeepLevelAtStart();
     void EndWithoutLevel(std::int16_t requested);
     bool StopForQuit();
     void StartChosenLevel();
@@ -212,6 +223,9 @@ private:
     std::vector<StepCommand> deferred_;   // undo and redo asked for while a handler ran
     bool numberedInPlay_ = false;         // the level in play (or won last) was read from its numbered file
     bool recordWins_ = true;
+    LevelData levelAtStart_;
+    // Whether the level in play started with no bomb burning from before, so its kept steps replay it.
+    bool startReplayable_ = false;
 };
 
 }  // namespace corridane

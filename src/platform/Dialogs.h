@@ -25,6 +25,10 @@ public:
     // Shows text under title with an information icon and one OK button.
     virtual void ShowInformation(const std::string& text, const std::string& title) = 0;
 
+    // Asks text under title with a question icon and the buttons Yes and No, Yes the default. Returns
+    // whether Yes was chosen; closing the box otherwise answers No.
+    virtual bool AskYesNo(const std::string& text, const std::string& title) = 0;
+
     // Lets the user pick an existing file, starting in startFolder and listing the files of filter.
     // Returns the chosen path, or an empty text when the user cancels.
     virtual std::string OpenFile(const std::string& title, const FileFilter& filter,

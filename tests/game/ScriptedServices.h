@@ -45,6 +45,11 @@ public:
     {
         Record("Message " + text + "|" + title);
     }
+    bool AskYesNo(const std::string& text, const std::string& title) override
+    {
+        Record("Question " + text + "|" + title);
+        return false;
+    }
     std::string OpenFile(const std::string& title, const FileFilter& filter,
                          const std::filesystem::path& startFolder) override
     {

@@ -209,6 +209,21 @@ TEST_F(StepUndoTest, TheTicksBetweenTwoStepsAreUndoneAndRedoneWithThem)
     EXPECT_TRUE(Same(Now(), walkedEarly)) << "the blast of the first walk is no part of the second";
 }
 
+TEST_F(StepUndoTest, TheKeptStepsCarryTheirTicksAndWithoutTheLastKTheyGiveTheRunOfKUndos)
+{
+    Start(BombRange);
+    Feed("RRB" "TTT" "L" "TT");
+    using Steps = std::vector<std::string>;
+    EXPECT_EQ(logic.KeptSteps(), (Steps{"R", "R", "BTTT", "LTT"}));
+    // After an undo the ticks of the step now newest are part of the state; after a redo they are not.
+    Feed("Z");
+    EXPECT_EQ(logic.KeptSteps(), (Steps{"R", "R", "BTTT"}));
+    Feed("Y");
+    EXPECT_EQ(logic.KeptSteps(), (Steps{"R", "R", "BTTT", "L"}));
+    Feed("ZZ");
+    EXPECT_EQ(logic.KeptSteps(), (Steps{"R", "R"}));
+}
+
 TEST_F(StepUndoTest, UndoAndRedoDrawOneStillFrameAndPlayNoSound)
 {
     Play(BombRange);

@@ -91,6 +91,7 @@ public:
         for (const std::int16_t seen : state.Seen.Cells()) report.Revealed += seen != 0 ? 1 : 0;
         report.Frames = frames_;
         for (const WaveRequest& wave : services_.WavesRequested) report.Sounds.push_back(wave.path.filename().string());
+        for (const std::string& step : logic_.KeptSteps()) report.KeptRun += step;
         return report;
     }
 

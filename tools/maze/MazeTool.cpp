@@ -2,6 +2,7 @@
 #include "MazeTool.h"
 
 #include "solver/LevelAnalyzer.h"
+#include "solver/LevelHint.h"
 #include "solver/LevelReport.h"
 #include "LevelFile.h"
 #include "LevelPlayer.h"
@@ -12,12 +13,14 @@
 #include "app/SpriteSheetLoader.h"
 #include "maze/modMap.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <limits>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -40,6 +43,10 @@ constexpr const char* Usage =
     "                                Z undo, Y redo),\n"
     "                                or the keys in KEYFILE or on standard input (-),\n"
     "                                and print the game's state as JSON\n"
+    "  hint FILE.mze [KEYS | --keys-file KEYFILE|-] [--max-states N] [--max-memory SIZE]\n"
+    "                                play KEYS as play does, then print as JSON whether the level\n"
+    "                                can still be won, with the keys left and the next one, or\n"
+    "                                the longest prefix of KEYS after which it still could\n"
     "  render FILE.mze OUT.png [--fog]\n"
     "                                draw the used part of the board as the game shows it\n"
     "  analyze FILE.mze [--json] [--max-states N] [--max-memory SIZE]\n"
@@ -249,6 +256,78 @@ int Play(const Args& args, std::ostream& out, std::ostream& err)
     return MazeTool::Success;
 }
 
+// The search bound that stopped a hint, for people.
+std::string HintStopReason(SearchStop stop, const SearchLimits& limits)
+{
+    switch (stop) {
+    case SearchStop::Memory: return "the search stopped at the memory bound of " + std::to_string(limits.MaxBytes >> 20) + " MiB";
+    case SearchStop::Cancelled: return "the search was cancelled";
+    default: return "the search stopped at the state bound of " + std::to_string(limits.MaxStates) + " states";
+    }
+}
+
+std::string HintJson(const HintAnswer& answer, const SearchLimits& limits)
+{
+    std::ostringstream json;
+    switch (answer.verdict) {
+    case HintAnswer::Verdict::Winnable:
+        json << "{\"winnable\": true, \"left\": " << answer.way.size();
+        if (!answer.way.empty()) json << ", \"next\": \"" << answer.way.front() << "\"";
+        break;
+    case HintAnswer::Verdict::Lost:
+        json << "{\"winnable\": false, \"last_winnable\": ";
+        if (answer.lastWinnable) json << *answer.lastWinnable;
+        else json << "null";
+        break;
+    case HintAnswer::Verdict::Stopped:
+        json << "{\"winnable\": null, \"reason\": \"" << HintStopReason(answer.stop, limits) << "\"";
+        break;
+    }
+    json << "}";
+    return json.str();
+}
+
+int Hint(const Args& args, std::ostream& out, std::ostream& err)
+{
+    if (args.empty()) return BadUsage(err, "hint takes a level file, optionally KEYS or --keys-file KEYFILE|-");
+    std::size_t options = 1;
+    std::optional<std::string> keys = std::string();
+    if (args.size() >= 3 && args[1] == "--keys-file") {
+        keys = ReadKeys(args[2]);
+        if (!keys) return BadUsage(err, LevelFile::Failure("read keys from", args[2]));
+        options = 3;
+    } else if (args.size() >= 2 && !args[1].starts_with("--")) {
+        keys = args[1];
+        options = 2;
+    }
+    SearchLimits limits;
+    if (const auto problem = ParseSearchOptions(args, options, limits, nullptr)) return BadUsage(err, *problem);
+    const auto level = ReadLevel(args[0], err);
+    if (!level) return MazeTool::BadArguments;
+    std::string error;
+    const auto played = LevelPlayer::Play(args[0], *keys, std::nullopt, error);
+    if (!played) return BadUsage(err, error);
+
+    HintAnswer answer;
+    if (played->Won) {
+        answer.verdict = HintAnswer::Verdict::Winnable;
+    } else {
+        std::string pressed;
+        std::ranges::copy_if(*keys, std::back_inserter(pressed), [](char key) { return !std::isspace(static_cast<unsigned char>(key)); });
+        // The searches play U D L R B T as the game does; undo and redo are played by the game itself, and
+        // what is left of a prefix holding them is its kept run.
+        const bool undoes = pressed.find_first_of("ZY") != std::string::npos;
+        const auto keysTo = [&](std::size_t length) {
+            if (!undoes) return pressed.substr(0, length);
+            std::string unused;
+            return LevelPlayer::Play(args[0], std::string_view(pressed).substr(0, length), std::nullopt, unused)->KeptRun;
+        };
+        answer = LevelHint::Ask(*level, pressed.size() + 1, keysTo, limits);
+    }
+    out << HintJson(answer, limits) << "\n";
+    return answer.verdict == HintAnswer::Verdict::Stopped ? MazeTool::Findings : MazeTool::Success;
+}
+
 int Render(const Args& args, std::ostream&, std::ostream& err)
 {
     const bool fog = args.size() == 3 && args[2] == "--fog";
@@ -280,6 +359,7 @@ int MazeTool::Run(const Args& args, std::ostream& out, std::ostream& err)
         {"play", Play},
         {"render", Render},
         {"analyze", Analyze},
+        {"hint", Hint},
     };
     if (args.empty()) return BadUsage(err, "no command given");
     if (args[0] == "--help") {

@@ -1,0 +1,148 @@
+// F1 in play: a search on a thread of its own, its answer carried back to the window's thread and acted on.
+#include "app/PlayHint.h"
+
+#include "game/RunLetters.h"
+
+#include <QMetaObject>
+
+#include <algorithm>
+#include <numeric>
+
+namespace corridane {
+
+namespace {
+
+std::string Joined(const std::vector<std::string>& steps)
+{
+    return std::accumulate(steps.begin(), steps.end(), std::string());
+}
+
+bool SameLevel(const LevelData& a, const LevelData& b)
+{
+    return a.EntranceX == b.EntranceX && a.EntranceY == b.EntranceY && a.ExitX == b.ExitX && a.ExitY == b.ExitY &&
+           std::ranges::equal(a.Cells.Cells(), b.Cells.Cells());
+}
+
+std::string GoBackQuestion(std::size_t steps)
+{
+    return "This level can no longer be won from here. It could still be won " + std::to_string(steps) +
+           " steps ago. Go back there?";
+}
+
+}  // namespace
+
+PlayHint::PlayHint(fGame& game, Dialogs& dialogs, WindowSystem& windowSystem, QObject* parent)
+    : QObject(parent), game_(game), dialogs_(dialogs), windowSystem_(windowSystem)
+{
+    hourglass_.setSingleShot(true);
+    hourglass_.setInterval(HourglassDelayMs);
+    connect(&hourglass_, &QTimer::timeout, this, [this] {
+        hourglassShown_ = true;
+        windowSystem_.SetPointer(PointerShape::Hourglass);
+    });
+}
+
+PlayHint::~PlayHint()
+{
+    cancel_ = true;
+    JoinWorker();
+}
+
+void PlayHint::Ask()
+{
+    if (searching_ || !game_.HintAllowed()) return;
+    Question question{game_.LevelAtStart(), game_.KeptSteps()};
+    const std::string run = Joined(question.steps);
+    if (SameLevel(question.level, asked_.level) && FollowsWay(run)) {
+        Step(way_[run.size() - wayFrom_.size()]);
+        return;
+    }
+    Start(std::move(question));
+}
+
+bool PlayHint::FollowsWay(const std::string& run) const
+{
+    // Play is on the way while the run is its start followed by the way's first keys, and the next key
+    // of the way is one that F1 may press (not a tick).
+    if (way_.empty() || !run.starts_with(wayFrom_) || run.size() - wayFrom_.size() >= way_.size()) return false;
+    const std::size_t taken = run.size() - wayFrom_.size();
+    return std::string_view(run).substr(wayFrom_.size()) == std::string_view(way_).substr(0, taken) &&
+           way_[taken] != RunLetters::Tick;
+}
+
+void PlayHint::Start(Question question)
+{
+    JoinWorker();   // a search cancelled before this one ends soon after its flag was set
+    cancel_ = false;
+    searching_ = true;
+    asked_ = std::move(question);
+    const std::uint64_t serial = ++serial_;
+    hourglass_.start();
+    worker_ = std::thread([this, level = asked_.level, steps = asked_.steps, serial] {
+        SearchLimits limits;
+        limits.Cancel = &cancel_;
+        const HintAnswer answer = LevelHint::AskAfterSteps(level, steps, limits);
+        QMetaObject::invokeMethod(this, [this, answer, serial] { Take(answer, serial); }, Qt::QueuedConnection);
+    });
+}
+
+void PlayHint::Cancel()
+{
+    if (!searching_) return;
+    cancel_ = true;
+    EndSearch();
+    emit finished();
+}
+
+void PlayHint::Take(const HintAnswer& answer, std::uint64_t serial)
+{
+    if (serial != serial_ || !searching_) return;   // cancelled: a key went on instead
+    EndSearch();
+    // A level command of the menus may have changed the level in play meanwhile.
+    if (game_.HintAllowed() && SameLevel(game_.LevelAtStart(), asked_.level) && game_.KeptSteps() == asked_.steps)
+        Act(answer);
+    emit finished();
+}
+
+void PlayHint::Act(const HintAnswer& answer)
+{
+    switch (answer.verdict) {
+    case HintAnswer::Verdict::Winnable:
+        if (answer.way.empty()) return;
+        wayFrom_ = Joined(asked_.steps);
+        way_ = answer.way;
+        Step(way_.front());
+        return;
+    case HintAnswer::Verdict::Lost:
+        if (!answer.lastWinnable) {
+            dialogs_.ShowInformation("This level cannot be won.", Title);
+            return;
+        }
+        if (const std::size_t back = asked_.steps.size() - *answer.lastWinnable; dialogs_.AskYesNo(GoBackQuestion(back), Title))
+            for (std::size_t i = 0; i < back; ++i) game_.UndoStep();
+        return;
+    case HintAnswer::Verdict::Stopped:
+        dialogs_.ShowInformation("No hint: the search stopped at its limit.", Title);
+        return;
+    }
+}
+
+void PlayHint::Step(char letter)
+{
+    if (const std::optional<std::int16_t> code = RunLetters::KeyCodeOf(letter)) game_.Form_KeyDown(*code);
+}
+
+void PlayHint::EndSearch()
+{
+    searching_ = false;
+    hourglass_.stop();
+    if (hourglassShown_) windowSystem_.SetPointer(PointerShape::Arrow);
+    hourglassShown_ = false;
+}
+
+void PlayHint::JoinWorker()
+{
+    if (worker_.joinable()) worker_.join();
+}
+
+}  // namespace corridane

@@ -1,0 +1,76 @@
+// F1 in play: the solver's hint worked out off the window's thread, and what the game does with its answer.
+#pragma once
+
+#include "game/fGame.h"
+#include "platform/Dialogs.h"
+#include "platform/WindowSystem.h"
+#include "solver/LevelHint.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace corridane {
+
+// Asks LevelHint about the level in play of a game, on a thread of its own, so the window keeps drawing,
+// the music plays on and the keys keep coming. Nothing changes on screen until the answer: then a winnable
+// level takes the first key of a shortest way as an ordinary step; a lost one asks whether to go back to
+// the last winnable state (Yes undoes the steps since, one at a time, as BackSpace does) or says that it
+// cannot be won at all; a search that reached its bound says so. The way found serves the next asks for
+// as long as play follows it, without a new search.
+class PlayHint : public QObject {
+    Q_OBJECT
+public:
+    static constexpr const char* Title = "Hint";
+    static constexpr int HourglassDelayMs = 200;
+
+    // game, dialogs and windowSystem must outlive the hint.
+    PlayHint(fGame& game, Dialogs& dialogs, WindowSystem& windowSystem, QObject* parent = nullptr);
+    // Stops a search still running and waits for its thread.
+    ~PlayHint() override;
+
+    // F1: does nothing unless the game allows a hint now and no search runs.
+    void Ask();
+    // Stops the search in progress, whose answer is then dropped; nothing when none runs.
+    void Cancel();
+    // Whether a search is in progress.
+    bool Searching() const { return searching_; }
+
+signals:
+    // The search asked for last has ended, its answer acted on or dropped.
+    void finished();
+
+private:
+    struct Question {
+        LevelData level;
+        std::vector<std::string> steps;
+    };
+
+    void Start(Question question);
+    void Take(const HintAnswer& answer, std::uint64_t serial);
+    void Act(const HintAnswer& answer);
+    bool FollowsWay(const std::string& run) const;
+    void Step(char letter);
+    void EndSearch();
+    void JoinWorker();
+
+    fGame& game_;
+    Dialogs& dialogs_;
+    WindowSystem& windowSystem_;
+    QTimer hourglass_;
+    bool hourglassShown_ = false;
+    bool searching_ = false;
+    std::uint64_t serial_ = 0;      // the number of the search asked for last
+    Question asked_;                // what it was asked about
+    std::string wayFrom_;           // the run the last way found starts from
+    std::string way_;               // that way
+    std::atomic<bool> cancel_{false};
+    std::thread worker_;
+};
+
+}  // namespace corridane

@@ -1,0 +1,193 @@
+// F1 in the game window: the solver's first step taken, the way back from a lost level, a key cancelling.
+#include "DialogAnswerer.h"
+#include "GameWindowServices.h"
+#include "app/PlayHint.h"
+#include "maze/modMap.h"
+#include "solver/LevelSolver.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace corridane {
+namespace {
+
+// Walking only: the shortest way from the entrance @ to the exit > turns twice.
+const std::vector<std::string> Walk{
+    "#######",
+    "#@....#",
+    "####..#",
+    "####.>#",
+    "#######",
+};
+// The long way round through the lower corridor wins; the third push of the box $ (which moves the box,
+// not the player) puts it on the exit for good.
+const std::vector<std::string> Yard{
+    "########",
+    "#@.$..>#",
+    "#.####.#",
+    "#......#",
+    "########",
+};
+// The box can only be pushed onto the exit.
+const std::vector<std::string> Sealed{
+    "#####",
+    "#@$>#",
+    "#####",
+};
+
+class HintWindowTest : public ::testing::Test, protected GameWindowServices {
+protected:
+    void SetUp() override { ASSERT_TRUE(Prepare()); }
+
+    // Writes rows (# wall, $ box, * Explosive, @ entrance, > exit, anything else floor) as level 1 at the board's top left corner and plays it in a new game window.
+    void Play(const std::vector<std::string>& rows)
+    {
+        game.Maze.Fill(0);
+        modMap header(game);
+        for (int y = 0; y < static_cast<int>(rows.size()); ++y) {
+            for (int x = 0; x < static_cast<int>(rows[y].size()); ++x) {
+                const char cell = rows[y][x];
+                game.Maze.Set(x, y, cell == '#'   ? 0
+                                    : cell == '$' ? CellCode::MoveableBox
+                                    : cell == '*' ? CellCode::Explosive
+                                                  : CellCode::Floor);
+                if (cell == '@') header.EntranceX = static_cast<std::int16_t>(x), header.EntranceY = static_cast<std::int16_t>(y);
+                if (cell == '>') header.ExitX = static_cast<std::int16_t>(x), header.ExitY = static_cast<std::int16_t>(y);
+            }
+        }
+        std::int16_t level = 1;
+        ASSERT_EQ(header.SaveMaze(level), 0);
+        window = OpenWindow();
+        ASSERT_TRUE(window->Game().PlayLevel(1));
+    }
+
+    // Presses F1 and waits for the hint's answer to be acted on.
+    ::testing::AssertionResult PressF1AndWait()
+    {
+        QSignalSpy finished(&window->Hint(), &PlayHint::finished);
+        QTest::keyClick(window.get(), Qt::Key_F1);
+        if (!QTest::qWaitFor([&] { return finished.count() > 0; }, 20000))
+            return ::testing::AssertionFailure() << "no answer to F1";
+        return ::testing::AssertionSuccess();
+    }
+
+    void Press(const std::string& letters)
+    {
+        for (const char letter : letters) {
+            const Qt::Key key = letter == 'U' ? Qt::Key_Up : letter == 'D' ? Qt::Key_Down : letter == 'L' ? Qt::Key_Left : Qt::Key_Right;
+            QTest::keyClick(window.get(), key);
+        }
+    }
+
+    std::string KeptRun() const
+    {
+        std::string run;
+        for (const std::string& step : window->Game().KeptSteps()) run += step;
+        return run;
+    }
+
+    QImage PlayArea() const { return window->centralWidget()->grab().toImage(); }
+
+    std::unique_ptr<GameWindow> window;
+};
+
+TEST_F(HintWindowTest, F1TakesTheSolversFirstStepAndFollowsItsWayWithoutANewSearch)
+{
+    Play(Walk);
+    const SolveResult solved = LevelSolver::Solve(window->Game().LevelAtStart(), SearchLimits{});
+    ASSERT_TRUE(solved.Solved);
+    ASSERT_TRUE(PressF1AndWait());
+    EXPECT_EQ(KeptRun(), solved.Keys.substr(0, 1));
+
+    // The way found serves the next presses at once: each F1 is a step before any event is handled.
+    for (std::size_t taken = 2; taken < solved.Keys.size(); ++taken) {
+        QTest::keyClick(window.get(), Qt::Key_F1);
+        EXPECT_FALSE(window->Hint().Searching());
+        EXPECT_EQ(KeptRun(), solved.Keys.substr(0, taken));
+    }
+    // Undone steps are taken again as the way goes on.
+    QTest::keyClick(window.get(), Qt::Key_Backspace);
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    EXPECT_EQ(KeptRun(), solved.Keys.substr(0, solved.Keys.size() - 1));
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    EXPECT_EQ(window->Game().State.blnPlaying, False16) << "the last step of the way wins";
+}
+
+TEST_F(HintWindowTest, OnALostLevelYesGoesBackToThePictureOfTheLastWinnableState)
+{
+    Play(Yard);
+    Press("RRRRR");
+    const QImage lastWinnable = PlayArea();
+    Press("RLL");   // the fatal push, then two steps back
+
+    QString asked;
+    DialogAnswerer<QMessageBox> box([&](QMessageBox* question) {
+        asked = question->text();
+        EXPECT_EQ(question->defaultButton(), question->button(QMessageBox::Yes));
+        question->button(QMessageBox::Yes)->click();
+    });
+    ASSERT_TRUE(PressF1AndWait());
+    ASSERT_TRUE(box.Answered());
+    EXPECT_EQ(asked.toStdString(), "This level can no longer be won from here. It could still be won 3 steps ago. Go back there?");
+    EXPECT_EQ(KeptRun(), "RRRRR");
+    EXPECT_TRUE(PlayArea() == lastWinnable);
+
+    // Redo brings the undone steps back, as after three presses of BackSpace.
+    QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(KeptRun(), "RRRRRR");
+}
+
+TEST_F(HintWindowTest, NoLeavesTheLostStateAndALevelLostFromItsStartSaysSo)
+{
+    Play(Yard);
+    Press("RRRRRR");
+    DialogAnswerer<QMessageBox> no([](QMessageBox* question) { question->button(QMessageBox::No)->click(); });
+    ASSERT_TRUE(PressF1AndWait());
+    EXPECT_TRUE(no.Answered());
+    EXPECT_EQ(KeptRun(), "RRRRRR");
+
+    Play(Sealed);
+    QString told;
+    DialogAnswerer<QMessageBox> ok([&](QMessageBox* box) {
+        told = box->text();
+        box->accept();
+    });
+    ASSERT_TRUE(PressF1AndWait());
+    EXPECT_EQ(told.toStdString(), "This level cannot be won.");
+}
+
+TEST_F(HintWindowTest, AKeyDuringTheSearchCancelsItAndIsHandledAsUsual)
+{
+    Play(Walk);
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    ASSERT_TRUE(window->Hint().Searching());
+    QTest::keyClick(window.get(), Qt::Key_Down);   // a bump into the wall below: no step
+    QTest::keyClick(window.get(), Qt::Key_Right);
+    EXPECT_FALSE(window->Hint().Searching());
+    EXPECT_EQ(KeptRun(), "R") << "only the key pressed is played";
+
+    // The answer of the cancelled search, whenever it comes, is dropped; a new F1 asks from here.
+    ASSERT_TRUE(PressF1AndWait());
+    EXPECT_EQ(KeptRun(), "RR");
+}
+
+TEST_F(HintWindowTest, F1DoesNothingWhileAFuseBurnsOrAtTheTitle)
+{
+    window = OpenWindow();
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    EXPECT_FALSE(window->Hint().Searching()) << "at the title";
+
+    Play({"#####", "#@*.#", "#.#>#", "#####"});
+    Press("RRR");
+    QTest::keyClick(window.get(), Qt::Key_Space);
+    ASSERT_GT(window->Game().State.bombFuse, 0);
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    EXPECT_FALSE(window->Hint().Searching()) << "while the fuse burns";
+}
+
+}  // namespace
+}  // namespace corridane

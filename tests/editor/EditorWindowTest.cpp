@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace corridane::editortest {
@@ -552,6 +553,69 @@ TEST_F(TestPlayTest, EscapeDuringABlastEndsTestPlayOnceTheBlastHasReturned)
     EXPECT_EQ(window->CurrentTestPlay(), nullptr);
     EXPECT_TRUE(window->isVisible());
 }
+
+// Every way out of test play, the editor's own end among them, stops and closes the music as Escape does:
+// after the music of test play started, the player hears nothing more of it.
+enum class WayOut { Escape, CloseBox, Win, OffBoardMap, EditorClosed, EditorDeleted };
+
+class TestPlayEndTest : public TestPlayTest, public ::testing::WithParamInterface<WayOut> {
+protected:
+    // Starts test play and leaves it the given way, then lets every event waiting run.
+    void PlayAndLeave(WayOut way)
+    {
+        if (way == WayOut::OffBoardMap) {
+            LevelRows away;
+            away.entranceX = 250;
+            WriteLevel(2, away);
+            dialogs.inputAnswers = {"2"};
+            Action("Load")->trigger();
+        } else {
+            EditTheRoom();
+        }
+        QTest::keyClick(window, Qt::Key_F5);
+        TestPlayWindow* play = PlayWindow();
+        ASSERT_NE(play, nullptr);
+        switch (way) {
+        case WayOut::Escape: QTest::keyClick(play, Qt::Key_Escape); break;
+        case WayOut::CloseBox: play->close(); break;
+        case WayOut::Win:
+            for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Right}) QTest::keyClick(play, key);
+            ASSERT_EQ(wavePlayer.played.back(), "win.wav");
+            break;
+        case WayOut::OffBoardMap: break;
+        case WayOut::EditorClosed: window->close(); break;
+        case WayOut::EditorDeleted: delete window.data(); break;
+        }
+        RunPendingEvents();
+    }
+
+    // The music player's calls since test play started its music.
+    std::vector<std::string> CallsSinceTheMusicStarted() const
+    {
+        const auto started = std::find(midiPlayer.calls.rbegin(), midiPlayer.calls.rend(), "PlayLooped");
+        return {started.base(), midiPlayer.calls.end()};
+    }
+};
+
+TEST_P(TestPlayEndTest, StopsAndClosesTheMusic)
+{
+    PlayAndLeave(GetParam());
+    ASSERT_NE(std::find(midiPlayer.calls.begin(), midiPlayer.calls.end(), "PlayLooped"), midiPlayer.calls.end());
+    EXPECT_EQ(CallsSinceTheMusicStarted(), (std::vector<std::string>{"Stop", "Close"}));
+    if (window) {   // test play over, the editor back
+        EXPECT_EQ(window->CurrentTestPlay(), nullptr);
+        EXPECT_TRUE(window->isVisible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWayOut, TestPlayEndTest,
+                         ::testing::Values(WayOut::Escape, WayOut::CloseBox, WayOut::Win, WayOut::OffBoardMap,
+                                           WayOut::EditorClosed, WayOut::EditorDeleted),
+                         [](const ::testing::TestParamInfo<WayOut>& way) {
+                             constexpr const char* Names[] = {"Escape", "CloseBox", "Win", "OffBoardMap",
+                                                              "EditorClosed", "EditorDeleted"};
+                             return std::string(Names[static_cast<int>(way.param)]);
+                         });
 
 TEST_F(TestPlayTest, TheHistoryOutlivesTheWindowAndCtrlZAfterReopeningBringsBackTheMapAtClosing)
 {

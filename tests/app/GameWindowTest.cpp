@@ -194,7 +194,7 @@ TEST_F(GameWindowTest, StartsOnTheTitlePictureWithTheInitialControls)
 TEST_F(GameWindowTest, TheTitlePictureCoversThePlayAreaPixelForPixel)
 {
     const QString path = folder.filePath(QStringLiteral("title.pic"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(CORRIDANE_ASSETS_DIR "/title.pic"), path));
+    ASSERT_TRUE(QFile::copy(QString::fromUtf8(CORRIDANE_ASSETS_DIR "/title.pic"), path));
     const QImage title = QImage(path).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(title.size(), QSize(640, 480));
     const auto shows = [&](const char* when) {

@@ -364,7 +364,7 @@ TEST_F(FileSystemTest, AnInPlaceRewriteGivesUpOnALockHeldPastItsBound)
 
     EXPECT_EQ(result, 1);
     EXPECT_LT(waited, std::chrono::seconds(5)) << "the save waited past its bound of 2 s";
-    EXPECT_EQ(ReadBytes(folder / "first.mze"), oldLevel);
+    EXPECT_TRUE(ReadBytes(folder / "first.mze") == oldLevel) << "the level changed";
     EXPECT_EQ(Inode(folder / "first.mze"), Inode(folder / "second.mze")) << "the links stay one file";
 }
 

@@ -12,9 +12,9 @@
 #include "solver/SearchLimits.h"
 
 #include <deque>
-#include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <unistd.h>
 #include <vector>
 
@@ -111,7 +111,7 @@ std::optional<std::size_t> ShortestWinByBreadthFirstSearch(const LevelData& leve
 {
     GameReplay game(level);
     if (!game.Restart()) return std::nullopt;
-    std::map<std::vector<int>, bool> met{{game.State(), true}};
+    std::set<std::vector<int>> met{game.State()};
     std::deque<std::string> waiting{""};
     while (!waiting.empty()) {
         const std::string keys = std::move(waiting.front());
@@ -126,7 +126,7 @@ std::optional<std::size_t> ShortestWinByBreadthFirstSearch(const LevelData& leve
             if (!game.Playing()) return keys.size() + 1;
             std::vector<int> there = game.State();
             const bool changed = there != here || game.Facing() != facing;
-            if (met.emplace(std::move(there), true).second) waiting.push_back(keys + key);
+            if (met.insert(std::move(there)).second) waiting.push_back(keys + key);
             if (key == 'T' || !changed) continue;
             game.Undo();
             if (game.State() != here) {

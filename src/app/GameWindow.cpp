@@ -149,7 +149,8 @@ void GameWindow::BuildControls()
 
     picSplash_ = new QLabel(area);
     picSplash_->setObjectName(QStringLiteral("picSplash"));
-    picSplash_->setGeometry(0, -1, 640, 480);
+    // Exactly over the play area: one row higher would leave its last row uncovered.
+    picSplash_->setGeometry(0, 0, 640, 480);
     picSplash_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picSplash_->setFocusPolicy(Qt::StrongFocus);
     Fill(picSplash_, Qt::black);

@@ -25,7 +25,12 @@ TestPlay::TestPlay(const modGame& edited, const modMap& header, const SpriteShee
     connect(&window_, &GameWindow::quitRequested, this, &TestPlay::End);
 }
 
-TestPlay::~TestPlay() = default;
+TestPlay::~TestPlay()
+{
+    // Deleted before it finished, with the editor that started it (closed by the window manager or at the
+    // session's end): the music of test play must not go on over what comes next.
+    if (!finished_) Quieten();
+}
 
 void TestPlay::Start()
 {
@@ -52,10 +57,16 @@ void TestPlay::FinishWhenUnwound()
         QTimer::singleShot(0, this, &TestPlay::FinishWhenUnwound);
         return;
     }
+    Quieten();
+    emit finished();
+}
+
+void TestPlay::Quieten()
+{
+    finished_ = true;
     windowSystem_.SetPointer(PointerShape::Default);
     audio_.StopMusic();
     audio_.CloseMusic();
-    emit finished();
 }
 
 }  // namespace corridane

@@ -21,6 +21,7 @@ public:
     // Copies the grid of edited and the entrance, exit and floor colour of header; sheets and the services
     // must outlive this object. Nothing is shown until Start.
     TestPlay(const modGame& edited, const modMap& header, const SpriteSheets& sheets, PlayServices services);
+    // Deleted before it has finished, it stops and closes the music as every end of test play does.
     ~TestPlay() override;
 
     // Opens the test play window and starts the level as Load Custom Level starts one: the first frame,
@@ -40,12 +41,15 @@ private:
     void End();
     // Emits finished once the game logic is no longer under way; until then tries again later.
     void FinishWhenUnwound();
+    // What every end of test play leaves behind: the default pointer and the music stopped and closed.
+    void Quieten();
 
     modGame board_;
     NestingWindowSystem windowSystem_;
     AudioSystem& audio_;
     TestPlayWindow window_;
     bool ending_ = false;
+    bool finished_ = false;   // Quieten has run
 };
 
 }  // namespace corridane

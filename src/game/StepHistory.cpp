@@ -3,8 +3,6 @@
 
 #include "game/RunLetters.h"
 
-#include <ranges>
-
 namespace corridane {
 
 StepHistory::StepHistory(CellGrid& maze, GameState& state, GameHud& hud) : maze_(maze), state_(state), hud_(hud) {}
@@ -126,7 +124,10 @@ CellGrid& StepHistory::Grid(Layer layer) { return layer == Layer::Maze ? maze_ :
 
 void StepHistory::Revert(const Changes& changes)
 {
-    for (const CellChange& change : std::views::reverse(changes)) Grid(change.layer).Set(change.x, change.y, change.before);
+    // Newest first: a cell changed twice in one step (a box pushed, then cleared by the same frame's blast)
+    // must end with the value it had before its first change.
+    for (auto change = changes.rbegin(); change != changes.rend(); ++change)
+        Grid(change->layer).Set(change->x, change->y, change->before);
 }
 
 void StepHistory::Apply(const Changes& changes)

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
@@ -12,6 +13,7 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace corridane {
@@ -24,6 +26,11 @@ constexpr int MaxLinkHops = 40;
 // Long enough to make a clash unlikely, short enough for any name the target itself may have.
 constexpr std::size_t TemporaryNameLength = 12;
 constexpr int TemporaryNameTries = 100;
+// How long a rewrite in place waits for another process to let go of the file's lock, and how often it
+// looks: soon at first, for a save of another process that is about to end, then every 50 ms.
+constexpr std::chrono::milliseconds LockPatience{2000};
+constexpr std::chrono::milliseconds FirstLockPause{1};
+constexpr std::chrono::milliseconds LongestLockPause{50};
 
 enum class Replacement { Written, Failed, FolderRefused };
 
@@ -151,16 +158,27 @@ bool ReserveRoom(int fd, off_t oldSize, off_t newSize)
     return false;
 }
 
-// Waits for the exclusive advisory lock of fd, which other writers of the same file take too.
+// Takes the exclusive advisory lock of fd, which other writers of the same file take too, waiting at most
+// LockPatience for a holder (a writer, or a reader holding a shared lock) to let go. A save never freezes
+// the program for longer: past that, it fails like any other failed save.
 bool LockExclusively(int fd)
 {
-    while (::flock(fd, LOCK_EX) != 0)
-        if (errno != EINTR) return false;
-    return true;
+    const auto deadline = std::chrono::steady_clock::now() + LockPatience;
+    auto pause = FirstLockPause;
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) return false;
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) return false;
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
+        pause = std::min(pause * 2, LongestLockPause);
+    }
 }
 
 // Rewrites the regular file at file with bytes, keeping its inode, links, owner and permissions. Two
-// rewrites of one file take turns, so it ends holding one of them whole; the lock goes with the close.
+// rewrites of one file take turns, so it ends holding one of them whole; the lock goes with the close. A
+// lock that stays held past the wait's bound fails the rewrite before any byte changes.
 bool RewriteInPlace(const fs::path& file, std::string_view bytes)
 {
     const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);

@@ -22,10 +22,11 @@ public:
     // Two cases are rewritten in place instead, because a rename would break them: a file with more than
     // one hard link (every name must see the new content) and a writable file in a folder where no
     // temporary file can be made. Such a rewrite holds the file's exclusive advisory lock (flock), so
-    // rewrites of one file from several processes take turns and it ends holding one of them whole. Room
-    // for the new content is reserved before the first byte changes, so a full disk still leaves the old
-    // content whole; only an error in the middle of the writing itself (an I/O error) can leave such a
-    // file partly rewritten.
+    // rewrites of one file from several processes take turns and it ends holding one of them whole. It
+    // waits at most 2 s for that lock: a file that another process keeps locked longer (even with a shared
+    // lock) is refused and left as it was. Room for the new content is reserved before the first byte
+    // changes, so a full disk still leaves the old content whole; only an error in the middle of the
+    // writing itself (an I/O error) can leave such a file partly rewritten.
     static bool Write(const std::filesystem::path& target, std::string_view bytes);
 };
 

@@ -181,12 +181,46 @@ TEST_F(GameWindowTest, StartsOnTheTitlePictureWithTheInitialControls)
         EXPECT_FALSE(Control(hidden)->isVisible()) << hidden;
     EXPECT_EQ(shown.focusWidget(), Control("picSplash")) << "the title picture holds the keyboard focus";
 
-    // The title picture, one row up, covers the play area and the status bar beneath it.
+    // The title picture covers the play area and the status bar beneath it.
     const QImage area = PlayArea();
-    EXPECT_EQ(At(area, 5, 5), 0x00FF00u);
+    EXPECT_EQ(At(area, 5, 6), 0x00FF00u);
     EXPECT_EQ(At(area, 320, 240), TitleColour);
     EXPECT_TRUE(Control("StatusBar1")->isVisible());
     EXPECT_EQ(At(area, 100, 470), TitleColour);
+}
+
+// The shipped title picture lies exactly over the play area: no row of it under the menu bar, none of the
+// play area left uncovered, at start-up and again after a win.
+TEST_F(GameWindowTest, TheTitlePictureCoversThePlayAreaPixelForPixel)
+{
+    const QString path = folder.filePath(QStringLiteral("title.pic"));
+    ASSERT_TRUE(QFile::copy(QString::fromUtf8(CORRIDANE_ASSETS_DIR "/title.pic"), path));
+    const QImage title = QImage(path).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(title.size(), QSize(640, 480));
+    const auto shows = [&](const char* when) {
+        EXPECT_EQ(PlayArea().convertToFormat(QImage::Format_RGB32), title) << when;
+    };
+    Open();
+    shows("at start-up");
+
+    // Level 1 again with the exit beside the entrance: one step right wins (without sounds, which the win
+    // would wait for), and the title picture comes back over the level.
+    game.Maze.Fill(CellCode::Floor);
+    modMap header(game);
+    header.EntranceX = EntranceX;
+    header.EntranceY = EntranceY;
+    header.ExitX = EntranceX + 1;
+    header.ExitY = EntranceY;
+    header.lgMazeColor = Rgb(40, 60, 80);
+    std::int16_t level = 1;
+    ASSERT_EQ(header.SaveMaze(level), 0);
+    Item("mnuSounds")->trigger();
+    Item("mnuMusic")->trigger();
+    SelectLevel(QStringLiteral("1"));
+    ASSERT_NE(window->Game().State.blnPlaying, False16);
+    QTest::keyClick(window.get(), Qt::Key_Right);
+    ASSERT_EQ(window->Game().State.blnPlaying, False16) << "the step onto the exit wins";
+    shows("after a win");
 }
 
 TEST_F(GameWindowTest, AMissingOrUnreadableTitlePictureLeavesABlackArea)

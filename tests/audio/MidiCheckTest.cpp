@@ -156,6 +156,19 @@ INSTANTIATE_TEST_SUITE_P(
         MidiCase{"TempoChangesLoopingInOneTick",
                  Header(0, 1, 96) + Track({kNoteOn, Repeat(Tempo(0x07, 0xA1, 0x20), 5000), {0x01, 0x80, 60, 0}, kEnd}),
                  false},
+        // Tempo changes of several tracks take effect in time order, whichever track holds them: a quick tempo
+        // from tick 10 in the first track, after a slow one from tick 0 in the second, leaves the piece about
+        // 5 ms long, too short for its 56 events; the same tempos the other way round make it last a second.
+        MidiCase{"QuickTempoOfTheFirstTrackAfterTheSecondTracks",
+                 Header(1, 2, 96) + Track({{0x0A, 0xFF, 0x51, 0x03, 0x00, 0x00, 0x01}, kNoteOn, Repeat(kRepeatedNote, 50),
+                                           {0x81, 0x36, 0x80, 60, 0}, kEnd}) +
+                     Track({Tempo(0x00, 0xC3, 0x50), kEnd}),
+                 false},
+        MidiCase{"SlowTempoOfTheFirstTrackAfterTheSecondTracks",
+                 Header(1, 2, 96) + Track({{0x0A, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20}, kNoteOn, Repeat(kRepeatedNote, 50),
+                                           {0x81, 0x36, 0x80, 60, 0}, kEnd}) +
+                     Track({Tempo(0x00, 0x00, 0x01), kEnd}),
+                 true},
         MidiCase{"TempoOfAMicrosecondPerQuarter",
                  Header(0, 1, 96) + Track({Tempo(0, 0, 1), kNoteOn, Repeat({0x60, 0x80, 60, 0, 0x00, 0x90, 60, 100}, 20),
                                            kNoteOff, kEnd}),

@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <tuple>
@@ -600,6 +601,71 @@ TEST_F(TestPlayTest, EscapeDuringABlastEndsTestPlayOnceTheBlastHasReturned)
     EXPECT_EQ(window->CurrentTestPlay(), nullptr);
     EXPECT_TRUE(window->isVisible());
 }
+
+// Every way out of test play, the editor's own end among them, stops and closes the music as Escape does:
+// after the music of test play started, the player hears nothing more of it.
+enum class WayOut { Escape, CloseBox, Win, OffBoardMap, EditorClosed, EditorDeleted };
+
+class TestPlayEndTest : public TestPlayTest, public ::testing::WithParamInterface<WayOut> {
+protected:
+    // Starts test play and leaves it the given way, then lets every event waiting run.
+    void PlayAndLeave(WayOut way)
+    {
+        if (way == WayOut::OffBoardMap) {
+            LevelRows away;
+            away.entranceX = 250;
+            WriteLevel(2, away);
+            dialogs.inputAnswers = {"2"};
+            Action("Load")->trigger();
+        } else {
+            EditTheRoom();
+        }
+        QTest::keyClick(window, Qt::Key_F5);
+        TestPlayWindow* play = PlayWindow();
+        ASSERT_NE(play, nullptr);
+        switch (way) {
+        case WayOut::Escape: QTest::keyClick(play, Qt::Key_Escape); break;
+        case WayOut::CloseBox: play->close(); break;
+        case WayOut::Win:
+            for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Right}) QTest::keyClick(play, key);
+            ASSERT_EQ(wavePlayer.played.back(), "win.wav");
+            break;
+        case WayOut::OffBoardMap: break;
+        case WayOut::EditorClosed: window->close(); break;
+        case WayOut::EditorDeleted: delete window.data(); break;
+        }
+        RunPendingEvents();
+    }
+
+    // The music player's last two calls since test play started its music (the win stops it once before).
+    std::vector<std::string> LastCallsSinceTheMusicStarted() const
+    {
+        const auto started = std::find(midiPlayer.calls.rbegin(), midiPlayer.calls.rend(), "PlayLooped");
+        return {std::max(started.base(), midiPlayer.calls.end() - 2), midiPlayer.calls.end()};
+    }
+};
+
+TEST_P(TestPlayEndTest, StopsAndClosesTheMusic)
+{
+    PlayAndLeave(GetParam());
+    ASSERT_NE(std::find(midiPlayer.calls.begin(), midiPlayer.calls.end(), "PlayLooped"), midiPlayer.calls.end());
+    EXPECT_EQ(LastCallsSinceTheMusicStarted(), (std::vector<std::string>{"Stop", "Close"}));
+    if (window) {   // test play over, the editor back
+        EXPECT_EQ(window->CurrentTestPlay(), nullptr);
+        EXPECT_TRUE(window->isVisible());
+    }
+}
+
+std::string NameOf(const ::testing::TestParamInfo<WayOut>& way)
+{
+    constexpr const char* Names[] = {"Escape", "CloseBox", "Win", "OffBoardMap", "EditorClosed", "EditorDeleted"};
+    return Names[static_cast<int>(way.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWayOut, TestPlayEndTest,
+                         ::testing::Values(WayOut::Escape, WayOut::CloseBox, WayOut::Win, WayOut::OffBoardMap,
+                                           WayOut::EditorClosed, WayOut::EditorDeleted),
+                         NameOf);
 
 TEST_F(TestPlayTest, TheHistoryOutlivesTheWindowAndCtrlZAfterReopeningBringsBackTheMapAtClosing)
 {

@@ -17,11 +17,12 @@ namespace corridane::fulltransfers {
 inline Surface NumberedSurface(int width, int height, std::int32_t seed)
 {
     Surface surface(width, height);
-    std::int32_t next = seed;
+    // Unsigned, so the generator's products wrap as intended instead of overflowing.
+    std::uint32_t next = static_cast<std::uint32_t>(seed);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            surface.SetPixel(x, y, next);
-            next = (next * 1103515245 + 12345) & 0xFFFFFF;
+            surface.SetPixel(x, y, static_cast<std::int32_t>(next));
+            next = (next * 1103515245u + 12345u) & 0xFFFFFFu;
         }
     }
     return surface;

@@ -124,6 +124,14 @@ const UndoCase UndoCases[] = {
      [](const GameState& s, const CellGrid&) { return s.bombFuse == fGame::BombFuseFrames; }},
     {"a bump whose frame sets the blast off", BombRange, "RRB" + std::string(48, 'T'), 'U', "", Expect::Restores,
      [](const GameState& s, const CellGrid& m) { return m.At(3, 2) == CellCode::Floor && s.bombFuse == 0; }},
+    // The push's own frame sets the blast off, which clears the box the push has just moved to (3, 2): the
+    // step changes that cell twice, and undo must leave it as it was before the first change.
+    {"a push whose frame blasts the pushed box", {"#######", "#.*...#", "#Sx..E#", "#######"},
+     "URRBLD" + std::string(46, 'T'), 'R', "", Expect::Restores,
+     [](const GameState& s, const CellGrid& m) {
+         return s.PlayerX == 1 && s.PlayerY == 2 && s.bombFuse == 0 && m.At(2, 2) == CellCode::Floor &&
+                m.At(3, 2) == CellCode::Floor;
+     }},
     {"an undo across the blast", BombRange, "RR", 'B', std::string(49, 'T'), Expect::Restores,
      [](const GameState& s, const CellGrid& m) { return m.At(3, 2) == CellCode::Floor && s.bombFuse == 0; }},
     {"an undo during the fuse", BombRange, "RRB", 'L', std::string(10, 'T'), Expect::Restores,

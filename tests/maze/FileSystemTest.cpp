@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -20,6 +22,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -279,14 +282,15 @@ TEST_F(FileSystemTest, TheSignalOfTheSizeLimitIsLeftAsTheProgramHadIt)
     EXPECT_EQ(result, 0);
 }
 
-// Whether the process child comes to wait for a file lock (as /proc/locks shows a waiter), before it ends.
+// Whether the process child comes to wait for a file lock (trying for it, or pausing between tries, as its
+// current system call shows), before it ends.
 bool WaitsForALock(pid_t child)
 {
-    const std::string waiter = " " + std::to_string(child) + " ";
+    const std::string calls = "/proc/" + std::to_string(child) + "/syscall";
     for (;;) {
-        std::ifstream locks("/proc/locks");
-        for (std::string line; std::getline(locks, line);)
-            if (line.find("->") != std::string::npos && line.find(waiter) != std::string::npos) return true;
+        long call = -1;
+        std::ifstream(calls) >> call;
+        if (call == SYS_flock || call == SYS_clock_nanosleep || call == SYS_nanosleep) return true;
         int status = 0;
         if (::waitpid(child, &status, WNOHANG) != 0) return false;
         ::sched_yield();
@@ -317,6 +321,51 @@ TEST_F(FileSystemTest, AnInPlaceRewriteWaitsForTheLockOfAnotherWriter)
     ::waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save ends once the lock is free";
     EXPECT_TRUE(ReadBytes(folder / "first.mze") == header.ToFileText());
+}
+
+// Another process holding the level with a shared lock (as `flock -s` does) for longer than a save waits: the
+// save gives up after its bound of 2 s, fails as any failed save does, and the level stays whole. The holder
+// lets go after 10 s at the latest, so a save that waited for it would end, and succeed, too late.
+TEST_F(FileSystemTest, AnInPlaceRewriteGivesUpOnALockHeldPastItsBound)
+{
+    WriteOwned(folder / "first.mze", oldLevel);
+    fs::create_hard_link(folder / "first.mze", folder / "second.mze");
+    int ready[2];
+    int release[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        ::alarm(10);
+        const int fd = ::open((folder / "first.mze").c_str(), O_RDONLY);
+        const char locked = fd >= 0 && ::flock(fd, LOCK_SH) == 0 ? 'y' : 'n';
+        ::close(ready[0]);
+        ::close(release[1]);
+        if (::write(ready[1], &locked, 1) != 1) std::_Exit(2);
+        char ignored = 0;
+        while (::read(release[0], &ignored, 1) < 0 && errno == EINTR) {
+        }
+        std::_Exit(0);
+    }
+    ASSERT_GT(holder, 0);
+    ::close(ready[1]);
+    ::close(release[0]);
+    char locked = 'n';
+    ASSERT_EQ(::read(ready[0], &locked, 1), 1);
+    ASSERT_EQ(locked, 'y');
+
+    const auto start = std::chrono::steady_clock::now();
+    std::string name = (folder / "second.mze").string();
+    const int result = header.SaveCustomMaze(name);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    ::close(release[1]);
+    ::close(ready[0]);
+    ::waitpid(holder, nullptr, 0);
+
+    EXPECT_EQ(result, 1);
+    EXPECT_LT(waited, std::chrono::seconds(5)) << "the save waited past its bound of 2 s";
+    EXPECT_TRUE(ReadBytes(folder / "first.mze") == oldLevel) << "the level changed";
+    EXPECT_EQ(Inode(folder / "first.mze"), Inode(folder / "second.mze")) << "the links stay one file";
 }
 
 TEST_F(FileSystemTest, AWritableLevelInAReadOnlyFolderIsRewrittenInPlace)

@@ -58,11 +58,11 @@ figure_shown() {
 
 screenshot() { import -display "$DISPLAY" -window root "$1"; }
 
-# The title picture covers the play area from its second row on (the picture area starts one row above).
+# The title picture covers the play area exactly, pixel for pixel.
 title_shown() {
   screenshot "$work/title.png"
-  convert "$work/title.png" -crop "640x479+$left+$top" +repage "$work/title-area.png"
-  convert "$assets/title.pic" -crop 640x479+0+1 +repage "$work/title-expected.png"
+  convert "$work/title.png" -crop "640x480+$left+$top" +repage "$work/title-area.png"
+  convert "$assets/title.pic" +repage "$work/title-expected.png"
   local differing
   differing=$(compare -metric AE "$work/title-area.png" "$work/title-expected.png" null: 2>&1 || true)
   [ "$differing" = 0 ]

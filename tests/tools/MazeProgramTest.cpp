@@ -2,9 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -17,12 +22,9 @@ struct ProgramRun {
     std::string out;
 };
 
-// Runs the program with arguments (already quoted for the shell), its error output sent to the void and its
-// standard input, when given, the output of the shell command input.
-ProgramRun RunProgram(const std::string& arguments, const std::string& input = "")
+// Runs the shell command and gives its exit status and standard output.
+ProgramRun RunCommand(const std::string& command)
 {
-    const std::string command =
-        (input.empty() ? "" : input + " | ") + "'" + Program.string() + "' " + arguments + " 2>/dev/null";
     FILE* pipe = ::popen(command.c_str(), "r");
     EXPECT_NE(pipe, nullptr);
     std::string out;
@@ -30,6 +32,13 @@ ProgramRun RunProgram(const std::string& arguments, const std::string& input = "
     while (pipe && std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
     const int status = pipe ? ::pclose(pipe) : -1;
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+// Runs the program with arguments (already quoted for the shell), its error output sent to the void and its
+// standard input, when given, the output of the shell command input.
+ProgramRun RunProgram(const std::string& arguments, const std::string& input = "")
+{
+    return RunCommand((input.empty() ? "" : input + " | ") + "'" + Program.string() + "' " + arguments + " 2>/dev/null");
 }
 
 TEST(MazeProgramTest, EveryBuiltLevelIsCleanBesideTheProgram)
@@ -92,6 +101,32 @@ TEST(MazeProgramTest, SearchesStopAtTheirMemoryBoundWithAPlainMessage)
     EXPECT_NE(analyzed.out.find("states, the memory bound was reached"), std::string::npos) << analyzed.out;
     for (const char* bad : {"0", "12Q", "M", "-5M"})
         EXPECT_EQ(RunProgram("solve " + level + " --max-memory " + bad).status, 2) << bad;
+}
+
+// Another program holds the output level with a shared lock (as `flock -s` does), and the level has two
+// names, so it is rewritten in place: build gives up after its wait of 2 s with the message and status of a
+// failed write, and the old level stays whole. Were it to wait for the lock, the 20 s limit would end it.
+TEST(MazeProgramTest, BuildRefusesAnOutputLevelThatAnotherProgramKeepsLocked)
+{
+    std::string pattern = (fs::temp_directory_path() / "corridane-locked-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path folder = pattern;
+    const fs::path source = folder / "level.lvl", out = folder / "out.mze";
+    std::ofstream(source) << "floor #000000\nwall # 0\nmap\n#####\n#@.>#\n#####\n";
+    std::ofstream(out) << "an old level\r\n";
+    fs::create_hard_link(out, folder / "other-name.mze");
+    const int held = ::open(out.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_SH), 0);
+
+    const ProgramRun built =
+        RunCommand("timeout 20 '" + Program.string() + "' build '" + source.string() + "' '" + out.string() + "' 2>&1");
+    ::close(held);
+    EXPECT_EQ(built.status, 2);
+    EXPECT_EQ(built.out, "corridane-maze: cannot write " + out.string() + "\n");
+    std::ifstream kept(out);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "an old level\r\n");
+    fs::remove_all(folder);
 }
 
 }  // namespace

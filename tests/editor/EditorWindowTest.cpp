@@ -604,22 +604,15 @@ TEST_F(TestPlayTest, EscapeDuringABlastEndsTestPlayOnceTheBlastHasReturned)
 
 // Every way out of test play, the editor's own end among them, stops and closes the music as Escape does:
 // after the music of test play started, the player hears nothing more of it.
-enum class WayOut { Escape, CloseBox, Win, OffBoardMap, EditorClosed, EditorDeleted };
+// The ways test play ends once it has started (a map that cannot start never opens it: the editor says why).
+enum class WayOut { Escape, CloseBox, Win, EditorClosed, EditorDeleted };
 
 class TestPlayEndTest : public TestPlayTest, public ::testing::WithParamInterface<WayOut> {
 protected:
     // Starts test play and leaves it the given way, then lets every event waiting run.
     void PlayAndLeave(WayOut way)
     {
-        if (way == WayOut::OffBoardMap) {
-            LevelRows away;
-            away.entranceX = 250;
-            WriteLevel(2, away);
-            dialogs.inputAnswers = {"2"};
-            Action("Load")->trigger();
-        } else {
-            EditTheRoom();
-        }
+        EditTheRoom();
         QTest::keyClick(window, Qt::Key_F5);
         TestPlayWindow* play = PlayWindow();
         ASSERT_NE(play, nullptr);
@@ -630,7 +623,6 @@ protected:
             for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Right}) QTest::keyClick(play, key);
             ASSERT_EQ(wavePlayer.played.back(), "win.wav");
             break;
-        case WayOut::OffBoardMap: break;
         case WayOut::EditorClosed: window->close(); break;
         case WayOut::EditorDeleted: delete window.data(); break;
         }
@@ -658,13 +650,13 @@ TEST_P(TestPlayEndTest, StopsAndClosesTheMusic)
 
 std::string NameOf(const ::testing::TestParamInfo<WayOut>& way)
 {
-    constexpr const char* Names[] = {"Escape", "CloseBox", "Win", "OffBoardMap", "EditorClosed", "EditorDeleted"};
+    constexpr const char* Names[] = {"Escape", "CloseBox", "Win", "EditorClosed", "EditorDeleted"};
     return Names[static_cast<int>(way.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWayOut, TestPlayEndTest,
-                         ::testing::Values(WayOut::Escape, WayOut::CloseBox, WayOut::Win, WayOut::OffBoardMap,
-                                           WayOut::EditorClosed, WayOut::EditorDeleted),
+                         ::testing::Values(WayOut::Escape, WayOut::CloseBox, WayOut::Win, WayOut::EditorClosed,
+                                           WayOut::EditorDeleted),
                          NameOf);
 
 TEST_F(TestPlayTest, TheHistoryOutlivesTheWindowAndCtrlZAfterReopeningBringsBackTheMapAtClosing)

@@ -36,7 +36,8 @@ std::vector<LevelRow> LevelList::Rows(const std::vector<LevelFile>& levels, cons
         rows.push_back(std::move(row));
     }
     std::ranges::sort(rows, {}, &LevelRow::level);
-    rows.erase(std::ranges::unique(rows, {}, &LevelRow::level).begin(), rows.end());
+    const auto sameLevel = [](const LevelRow& a, const LevelRow& b) { return a.level == b.level; };
+    rows.erase(std::unique(rows.begin(), rows.end(), sameLevel), rows.end());
     return rows;
 }
 

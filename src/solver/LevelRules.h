@@ -104,8 +104,7 @@ public:
     // draws a frame too); nothing when a key wins or is none of U D L R B T.
     std::optional<PlayState> After(std::string_view keys);
 
-    // The rules engine's view of a state, and the state after the engine's outcome of a key in it.
-    PlayPosition PositionOf(const PlayState& state) const;
+    // The state after the engine's outcome of a key in state.
     PlayState StateAfter(const PlayState& state, const StepOutcome& outcome);
     // The whole outcome of one key in state, exactly as the game plays it.
     StepOutcome Outcome(const PlayState& state, PlayInput input) const;
@@ -122,6 +121,8 @@ public:
 
 private:
     void SetCode(LevelWorld& world, int cell, std::int16_t code) const;
+    // The rules engine's view of a state.
+    PlayPosition PositionOf(const PlayState& state) const;
     // The move of key in state, when it changes something the searches count and the bombs offered allow.
     std::optional<PlayMove> Offered(const PlayState& state, PlayInput input, char key, bool spareLitBomb);
     // Whether a bomb on bombCell can clear a box with the player on playerCell and framesLeft frames to be

@@ -2,7 +2,7 @@
 #include "app/GameWindow.h"
 
 #include "app/BestRunPlayer.h"
-#include "app/EditorWindow.h"
+#include "app/editor/EditorWindow.h"
 #include "app/LevelListDialog.h"
 #include "app/PlayHint.h"
 #include "app/SurfaceWidget.h"

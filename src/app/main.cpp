@@ -3,7 +3,7 @@
 #include "app/QtDialogs.h"
 #include "app/QtSettingsStore.h"
 #include "app/QtWindowSystem.h"
-#include "app/SpriteSheetLoader.h"
+#include "sprites/SpriteSheetLoader.h"
 #include "app/TerminationSignals.h"
 #include "app/XdgEnvironment.h"
 #include "audio/AudioSystem.h"

@@ -2,7 +2,7 @@
 // they follow straight on an input box.
 #include "DialogAnswerer.h"
 #include "GameWindowServices.h"
-#include "app/EditorWindow.h"
+#include "app/editor/EditorWindow.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -2,12 +2,12 @@
 // and the Qt services.
 #pragma once
 
-#include "app/EditorWindow.h"
+#include "app/editor/EditorWindow.h"
 #include "app/GameWindow.h"
 #include "app/QtDialogs.h"
 #include "app/QtSettingsStore.h"
 #include "app/QtWindowSystem.h"
-#include "app/SpriteSheetLoader.h"
+#include "sprites/SpriteSheetLoader.h"
 #include "audio/AudioSystem.h"
 
 #include <QSettings>

@@ -3,7 +3,7 @@
 #include "DialogAnswerer.h"
 #include "GameWindowServices.h"
 #include "app/LevelListDialog.h"
-#include "app/TestPlayWindow.h"
+#include "app/editor/TestPlayWindow.h"
 #include "game/LevelChecksum.h"
 #include "game/RecordsFile.h"
 #include "game/RunCheck.h"

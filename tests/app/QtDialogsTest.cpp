@@ -1,7 +1,7 @@
 // The Qt file dialogs as the game and the editor open them: they leave nothing in the configuration folder
 // but the program's own options.
 #include "DialogAnswerer.h"
-#include "app/EditorQtDialogs.h"
+#include "app/editor/EditorQtDialogs.h"
 #include "app/QtDialogs.h"
 #include "app/QtSettingsStore.h"
 #include "audio/Options.h"

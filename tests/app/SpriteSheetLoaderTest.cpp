@@ -1,5 +1,5 @@
 // Loading sprite sheets from PNG files: exact colours, and a clear message for a missing or wrong sheet.
-#include "app/SpriteSheetLoader.h"
+#include "sprites/SpriteSheetLoader.h"
 
 #include <QColor>
 #include <QFile>

@@ -2,7 +2,7 @@
 // and decorations the game window, the editor window and the about box ask for, and whom the about box
 // belongs to.
 #include "GameWindowServices.h"
-#include "app/EditorWindow.h"
+#include "app/editor/EditorWindow.h"
 #include "app/WindowDecorations.h"
 #include "app/fAbout.h"
 

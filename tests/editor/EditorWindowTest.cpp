@@ -2,9 +2,9 @@
 // the logic.
 #include "AudioFakes.h"
 #include "EditorFixture.h"
-#include "app/EditorWindow.h"
+#include "app/editor/EditorWindow.h"
 #include "app/QtWindowSystem.h"
-#include "app/TestPlay.h"
+#include "app/editor/TestPlay.h"
 #include "audio/AudioSystem.h"
 
 #include <QAction>

@@ -10,7 +10,7 @@
 #include "solver/LevelSolver.h"
 #include "LevelSource.h"
 
-#include "app/SpriteSheetLoader.h"
+#include "sprites/SpriteSheetLoader.h"
 #include "maze/modMap.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 // A window system that passes every call on and knows when the logic is processing pending events.
-#include "app/NestingWindowSystem.h"
+#include "app/editor/NestingWindowSystem.h"
 
 namespace corridane {
 

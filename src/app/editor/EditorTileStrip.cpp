@@ -1,5 +1,5 @@
 // The editor's tile chooser window: a slice of the tile strip with the yellow tile cursor on it.
-#include "app/EditorTileStrip.h"
+#include "app/editor/EditorTileStrip.h"
 
 #include "editor/fEditMaze.h"
 

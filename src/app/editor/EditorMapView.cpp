@@ -1,6 +1,6 @@
 // The editor's map area: a sunken frame showing the map surface and passing mouse presses, moves,
 // releases and wheel turns on.
-#include "app/EditorMapView.h"
+#include "app/editor/EditorMapView.h"
 
 #include "app/SurfaceWidget.h"
 #include "editor/fEditMaze.h"

@@ -1,5 +1,5 @@
 // One test play of the editor's map: a copy of it played in the test play window, then back to the editor.
-#include "app/TestPlay.h"
+#include "app/editor/TestPlay.h"
 
 #include "audio/AudioSystem.h"
 

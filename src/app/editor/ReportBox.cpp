@@ -1,5 +1,5 @@
 // A message box for a report of several lines, whose Ctrl+C copies its whole text.
-#include "app/ReportBox.h"
+#include "app/editor/ReportBox.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 // One level check of the editor run on a thread of its own, its text handed back on the window's thread.
-#include "app/LevelCheckRun.h"
+#include "app/editor/LevelCheckRun.h"
 
 #include <QMetaObject>
 

@@ -1,8 +1,8 @@
 // The editor's mini-map: a sunken frame showing the mini-map with its viewport outline, passing mouse
 // presses and drags on.
-#include "app/EditorMiniMap.h"
+#include "app/editor/EditorMiniMap.h"
 
-#include "app/EditorMapView.h"
+#include "app/editor/EditorMapView.h"
 #include "editor/fEditMaze.h"
 
 #include <QImage>

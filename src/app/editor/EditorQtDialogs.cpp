@@ -1,8 +1,8 @@
 // The editor's extra dialogs on Qt: the yes/no question, QColorDialog, the file-save dialog and a report box.
-#include "app/EditorQtDialogs.h"
+#include "app/editor/EditorQtDialogs.h"
 
 #include "app/QtDialogs.h"
-#include "app/ReportBox.h"
+#include "app/editor/ReportBox.h"
 
 #include <QColorDialog>
 #include <QFileDialog>

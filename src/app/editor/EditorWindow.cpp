@@ -1,15 +1,15 @@
 // The maze editor window: the editor's controls at their places, forwarding every event to fEditMaze.
-#include "app/EditorWindow.h"
+#include "app/editor/EditorWindow.h"
 
-#include "app/EditorMapView.h"
-#include "app/EditorMiniMap.h"
-#include "app/EditorQtDialogs.h"
-#include "app/EditorSwatch.h"
-#include "app/EditorTileStrip.h"
-#include "app/LevelCheckRun.h"
+#include "app/editor/EditorMapView.h"
+#include "app/editor/EditorMiniMap.h"
+#include "app/editor/EditorQtDialogs.h"
+#include "app/editor/EditorSwatch.h"
+#include "app/editor/EditorTileStrip.h"
+#include "app/editor/LevelCheckRun.h"
 #include "app/QtDialogs.h"
-#include "app/TestPlay.h"
-#include "app/TestPlayWindow.h"
+#include "app/editor/TestPlay.h"
+#include "app/editor/TestPlayWindow.h"
 #include "app/WindowDecorations.h"
 
 #include <QCheckBox>

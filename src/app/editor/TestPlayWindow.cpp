@@ -1,5 +1,5 @@
 // The game window without its menus, titled "Corridane - Test Play", for playing the editor's map.
-#include "app/TestPlayWindow.h"
+#include "app/editor/TestPlayWindow.h"
 
 #include <QKeyEvent>
 #include <QMenuBar>

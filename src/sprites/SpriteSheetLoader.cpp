@@ -1,5 +1,5 @@
 // Loading the sprite sheets from PNG pictures, checking each one's size.
-#include "app/SpriteSheetLoader.h"
+#include "sprites/SpriteSheetLoader.h"
 
 #include <QImageReader>
 #include <QStringList>

@@ -1,5 +1,5 @@
 // The floor colour swatch: a filled rectangle that opens the colour dialog when clicked.
-#include "app/EditorSwatch.h"
+#include "app/editor/EditorSwatch.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,9 +1,9 @@
 // One test play of the editor's map: a copy of it played in the test play window, then back to the editor.
 #pragma once
 
-#include "app/NestingWindowSystem.h"
+#include "app/editor/NestingWindowSystem.h"
 #include "app/PlayServices.h"
-#include "app/TestPlayWindow.h"
+#include "app/editor/TestPlayWindow.h"
 #include "maze/modGame.h"
 #include "maze/modMap.h"
 

@@ -1,0 +1,2 @@
+// One header included with a library's own include paths, to show which headers that library can see.
+#include PROBED_HEADER

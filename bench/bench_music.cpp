@@ -105,12 +105,14 @@ void SetUpLevel(benchmark::State& state, bool music)
 }
 
 // The first level start of a run, as the player meets it: a fresh device and player, the start sound played
-// to its end, then the music started. Each iteration is a run of its own.
+// to its end, then the music started. Each iteration is a run of its own, whose level starts at once after
+// the title picture showed, when the game began to prepare the music.
 void StartFirstLevel(benchmark::State& state, bool music)
 {
     for (auto _ : state) {
         state.PauseTiming();
         std::optional<GameOnMixer> game(std::in_place, music, true);
+        game->audio.PrepareMusic();
         state.ResumeTiming();
         game->logic.SetupGame();
         state.PauseTiming();

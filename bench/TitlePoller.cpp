@@ -1,5 +1,5 @@
-// title_poller: starts the game and times how long its title picture takes to reach the X screen, polling
-// one pixel with xcb so that the measuring itself costs next to nothing.
+// title_poller: times the game's start-up until its title picture is on the X screen.
+// It starts the game itself and polls one pixel with xcb, so that the measuring costs next to nothing.
 //
 // Usage: title_poller RRGGBB PROGRAM [ARGUMENT...]
 // RRGGBB is the colour the title picture shows at the centre of the play area. The program is started with

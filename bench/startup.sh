@@ -66,7 +66,7 @@ for run in $(seq "$starts"); do
   if [ "$run" -lt "$starts" ]; then end_game; fi
 done
 awk -v s="$fastest" -v n="$starts" -v us="$poll_us" -v cpu="$poll_cpu_us" 'BEGIN {
-  printf "startup: title picture on screen after %.3f s (fastest of %d; polled every 1 ms, one pixel read through xcb, %d us and %d us of CPU a poll; target under 0.5 s): %s\n",
+  printf "startup: title picture on screen after %.3f s (fastest of %d; polled every 1 ms, one pixel read through xcb, a poll took %d us and %d us of CPU in the last start; target under 0.5 s): %s\n",
     s, n, us, cpu, s < 0.5 ? "met" : "MISSED" }'
 
 ticks() { awk '{ print $14 + $15 }' "/proc/$game_pid/stat"; }

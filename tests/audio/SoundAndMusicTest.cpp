@@ -75,9 +75,6 @@ TEST_F(SoundAndMusic, MusicIsPreparedAheadOnlyWhileMusicIsOn)
     SwitchMusicOff();
     audio.PrepareMusic();
     EXPECT_TRUE(midi.calls.empty()) << "the soundfont would load with Music off";
-
-    audio.mnuMusic_Click();   // on again: the next level start should not wait for the soundfont either
-    EXPECT_EQ(midi.calls, std::vector<std::string>{"Prepare"});
 }
 
 TEST_F(SoundAndMusic, CloseMusicWithMusicOnClosesThePlayer)

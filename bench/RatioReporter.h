@@ -22,14 +22,17 @@ namespace corridane {
 //
 // The verdict is taken on CPU time, which other programs running on the machine do not lengthen: on a
 // busy machine no repetition escapes being descheduled, so its real time says more about the load than
-// about the work. The ratio of the fastest real times is shown beside it.
+// about the work. The ratio of the fastest real times is shown beside it. A pair whose work is mostly a
+// wait (for a sound, for another thread) is judged on real time instead, as its CPU time leaves the wait out.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    enum class Clock { Cpu, Real };
     struct Pair {
         std::string work;
         std::string baseline;
         std::optional<double> target;   // the most the ratio may be; none for a figure shown for information
         std::string note = {};          // what a pair without target shows, e.g. "raw read"
+        Clock judgedOn = Clock::Cpu;    // the clock whose ratio is held against the target
     };
     struct Limit {
         std::string work;
@@ -109,10 +112,15 @@ private:
             std::printf("ratio %s / %s: MISSED (no run of one of them was measured)\n", pair.work.c_str(), pair.baseline.c_str());
             return;
         }
-        const double ratio = work->cpu / baseline->cpu;
-        std::printf("ratio %s / %s = %.3g (fastest of %d in CPU time: %s / %s; in real time %.3g; ", pair.work.c_str(),
+        const bool onRealTime = pair.judgedOn == Clock::Real;
+        const double cpuRatio = work->cpu / baseline->cpu;
+        const double realRatio = work->real / baseline->real;
+        const double ratio = onRealTime ? realRatio : cpuRatio;
+        std::printf("ratio %s / %s = %.3g (fastest of %d in %s time: %s / %s; in %s time %.3g; ", pair.work.c_str(),
                     pair.baseline.c_str(), ratio, std::min(work->repetitions, baseline->repetitions),
-                    Time(work->cpu).c_str(), Time(baseline->cpu).c_str(), work->real / baseline->real);
+                    onRealTime ? "real" : "CPU", Time(onRealTime ? work->real : work->cpu).c_str(),
+                    Time(onRealTime ? baseline->real : baseline->cpu).c_str(), onRealTime ? "CPU" : "real",
+                    onRealTime ? cpuRatio : realRatio);
         if (pair.target)
             std::printf("target at most %g): %s\n", *pair.target, ratio <= *pair.target ? "met" : "MISSED");
         else

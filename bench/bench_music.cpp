@@ -1,5 +1,6 @@
 // A level set-up with music on beside the same set-up with music off, on the real mixer (the dummy audio
-// driver): the music's stop and start at each set-up must cost next to nothing once the soundfont is loaded.
+// driver): the music's stop and start at each set-up must cost next to nothing once the soundfont is loaded,
+// and the first level start of a run, start sound included, must not wait for the soundfont either.
 #include "RatioReporter.h"
 #include "audio/AudioSystem.h"
 #include "audio/SdlMixerBackend.h"
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -40,13 +42,16 @@ private:
     std::map<std::string, std::string> values_;
 };
 
-// A program folder of its own with level 1, a board of walls around a corridor, and the game's piece.
+// A program folder of its own with level 1, a board of walls around a corridor, the game's piece and its
+// start sound.
 struct ProgramFolder {
     ProgramFolder() : path(std::filesystem::temp_directory_path() / ("corridane-bench-music-" + std::to_string(::getpid())))
     {
         std::filesystem::create_directories(path);
-        std::filesystem::copy_file(std::filesystem::path(CORRIDANE_ASSETS_DIR) / "explore.mid", path / "explore.mid",
-                                   std::filesystem::copy_options::overwrite_existing);
+        for (const char* asset : {"explore.mid", "start.wav"}) {
+            std::filesystem::copy_file(std::filesystem::path(CORRIDANE_ASSETS_DIR) / asset, path / asset,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
         modGame game(path);
         for (int column = 0; column < CellGrid::Size; ++column) {
             for (int row = 0; row < CellGrid::Size; ++row) game.Maze.Set(column, row, row == 100 ? CellCode::Floor : 0);
@@ -63,11 +68,11 @@ struct ProgramFolder {
     std::filesystem::path path;
 };
 
-// The game's logic on the real mixer, without a window, the start sound switched off so that the set-up
-// does not wait for it: the music is all that differs between the two sides.
+// The game's logic on the real mixer, without a window; the music is all that differs between the two
+// sides of a ratio.
 struct GameOnMixer {
-    explicit GameOnMixer(bool music)
-        : game(folder.path), view(surface, sheets), store(false, music),
+    GameOnMixer(bool music, bool sounds)
+        : game(folder.path), view(surface, sheets), store(sounds, music),
           audio(ProgramFiles(folder.path), store, backend, backend),
           logic(game, view, GameServices{window, window, audio.Sound(), window})
     {
@@ -87,9 +92,10 @@ struct GameOnMixer {
     fGame logic;
 };
 
+// Level set-ups after the first, with the start sound switched off so that the set-up does not wait for it.
 void SetUpLevel(benchmark::State& state, bool music)
 {
-    GameOnMixer game(music);
+    GameOnMixer game(music, false);
     game.logic.SetupGame();   // the first set-up loads the soundfont, once for the run
     if (music && !game.backend.MusicPlaying()) state.SkipWithError("no music: no soundfont or no audio device");
     for (auto _ : state) {
@@ -98,11 +104,36 @@ void SetUpLevel(benchmark::State& state, bool music)
     }
 }
 
+// The first level start of a run, as the player meets it: a fresh device and player, the start sound played
+// to its end, then the music started. Each iteration is a run of its own, whose level starts at once after
+// the title picture showed, when the game began to prepare the music.
+void StartFirstLevel(benchmark::State& state, bool music)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::optional<GameOnMixer> game(std::in_place, music, true);
+        game->audio.PrepareMusic();
+        state.ResumeTiming();
+        game->logic.SetupGame();
+        state.PauseTiming();
+        if (music && !game->backend.MusicPlaying()) {
+            state.SkipWithError("no music: no soundfont or no audio device");
+            break;
+        }
+        game.reset();
+        state.ResumeTiming();
+    }
+}
+
 void LevelSetUpMusicOff(benchmark::State& state) { SetUpLevel(state, false); }
 void LevelSetUpMusicOn(benchmark::State& state) { SetUpLevel(state, true); }
+void FirstLevelStartMusicOff(benchmark::State& state) { StartFirstLevel(state, false); }
+void FirstLevelStartMusicOn(benchmark::State& state) { StartFirstLevel(state, true); }
 
 BENCHMARK(LevelSetUpMusicOff)->Unit(benchmark::kMillisecond);
 BENCHMARK(LevelSetUpMusicOn)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstLevelStartMusicOff)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstLevelStartMusicOn)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace corridane
@@ -111,5 +142,9 @@ int main(int argc, char** argv)
 {
     // The benchmark needs no sound card: the dummy driver plays in real time like a device.
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    return corridane::RunWithRatios(argc, argv, {{"LevelSetUpMusicOn", "LevelSetUpMusicOff", 1.2}});
+    // The first start is judged on real time: what music adds there is a wait, which CPU time leaves out.
+    return corridane::RunWithRatios(argc, argv,
+                                    {{"LevelSetUpMusicOn", "LevelSetUpMusicOff", 1.2},
+                                     {"FirstLevelStartMusicOn", "FirstLevelStartMusicOff", 1.05, {},
+                                      corridane::RatioReporter::Clock::Real}});
 }

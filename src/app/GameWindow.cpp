@@ -155,6 +155,7 @@ void GameWindow::BuildControls()
     picSplash_->setFocusPolicy(Qt::StrongFocus);
     Fill(picSplash_, Qt::black);
     controls_[static_cast<int>(GameControl::picSplash)] = picSplash_;
+    picSplash_->installEventFilter(this);
 
     auto* frame1 = new QPushButton(area);
     frame1->setObjectName(QStringLiteral("Frame1"));
@@ -391,6 +392,16 @@ void GameWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) game_.Form_Resize();   // minimised or restored
+}
+
+bool GameWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == picSplash_ && event->type() == QEvent::Paint) {
+        picSplash_->removeEventFilter(this);
+        // Queued, so that it comes once the painted picture has been handed to the screen.
+        QMetaObject::invokeMethod(this, &GameWindow::titleShown, Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void GameWindow::closeEvent(QCloseEvent* event)

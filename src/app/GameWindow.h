@@ -68,11 +68,17 @@ signals:
     // File > Quit was chosen or the window was closed by its close box: the program should end.
     void quitRequested();
 
+    // The title picture has been painted for the first time, once in the window's life: work that can wait
+    // until the player sees the game may start now.
+    void titleShown();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Watches the title picture for its first paint.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // GameControls: the logic's control changes mirrored onto the widgets.
     void SetVisible(GameControl control, bool visible) override;

@@ -114,6 +114,9 @@ int main(int argc, char* argv[])
                      [&window](QSessionManager&) { window.KeepEditorMap(); });
     // The editor's map is kept for the next run whenever the program ends normally.
     QObject::connect(&application, &QCoreApplication::aboutToQuit, &window, [&window] { window.KeepEditorMap(); });
+    // With Music on, the soundfont loads in the background once the title is on screen, so that neither the
+    // start-up nor the first level start waits for it.
+    QObject::connect(&window, &GameWindow::titleShown, &application, [&audio] { audio.PrepareMusic(); });
     window.OpenWindow();
     return QApplication::exec();
 }

@@ -38,12 +38,18 @@ void AudioSystem::mnuSounds_Click() { options_.ToggleSounds(); }
 void AudioSystem::mnuMusic_Click()
 {
     options_.ToggleMusic();
-    if (!options_.MusicChecked()) midiEngine_.StopMusic();
+    if (options_.MusicChecked()) {
+        midiEngine_.PrepareMusic();
+    } else {
+        midiEngine_.StopMusic();
+    }
 }
 
 void AudioSystem::PlayWave(const std::filesystem::path& path) { soundPlay_.PlayWave(path); }
 
 void AudioSystem::PlayWaveFile(const std::filesystem::path& path, WaveMode mode) { wavePlayer_.Play(path, mode); }
+
+void AudioSystem::PrepareMusic() { midiEngine_.PrepareMusic(); }
 
 void AudioSystem::StopMusic() { midiEngine_.StopMusic(); }
 

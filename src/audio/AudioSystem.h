@@ -43,7 +43,8 @@ public:
     bool MusicChecked() const override;
 
     // Invert one check mark and write "True" or "False" under its key. Switching Music off stops the
-    // piece; switching it on starts nothing until the next StartMusic.
+    // piece; switching it on starts nothing until the next StartMusic, but prepares the music as
+    // PrepareMusic does.
     void mnuSounds_Click();
     void mnuMusic_Click();
 
@@ -53,7 +54,9 @@ public:
     // Stops any wave still playing and plays the one at path, whatever the Sounds option.
     void PlayWaveFile(const std::filesystem::path& path, WaveMode mode) override;
 
-    // The music routines (see modMidiEngine).
+    // The music routines (see modMidiEngine). PrepareMusic is for the moment the game has shown its title
+    // picture: with Music checked, the soundfont loads in the background from then on.
+    void PrepareMusic();
     void StopMusic() override;
     void CloseMusic();
     void StartMusic() override;

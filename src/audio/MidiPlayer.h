@@ -10,6 +10,10 @@ class MidiPlayer {
 public:
     virtual ~MidiPlayer() = default;
 
+    // Gets ready for the first piece ahead of time, so that the first Load waits less: the work may go on in
+    // the background, and Load waits for it. Returns at once; does nothing once ready.
+    virtual void Prepare() = 0;
+
     // Makes a fresh player ready to load and play.
     virtual void Open() = 0;
 

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <fluidsynth.h>
+#include <pthread.h>
 
 #include <atomic>
 #include <climits>
@@ -73,10 +74,15 @@ std::optional<double> DecodedSeconds(const Bytes& file)
 constexpr float kMusicGain = 1.2F;
 
 // FluidSynth reports every fault of a piece or a soundfont on standard error, over and over for a piece
-// it cannot play; the game reports no sound failure at all.
+// it cannot play; the game reports no sound failure at all. Its log functions are global: they are set once
+// per process, before any synthesizer is made, so that no thread making one reads them while they change.
 void SilenceFluidSynth()
 {
-    for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level) fluid_set_log_function(level, nullptr, nullptr);
+    static const bool silenced = [] {
+        for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level) fluid_set_log_function(level, nullptr, nullptr);
+        return true;
+    }();
+    static_cast<void>(silenced);
 }
 
 }  // namespace
@@ -91,6 +97,7 @@ struct SdlMixerBackend::Synth {
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
     fluid_player_t* player = nullptr;   // the mixer's thread's, once hooked
+    int rate = 0;                       // the sample rate the synthesizer renders at
     int channels = 0;                   // of the device: the synthesizer fills the first two of each frame
     bool hooked = false;                // whether the mixer renders into its music stream through Render
 
@@ -108,6 +115,28 @@ struct SdlMixerBackend::Synth {
         if (player != nullptr) delete_fluid_player(player);
         if (synth != nullptr) delete_fluid_synth(synth);
         if (settings != nullptr) delete_fluid_settings(settings);
+    }
+
+    // The settings of a synthesizer rendering at rate, or none. Made on the game's thread: FluidSynth asks
+    // SDL for its audio devices as it makes them, which must not overlap the opening of the device.
+    static std::unique_ptr<Synth> WithSettings(int rate)
+    {
+        auto made = std::make_unique<Synth>();
+        made->rate = rate;
+        made->settings = new_fluid_settings();
+        if (made->settings == nullptr) return nullptr;
+        fluid_settings_setnum(made->settings, "synth.sample-rate", rate);
+        return made;
+    }
+
+    // Makes the synthesizer and loads the soundfont into it; false when either fails. Touches nothing but
+    // this object's own, so it may run on a thread of its own.
+    bool LoadSoundFont(const std::filesystem::path& soundFont)
+    {
+        synth = new_fluid_synth(settings);
+        if (synth == nullptr || fluid_synth_sfload(synth, soundFont.c_str(), 1) == FLUID_FAILED) return false;
+        fluid_synth_set_gain(synth, kMusicGain);
+        return true;
     }
 
     // Asks for piece to start from its first tick, looping; returns at once.
@@ -184,6 +213,24 @@ void SdlMixerBackend::Play(const std::filesystem::path& path, WaveMode mode)
     const Uint64 startedMs = SDL_GetTicks64();
     if (Mix_PlayChannel(kWaveChannel, wave_, 0) < 0) return;
     if (mode == WaveMode::Sync) WaitForWaveEnd(startedMs + WaveLengthMs(), startedMs + kLongestSoundWaitMs);
+}
+
+void SdlMixerBackend::Prepare()
+{
+    // The synthesizer is made for the rate the device is asked for, which it nearly always gets.
+    if (synth_ || preparedSynth_.valid() || (deviceTried_ && !MixerUsable()) || !FileExists(soundFont_)) return;
+    SilenceFluidSynth();
+    std::unique_ptr<Synth> made = Synth::WithSettings(kSampleRate);
+    if (!made) return;
+    try {
+        preparedSynth_ = std::async(std::launch::async, [made = std::move(made), soundFont = soundFont_]() mutable {
+            // Named so that a look at the process's threads shows the load under way.
+            pthread_setname_np(pthread_self(), "soundfont");
+            return made->LoadSoundFont(soundFont) ? std::move(made) : nullptr;
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: the first piece loads the soundfont itself, as without Prepare.
+    }
 }
 
 void SdlMixerBackend::Open() { DeviceReady(); }
@@ -281,16 +328,22 @@ bool SdlMixerBackend::SynthReady()
     int channels = 0;
     // The synthesizer writes 16-bit samples, the device's format, into a left and a right channel.
     if (Mix_QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_S16SYS || channels < 2) return false;
-    auto made = std::make_unique<Synth>();
+    std::unique_ptr<Synth> made = TakePreparedSynth(rate);
+    if (!made) {
+        made = Synth::WithSettings(rate);
+        if (!made || !made->LoadSoundFont(soundFont_)) return false;
+    }
     made->channels = channels;
-    made->settings = new_fluid_settings();
-    if (made->settings == nullptr) return false;
-    fluid_settings_setnum(made->settings, "synth.sample-rate", rate);
-    made->synth = new_fluid_synth(made->settings);
-    if (made->synth == nullptr || fluid_synth_sfload(made->synth, soundFont_.c_str(), 1) == FLUID_FAILED) return false;
-    fluid_synth_set_gain(made->synth, kMusicGain);
     synth_ = std::move(made);
     return true;
+}
+
+std::unique_ptr<SdlMixerBackend::Synth> SdlMixerBackend::TakePreparedSynth(int rate)
+{
+    if (!preparedSynth_.valid()) return nullptr;
+    std::unique_ptr<Synth> prepared = preparedSynth_.get();
+    if (!prepared || prepared->rate != rate) return nullptr;
+    return prepared;
 }
 
 void SdlMixerBackend::UnhookSynth()

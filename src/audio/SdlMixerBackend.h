@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -26,9 +27,10 @@ inline constexpr std::chrono::milliseconds kLongestSoundWait{10'000};
 // nor FluidSynth writes anything on standard error.
 //
 // The music is rendered by one FluidSynth synthesizer into the mixer's music stream. The synthesizer and
-// its soundfont, which take a tenth of a second and more to load, are loaded once, at the first piece, and
-// kept for the whole run; a piece is read again at each Load but taken in only when its bytes changed.
-// Each PlayLooped starts the piece from its first tick. Neither starting nor stopping waits for the mixer.
+// its soundfont, which take a tenth of a second and more to load, are loaded once and kept for the whole
+// run: on a thread of their own from Prepare on, or else at the first piece; a piece is read again at each
+// Load but taken in only when its bytes changed. Each PlayLooped starts the piece from its first tick.
+// Neither starting nor stopping waits for the mixer.
 //
 // A piece reaches the synthesizer only once it has passed IsPlayableMidi, as a damaged one would keep the
 // mixer's thread busy for good. Should stopping the music still not end within kLongestSoundWait, the
@@ -43,6 +45,9 @@ public:
 
     void Play(const std::filesystem::path& path, WaveMode mode) override;
 
+    // Starts loading the synthesizer and its soundfont on a thread of its own; the first Load takes it over,
+    // waiting for it if need be. Nothing when the soundfont is missing or the synthesizer is already there.
+    void Prepare() override;
     void Open() override;
     bool Load(const std::filesystem::path& path) override;
     void PlayLooped() override;
@@ -71,12 +76,17 @@ private:
 
     struct Synth;   // FluidSynth's objects, known to the source file only
 
+    // The synthesizer loaded by Prepare, waited for; none when there was no preparation, it failed, or it was
+    // made for another sample rate than the device's.
+    std::unique_ptr<Synth> TakePreparedSynth(int rate);
+
     std::filesystem::path soundFont_;
     bool deviceTried_ = false;
     bool deviceOpen_ = false;
     bool mixerGivenUp_ = false;
     Mix_Chunk* wave_ = nullptr;
     std::unique_ptr<Synth> synth_;   // made at the first piece, kept for the run
+    std::future<std::unique_ptr<Synth>> preparedSynth_;   // the synthesizer Prepare is loading, until taken
     std::shared_ptr<const std::vector<std::uint8_t>> piece_;   // the last piece taken in, to be played again
     bool pieceLoaded_ = false;       // whether piece_ is the piece to play (Close unloads it)
 };

@@ -16,6 +16,12 @@ modMidiEngine::modMidiEngine(const Options& options, MidiPlayer& player, Program
 {
 }
 
+void modMidiEngine::PrepareMusic()
+{
+    if (!options_.MusicChecked()) return;
+    player_.Prepare();
+}
+
 void modMidiEngine::InitMusic()
 {
     if (!options_.MusicChecked()) return;

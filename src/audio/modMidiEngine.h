@@ -16,6 +16,10 @@ public:
     // files is the program's folder, where the piece explore.mid is looked for at each StartMusic.
     modMidiEngine(const Options& options, MidiPlayer& player, ProgramFiles files);
 
+    // Has the player get ready for the first piece in the background (the soundfont loads while the game
+    // goes on), so that the first StartMusic does not wait for it. Nothing while Music is unchecked.
+    void PrepareMusic();
+
     // Makes a fresh player ready.
     void InitMusic();
 

@@ -223,6 +223,19 @@ TEST_F(GameWindowTest, TheTitlePictureCoversThePlayAreaPixelForPixel)
     shows("after a win");
 }
 
+// The title's first paint is when work that can wait for it begins (the soundfont's load, in the program);
+// later paints begin nothing more.
+TEST_F(GameWindowTest, TheTitlePicturesFirstPaintIsSignalledOnce)
+{
+    Open();
+    QSignalSpy shown(window.get(), &GameWindow::titleShown);
+    ASSERT_TRUE(shown.wait(5000)) << "the title picture's paint was not signalled";
+
+    Control("picSplash")->repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown.count(), 1);
+}
+
 TEST_F(GameWindowTest, AMissingOrUnreadableTitlePictureLeavesABlackArea)
 {
     for (const bool unreadable : {false, true}) {

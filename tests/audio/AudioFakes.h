@@ -56,13 +56,14 @@ public:
     void Play(const std::filesystem::path& path, WaveMode mode) override { calls.push_back({path, mode}); }
 };
 
-// Writes each call as a word ("Open", "Load <path>", "PlayLooped", "Stop", "Close"); Load answers
-// loadSucceeds.
+// Writes each call as a word ("Prepare", "Open", "Load <path>", "PlayLooped", "Stop", "Close"); Load
+// answers loadSucceeds.
 class FakeMidiPlayer final : public MidiPlayer {
 public:
     bool loadSucceeds = true;
     std::vector<std::string> calls;
 
+    void Prepare() override { calls.push_back("Prepare"); }
     void Open() override { calls.push_back("Open"); }
     bool Load(const std::filesystem::path& path) override
     {

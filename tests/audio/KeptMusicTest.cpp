@@ -125,6 +125,15 @@ TEST_F(KeptMusic, EveryStartPlaysThePieceFromItsBeginning)
     EXPECT_TRUE(listener->HearsSoundWithin(1s));
 }
 
+// The soundfont loading in the background while the first level starts: whichever comes first, the start
+// waits for the load and plays with the synthesizer it made.
+TEST_F(KeptMusic, LevelStartRightAfterThePreparationBeganPlaysThePiece)
+{
+    audio.PrepareMusic();
+    ASSERT_NO_FATAL_FAILURE(StartAndHear());
+    EXPECT_TRUE(backend.MusicPlaying());
+}
+
 TEST_F(KeptMusic, SoundFontIsLoadedOnceForTheRun)
 {
     ASSERT_NO_FATAL_FAILURE(StartAndHear());

@@ -101,7 +101,8 @@ TEST_F(OptionSwitching, MusicOffStopsThePieceAndMusicOnStartsNothing)
 
     audio.mnuMusic_Click();
     EXPECT_TRUE(audio.MusicChecked());
-    EXPECT_EQ(midi.calls, std::vector<std::string>{"Stop"});
+    // Only got ready, so that the next level start does not wait for the soundfont: nothing plays.
+    EXPECT_EQ(midi.calls, (std::vector<std::string>{"Stop", "Prepare"}));
 
     const std::vector<FakeSettingsStore::Entry> expected{{"Options", "Enable Music", "False"},
                                                          {"Options", "Enable Music", "True"}};

@@ -178,6 +178,43 @@ TEST(SdlMusicWithoutSoundFont, PieceIsNotLoadedAndNothingPlays)
     EXPECT_FALSE(backend.MusicPlaying());
 }
 
+// A soundfont that cannot be used stays silent whether or not it was loaded ahead in the background, at the
+// first level start and at the next.
+struct BrokenSoundFont {
+    const char* name;
+    const char* bytes;   // none: the file is missing
+};
+
+void PrintTo(const BrokenSoundFont& font, std::ostream* out) { *out << font.name; }
+
+class SdlMusicWithBrokenSoundFont : public testing::TestWithParam<BrokenSoundFont> {};
+
+TEST_P(SdlMusicWithBrokenSoundFont, NoPieceLoadsWhetherPreparedOrNot)
+{
+    TempFolder folder;
+    const auto piece = folder.Path() / "piece.mid";
+    const auto soundFont = folder.Path() / "font.sf2";
+    WriteOneNoteMidi(piece);
+    if (GetParam().bytes != nullptr) WriteBytes(soundFont, GetParam().bytes);
+
+    for (const bool prepared : {false, true}) {
+        SCOPED_TRACE(prepared ? "prepared" : "not prepared");
+        SdlMixerBackend backend(soundFont);
+        if (prepared) backend.Prepare();
+        for (int start = 0; start < 2; ++start) {
+            backend.Open();
+            EXPECT_FALSE(backend.Load(piece));
+            backend.PlayLooped();
+            EXPECT_FALSE(backend.MusicPlaying());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, SdlMusicWithBrokenSoundFont,
+                         testing::Values(BrokenSoundFont{"Missing", nullptr},
+                                         BrokenSoundFont{"Damaged", "RIFF, and nothing a synthesizer could read"}),
+                         [](const testing::TestParamInfo<BrokenSoundFont>& info) { return info.param.name; });
+
 TEST(SdlAudioSystem, GameRequestsReachTheDevice)
 {
     TempFolder folder;

@@ -67,6 +67,16 @@ TEST_F(SoundAndMusic, WithMusicOffOnlyStopMusicReachesThePlayer)
     EXPECT_EQ(midi.calls, std::vector<std::string>{"Stop"});
 }
 
+TEST_F(SoundAndMusic, MusicIsPreparedAheadOnlyWhileMusicIsOn)
+{
+    audio.PrepareMusic();
+    EXPECT_EQ(midi.calls, std::vector<std::string>{"Prepare"});
+
+    SwitchMusicOff();
+    audio.PrepareMusic();
+    EXPECT_TRUE(midi.calls.empty()) << "the soundfont would load with Music off";
+}
+
 TEST_F(SoundAndMusic, CloseMusicWithMusicOnClosesThePlayer)
 {
     audio.StopMusic();

@@ -39,7 +39,7 @@ public:
     std::int16_t MapX = 0;          // maze pixel column shown at the view's left edge
     std::int16_t MapY = 0;          // maze pixel row shown at the view's top edge
 
-    // Reads the level file at strFilename into the grid and this header's five stored fields. Each value
+    // Reads the level file at strFilename into the shared grid and Header, through ReadLevelFile. Each value
     // is stored as soon as it is read, so a failed read keeps what came before the failure. Values are
     // separated by blanks, CR or LF (a comma also ends one); anything after the last value is ignored.
     // Fails on a missing file, a file that ends early, or a value that is not a decimal number in its

@@ -34,11 +34,11 @@ struct LevelFixture {
             default: cell = static_cast<std::int16_t>(1000 * item(random)); break;
             }
         }
-        header.EntranceX = 100;
-        header.EntranceY = 17;
-        header.ExitX = 3;
-        header.ExitY = 199;
-        header.lgMazeColor = 0x406080;
+        header.Header.EntranceX = 100;
+        header.Header.EntranceY = 17;
+        header.Header.ExitX = 3;
+        header.Header.ExitY = 199;
+        header.Header.lgMazeColor = 0x406080;
         path = (game.Files.ReadFolders().front() / "Maze1.mze").string();
         bytes = header.ToFileText();
         if (header.SaveCustomMaze(path) != 0) std::abort();

@@ -57,9 +57,9 @@ struct ProgramFolder {
             for (int row = 0; row < CellGrid::Size; ++row) game.Maze.Set(column, row, row == 100 ? CellCode::Floor : 0);
         }
         modMap header(game);
-        header.EntranceX = 10;
-        header.EntranceY = header.ExitY = 100;
-        header.ExitX = 190;
+        header.Header.EntranceX = 10;
+        header.Header.EntranceY = header.Header.ExitY = 100;
+        header.Header.ExitX = 190;
         std::int16_t level = 1;
         header.SaveMaze(level);
     }

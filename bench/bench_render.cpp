@@ -26,11 +26,11 @@ struct WorstFrame {
         auto& cells = game.Maze.Cells();
         for (std::size_t i = 0; i < cells.size(); ++i) cells[i] = static_cast<std::int16_t>(25 * (i % 22));
         seen.Fill(-1);
-        header.lgMazeColor = 0x408040;
+        header.Header.lgMazeColor = 0x408040;
         header.MapX = static_cast<std::int16_t>(25 * Middle - 320);
         header.MapY = static_cast<std::int16_t>(25 * Middle - 240);
-        header.ExitX = Middle + 1;
-        header.ExitY = Middle;
+        header.Header.ExitX = Middle + 1;
+        header.Header.ExitY = Middle;
         surface.SetPresentHook([](const Surface& shown) { benchmark::DoNotOptimize(shown.Bits()); });
     }
 

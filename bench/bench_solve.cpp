@@ -112,8 +112,8 @@ LevelData HostileBoard()
             else if (x % 10 == 0 && y % 10 == 0) level.Cells.Set(x, y, corridane::CellCode::Explosive);
         }
     }
-    level.EntranceX = level.EntranceY = 1;
-    level.ExitX = level.ExitY = 102;
+    level.Header.EntranceX = level.Header.EntranceY = 1;
+    level.Header.ExitX = level.Header.ExitY = 102;
     for (const auto& [dx, dy] : {std::pair{0, -1}, {0, 1}, {-1, 0}, {1, 0}})
         level.Cells.Set(102 + dx, 102 + dy, corridane::CellCode::MoveableBox);
     return level;

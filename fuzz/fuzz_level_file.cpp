@@ -1,6 +1,7 @@
 // Fuzz target: the game's level file reader on any bytes, checked against a careful value-by-value read.
 #include "FuzzTarget.h"
 
+#include "maze/LevelData.h"
 #include "maze/LevelFileReader.h"
 #include "maze/modMap.h"
 
@@ -52,30 +53,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string path = file.Hold(data, size);
 
     // The game's own read: a fast path for the plain lines of the cells, the careful one for the rest.
-    const auto game = std::make_unique<modGame>(std::filesystem::path("."));
-    modMap header(*game);
-    const bool loaded = header.LoadCustomMaze(path) == 0;
-    const auto& cells = game->Maze.Cells();
+    const auto level = std::make_unique<LevelData>();
+    const modMap::FileRead read = modMap::ReadLevelFile(path, level->Cells, level->Header);
+    const auto& cells = level->Cells.Cells();
+    const LevelHeader& header = level->Header;
     const std::int64_t fields[] = {header.EntranceX, header.EntranceY, header.ExitX, header.ExitY, header.lgMazeColor};
 
     // The same bytes read one value at a time: the game's read must store exactly these values and fail
     // exactly where this read fails.
     LevelFileReader careful(path);
     Require(careful.IsOpen(), "a regular file opens");
-    bool readAll = true;
-    for (int index = 0; index < modMap::ValueCount && readAll; ++index) {
+    int index = 0;
+    for (; index < modMap::ValueCount; ++index) {
         const bool colour = index == modMap::ValueCount - 1;
         const auto value = colour ? careful.Next(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max())
                                   : careful.Next(Min16, Max16);
-        if (!value) {
-            readAll = false;
-            break;
-        }
+        if (!value) break;
         const std::int64_t stored = index < CellGrid::CellCount ? cells[static_cast<std::size_t>(index)]
                                                                  : fields[index - CellGrid::CellCount];
         Require(stored == *value, "the game's read stores every value as read");
     }
-    Require(loaded == readAll, "the game's read fails exactly where a careful read fails");
+    Require(read.Opened, "the game's read opens a regular file");
+    Require(read.ValuesRead == index, "the game's read fails exactly where a careful read fails");
+    Require(read.Line == careful.Line(), "the game's read tells the line where it stopped");
     const auto lineFeeds = std::count(data, data + size, '\n');
     Require(careful.Line() >= 1 && careful.Line() <= lineFeeds + 1, "the line of the reader lies within the file");
     return 0;

@@ -24,9 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (result.Level) {
         const LevelData& level = *result.Level;
         Require(result.Error.empty(), "a parsed level has no error");
-        Require(CellGrid::OnBoard(level.EntranceX, level.EntranceY), "the entrance lies on the board");
-        Require(CellGrid::OnBoard(level.ExitX, level.ExitY), "the exit lies on the board");
-        Require(level.lgMazeColor >= 0 && level.lgMazeColor <= 0xFFFFFF, "the floor colour is three bytes");
+        Require(CellGrid::OnBoard(level.Header.EntranceX, level.Header.EntranceY), "the entrance lies on the board");
+        Require(CellGrid::OnBoard(level.Header.ExitX, level.Header.ExitY), "the exit lies on the board");
+        const std::int32_t colour = level.Header.lgMazeColor;
+        Require(colour >= 0 && colour <= 0xFFFFFF, "the floor colour is three bytes");
         return 0;
     }
     const auto lines = std::count(text.begin(), text.end(), '\n') + 1;

@@ -17,9 +17,12 @@ std::string Joined(const std::vector<std::string>& steps)
     return std::accumulate(steps.begin(), steps.end(), std::string());
 }
 
+// The floor colour changes no way through a level, so it is left out.
 bool SameLevel(const LevelData& a, const LevelData& b)
 {
-    return a.EntranceX == b.EntranceX && a.EntranceY == b.EntranceY && a.ExitX == b.ExitX && a.ExitY == b.ExitY &&
+    const LevelHeader& x = a.Header;
+    const LevelHeader& y = b.Header;
+    return x.EntranceX == y.EntranceX && x.EntranceY == y.EntranceY && x.ExitX == y.ExitX && x.ExitY == y.ExitY &&
            std::ranges::equal(a.Cells.Cells(), b.Cells.Cells());
 }
 

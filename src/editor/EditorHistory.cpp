@@ -6,19 +6,19 @@
 
 namespace corridane {
 
-void EditorHistory::Reset(const CellGrid& grid, const modMap& header, const std::string& caption)
+void EditorHistory::Reset(const CellGrid& grid, const LevelHeader& header, const std::string& caption)
 {
     undo_.clear();
     redo_.clear();
     started_ = true;
     recorded_ = grid;
-    recordedMarkers_ = MarkersOf(header);
+    recordedHeader_ = header;
     recordedCaption_ = caption;
 }
 
-bool EditorHistory::Record(const CellGrid& grid, const modMap& header, const std::string& caption)
+bool EditorHistory::Record(const CellGrid& grid, const LevelHeader& header, const std::string& caption)
 {
-    Step step{{}, recordedMarkers_, MarkersOf(header), recordedCaption_, caption};
+    Step step{{}, recordedHeader_, header, recordedCaption_, caption};
     const auto& before = recorded_.Cells();
     const auto& after = grid.Cells();
     // Counted first, so that a step of many cells (Clear, Load) is allocated once.
@@ -29,7 +29,7 @@ bool EditorHistory::Record(const CellGrid& grid, const modMap& header, const std
     }
     if (step.cells.empty() && step.before == step.after && step.captionBefore == step.captionAfter) return false;
     recorded_ = grid;
-    recordedMarkers_ = step.after;
+    recordedHeader_ = step.after;
     recordedCaption_ = caption;
     undo_.push_back(std::move(step));
     if (undo_.size() > StepLimit) undo_.pop_front();
@@ -37,27 +37,27 @@ bool EditorHistory::Record(const CellGrid& grid, const modMap& header, const std
     return true;
 }
 
-void EditorHistory::Latest(CellGrid& grid, modMap& header, std::string& caption) const
+void EditorHistory::Latest(CellGrid& grid, LevelHeader& header, std::string& caption) const
 {
     grid = recorded_;
-    PutMarkers(recordedMarkers_, header);
+    header = recordedHeader_;
     caption = recordedCaption_;
 }
 
 void EditorHistory::Retitle(const std::string& caption) { recordedCaption_ = caption; }
 
-bool EditorHistory::Undo(CellGrid& grid, modMap& header, std::string& caption)
+bool EditorHistory::Undo(CellGrid& grid, LevelHeader& header, std::string& caption)
 {
     return Take(undo_, redo_, Direction::Backward, grid, header, caption);
 }
 
-bool EditorHistory::Redo(CellGrid& grid, modMap& header, std::string& caption)
+bool EditorHistory::Redo(CellGrid& grid, LevelHeader& header, std::string& caption)
 {
     return Take(redo_, undo_, Direction::Forward, grid, header, caption);
 }
 
 bool EditorHistory::Take(std::deque<Step>& from, std::deque<Step>& to, Direction direction, CellGrid& grid,
-                         modMap& header, std::string& caption)
+                         LevelHeader& header, std::string& caption)
 {
     Record(grid, header, caption);
     if (from.empty()) return false;
@@ -67,32 +67,18 @@ bool EditorHistory::Take(std::deque<Step>& from, std::deque<Step>& to, Direction
     return true;
 }
 
-void EditorHistory::Apply(const Step& step, Direction direction, CellGrid& grid, modMap& header,
+void EditorHistory::Apply(const Step& step, Direction direction, CellGrid& grid, LevelHeader& header,
                           std::string& caption)
 {
     const bool backward = direction == Direction::Backward;
     auto& cells = grid.Cells();
     for (const CellChange& change : step.cells) cells[change.index] = backward ? change.before : change.after;
-    PutMarkers(backward ? step.before : step.after, header);
+    header = backward ? step.before : step.after;
     // A step that kept the caption leaves alone whatever a save has put there since.
     if (step.captionBefore != step.captionAfter) caption = backward ? step.captionBefore : step.captionAfter;
     recorded_ = grid;
-    recordedMarkers_ = MarkersOf(header);
+    recordedHeader_ = header;
     recordedCaption_ = caption;
-}
-
-EditorHistory::Markers EditorHistory::MarkersOf(const modMap& header)
-{
-    return {header.EntranceX, header.EntranceY, header.ExitX, header.ExitY, header.lgMazeColor};
-}
-
-void EditorHistory::PutMarkers(const Markers& markers, modMap& header)
-{
-    header.EntranceX = markers.EntranceX;
-    header.EntranceY = markers.EntranceY;
-    header.ExitX = markers.ExitX;
-    header.ExitY = markers.ExitY;
-    header.lgMazeColor = markers.lgMazeColor;
 }
 
 }  // namespace corridane

@@ -2,7 +2,7 @@
 #include "editor/KeptEditorMap.h"
 
 #include "maze/AtomicFile.h"
-#include "maze/modGame.h"
+#include "maze/modMap.h"
 
 #include <fstream>
 #include <iterator>
@@ -34,9 +34,10 @@ std::string CaptionIn(const std::filesystem::path& path)
 
 }  // namespace
 
-bool KeptEditorMap::Write(const ProgramFiles& files, const modMap& header, const std::string& caption)
+bool KeptEditorMap::Write(const ProgramFiles& files, const CellGrid& grid, const LevelHeader& header,
+                          const std::string& caption)
 {
-    std::string text = header.ToFileText();
+    std::string text = modMap::LevelFileText(grid, header);
     // A caption is one line: a line end inside it would end the file's last line early.
     if (caption.find_first_of("\r\n") == std::string::npos) text.append(caption).append(LineEnd);
     return AtomicFile::Write(files.WritePath(FileName), text);
@@ -46,27 +47,17 @@ bool KeptEditorMap::Keep(const ProgramFiles& files, const EditorHistory& history
 {
     if (!history.Started()) return true;
     // The grid as the editor left it, which the game may have replaced since, on a board of its own.
-    auto board = std::make_unique<modGame>(files);
-    modMap header(*board);
+    const auto level = std::make_unique<LevelData>();
     std::string caption;
-    history.Latest(board->Maze, header, caption);
-    return Write(files, header, caption);
+    history.Latest(level->Cells, level->Header, caption);
+    return Write(files, level->Cells, level->Header, caption);
 }
 
 std::unique_ptr<KeptEditorMap::Map> KeptEditorMap::Read(const ProgramFiles& files)
 {
     const std::filesystem::path path = files.ReadFolders().front() / FileName;
-    auto board = std::make_unique<modGame>(files);
-    modMap header(*board);
-    std::string name = path.string();
-    if (header.LoadCustomMaze(name) != 0) return nullptr;
     auto map = std::make_unique<Map>();
-    map->Level.Cells.Cells() = board->Maze.Cells();
-    map->Level.EntranceX = header.EntranceX;
-    map->Level.EntranceY = header.EntranceY;
-    map->Level.ExitX = header.ExitX;
-    map->Level.ExitY = header.ExitY;
-    map->Level.lgMazeColor = header.lgMazeColor;
+    if (!modMap::ReadLevelFile(path, map->Level.Cells, map->Level.Header).Complete()) return nullptr;
     map->Caption = CaptionIn(path);
     return map;
 }

@@ -2,8 +2,9 @@
 #pragma once
 
 #include "editor/EditorHistory.h"
+#include "maze/CellGrid.h"
+#include "maze/LevelHeader.h"
 #include "maze/ProgramFiles.h"
-#include "maze/modMap.h"
 #include "solver/LevelData.h"
 
 #include <memory>
@@ -25,9 +26,10 @@ public:
         std::string Caption;   // empty when the file names none
     };
 
-    // Writes the grid that header works on, the stored fields of header and caption (one line) to the file
-    // atomically: a failed write leaves any older file as it was. Returns whether it worked.
-    static bool Write(const ProgramFiles& files, const modMap& header, const std::string& caption);
+    // Writes grid, header and caption (one line) to the file atomically: a failed write leaves any older
+    // file as it was. Returns whether it worked.
+    static bool Write(const ProgramFiles& files, const CellGrid& grid, const LevelHeader& header,
+                      const std::string& caption);
 
     // For the program's end: when history has started (the editor was used in this run), writes the state
     // its latest step, undo or redo left, as Write does. Returns false only when a write was needed and failed.

@@ -5,14 +5,10 @@
 
 namespace corridane {
 
-MapCheck::MapCheck(const CellGrid& grid, const modMap& header, std::string name) : name_(std::move(name))
+MapCheck::MapCheck(const CellGrid& grid, const LevelHeader& header, std::string name) : name_(std::move(name))
 {
     level_.Cells = grid;
-    level_.EntranceX = header.EntranceX;
-    level_.EntranceY = header.EntranceY;
-    level_.ExitX = header.ExitX;
-    level_.ExitY = header.ExitY;
-    level_.lgMazeColor = header.lgMazeColor;
+    level_.Header = header;
 }
 
 std::string MapCheck::Run() const

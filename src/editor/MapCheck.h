@@ -2,7 +2,7 @@
 #pragma once
 
 #include "maze/CellGrid.h"
-#include "maze/modMap.h"
+#include "maze/LevelHeader.h"
 #include "solver/LevelData.h"
 
 #include <atomic>
@@ -17,8 +17,8 @@ class MapCheck {
 public:
     static constexpr const char* Title = "Corridane - Level Check";
 
-    // Copies grid and the stored fields of header; name stands before each finding of the check.
-    MapCheck(const CellGrid& grid, const modMap& header, std::string name);
+    // Copies grid and header; name stands before each finding of the check.
+    MapCheck(const CellGrid& grid, const LevelHeader& header, std::string name);
     MapCheck(const MapCheck&) = delete;
     MapCheck& operator=(const MapCheck&) = delete;
 

@@ -76,20 +76,15 @@ void fEditMaze::Form_Load()
     wheelRestX_ = wheelRestY_ = 0;
     // Undoing this step brings back the map as the editor last left it, whatever the game did to the grid.
     if (history_.Started()) EndStep();
-    else history_.Reset(game_.Maze, header_, caption_);
+    else history_.Reset(game_.Maze, header_.Header, caption_);
 }
 
 void fEditMaze::StartFromKeptMap()
 {
     const auto kept = KeptEditorMap::Read(game_.Files);
     if (!kept) return;
-    modMap header(game_);
-    header.EntranceX = kept->Level.EntranceX;
-    header.EntranceY = kept->Level.EntranceY;
-    header.ExitX = kept->Level.ExitX;
-    header.ExitY = kept->Level.ExitY;
-    header.lgMazeColor = kept->Level.lgMazeColor;
-    history_.Reset(kept->Level.Cells, header, kept->Caption.empty() ? LevelCaption(FirstLevel) : kept->Caption);
+    const std::string caption = kept->Caption.empty() ? LevelCaption(FirstLevel) : kept->Caption;
+    history_.Reset(kept->Level.Cells, kept->Level.Header, caption);
 }
 
 void fEditMaze::Form_Unload()
@@ -123,9 +118,10 @@ void fEditMaze::DrawCells()
 
 void fEditMaze::DrawMarkers()
 {
-    DrawEntranceMarker(picMap_, sheets_, CellSize * header_.EntranceX - header_.MapX,
-                       CellSize * header_.EntranceY - header_.MapY);
-    DrawExitMarker(picMap_, sheets_, CellSize * header_.ExitX - header_.MapX, CellSize * header_.ExitY - header_.MapY);
+    const LevelHeader& stored = header_.Header;
+    DrawEntranceMarker(picMap_, sheets_, CellSize * stored.EntranceX - header_.MapX,
+                       CellSize * stored.EntranceY - header_.MapY);
+    DrawExitMarker(picMap_, sheets_, CellSize * stored.ExitX - header_.MapX, CellSize * stored.ExitY - header_.MapY);
 }
 
 // The outline's left, top, width and height are 0.5 and 0.3 mini-map pixels per cell of the origin and of
@@ -142,7 +138,7 @@ void fEditMaze::RefreshMiniMap()
 {
     static const MiniMapScale scale;
     picMiniMap_.SetBackColor(swatchColor_);
-    const auto dot = static_cast<std::int32_t>(RoundHalfEven(header_.lgMazeColor / 2.0));
+    const auto dot = static_cast<std::int32_t>(RoundHalfEven(header_.Header.lgMazeColor / 2.0));
     const auto& cells = game_.Maze.Cells();
     for (int i = 0; i < CellGrid::Size; ++i) {
         const std::int16_t* column = &cells[static_cast<std::size_t>(i) * CellGrid::Size];
@@ -333,23 +329,23 @@ MapCell fEditMaze::CellOfBoardPoint(BoardPoint point)
 bool fEditMaze::PlaceEntrance(MapCell cell)
 {
     if (!CellGrid::OnBoard(cell.column, cell.row)) return false;
-    header_.EntranceX = static_cast<std::int16_t>(cell.column);
-    header_.EntranceY = static_cast<std::int16_t>(cell.row);
+    header_.Header.EntranceX = static_cast<std::int16_t>(cell.column);
+    header_.Header.EntranceY = static_cast<std::int16_t>(cell.row);
     return true;
 }
 
 bool fEditMaze::PlaceExit(MapCell cell)
 {
     if (!CellGrid::OnBoard(cell.column, cell.row)) return false;
-    header_.ExitX = static_cast<std::int16_t>(cell.column);
-    header_.ExitY = static_cast<std::int16_t>(cell.row);
+    header_.Header.ExitX = static_cast<std::int16_t>(cell.column);
+    header_.Header.ExitY = static_cast<std::int16_t>(cell.row);
     return true;
 }
 
 void fEditMaze::Image1_Click()
 {
     swatchColor_ = editorDialogs_.ChooseColor(swatchColor_);
-    header_.lgMazeColor = swatchColor_;
+    header_.Header.lgMazeColor = swatchColor_;
     RenderMap();
     EndStep();
 }
@@ -398,23 +394,23 @@ void fEditMaze::mmLoadCustom_Click()
 void fEditMaze::Undo()
 {
     std::string caption = caption_;
-    if (history_.Undo(game_.Maze, header_, caption)) ShowRestoredStep(caption);
+    if (history_.Undo(game_.Maze, header_.Header, caption)) ShowRestoredStep(caption);
 }
 
 void fEditMaze::Redo()
 {
     std::string caption = caption_;
-    if (history_.Redo(game_.Maze, header_, caption)) ShowRestoredStep(caption);
+    if (history_.Redo(game_.Maze, header_.Header, caption)) ShowRestoredStep(caption);
 }
 
 void fEditMaze::EndStep()
 {
-    history_.Record(game_.Maze, header_, caption_);
+    history_.Record(game_.Maze, header_.Header, caption_);
 }
 
 std::unique_ptr<MapCheck> fEditMaze::NewMapCheck() const
 {
-    return std::make_unique<MapCheck>(game_.Maze, header_, MapName());
+    return std::make_unique<MapCheck>(game_.Maze, header_.Header, MapName());
 }
 
 std::string fEditMaze::MapName() const
@@ -462,7 +458,7 @@ void fEditMaze::mmSaveCustom_Click()
 
 void fEditMaze::ShowFloorColor()
 {
-    swatchColor_ = header_.lgMazeColor;
+    swatchColor_ = header_.Header.lgMazeColor;
 }
 
 void fEditMaze::SetLevelCaption(std::int16_t level)

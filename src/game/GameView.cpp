@@ -115,7 +115,7 @@ struct VisitedCells {
 void GameView::DrawBoard(const CellGrid& maze, const CellGrid& seen, const modMap& header)
 {
     const VisitedCells visited{maze, seen, FirstVisited(header.MapX), FirstVisited(header.MapY)};
-    view_.SetBackColorKeepingPixels(header.lgMazeColor);
+    view_.SetBackColorKeepingPixels(header.Header.lgMazeColor);
     // A filled cell's square ends up as its own picture whatever lay there, so it need not be cleared.
     ClearAroundSquares(view_, header.MapX, header.MapY, CellSize,
                        [&visited](int column, int row) { return visited.Filled(column, row); });
@@ -156,9 +156,9 @@ void GameView::DrawExplosionFrame(const modMap& header, int k, int sX, int sY)
 void GameView::DrawExitMarker(const CellGrid& seen, const modMap& header)
 {
     // An exit off the board (possible in a hand-made level file) is never revealed, so it is never marked.
-    if (seen.ValueOr(header.ExitX, header.ExitY, 0) == 0) return;
-    const int x = CellX(header, header.ExitX);
-    const int y = CellY(header, header.ExitY);
+    if (seen.ValueOr(header.Header.ExitX, header.Header.ExitY, 0) == 0) return;
+    const int x = CellX(header, header.Header.ExitX);
+    const int y = CellY(header, header.Header.ExitY);
     BitBlt(view_, x, y, CellSize, MarkerHeight, sheets_.picSpecial, ExitMarkerX, MarkerMaskY, SRCAND);
     BitBlt(view_, x, y, CellSize, MarkerHeight, sheets_.picSpecial, ExitMarkerX, 0, SRCPAINT);
 }

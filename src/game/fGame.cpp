@@ -231,8 +231,9 @@ void fGame::BeginRun(bool numbered)
 {
     steps_.Clear();   // the new start has no steps, not even of keys handled while the set-up pumped events
     // Such keys may have changed the level already, which then no replay from its start reaches.
+    const LevelHeader& start = levelAtStart_.Header;
     startReplayable_ = startReplayable_ && std::ranges::equal(game_.Maze.Cells(), levelAtStart_.Cells.Cells()) &&
-                       State.PlayerX == levelAtStart_.EntranceX && State.PlayerY == levelAtStart_.EntranceY &&
+                       State.PlayerX == start.EntranceX && State.PlayerY == start.EntranceY &&
                        State.numBombs == 0 && State.bombFuse <= 0 &&
                        std::ranges::all_of(State.HasKey, [](std::int16_t held) { return held == False16; });
     deferred_.clear();
@@ -291,11 +292,7 @@ bool fGame::SetupGame()
 void fGame::KeepLevelAtStart()
 {
     levelAtStart_.Cells = game_.Maze;
-    levelAtStart_.EntranceX = State.header.EntranceX;
-    levelAtStart_.EntranceY = State.header.EntranceY;
-    levelAtStart_.ExitX = State.header.ExitX;
-    levelAtStart_.ExitY = State.header.ExitY;
-    levelAtStart_.lgMazeColor = State.header.lgMazeColor;
+    levelAtStart_.Header = State.header.Header;
     // A bomb lit on the level before burns on into this one, where no replay of its keys can light it.
     startReplayable_ = State.bombFuse <= 0;
 }
@@ -315,8 +312,8 @@ void fGame::BeginSetupRun()
 
 void fGame::FinishSetupRun()
 {
-    State.PlayerX = State.header.EntranceX;
-    State.PlayerY = State.header.EntranceY;
+    State.PlayerX = State.header.Header.EntranceX;
+    State.PlayerY = State.header.Header.EntranceY;
     State.intFacing = Facing::Down;
     CentreViewOnPlayer();   // an origin beyond 16 bits is passed over, like every later step that fails
     State.Seen.Fill(0);
@@ -373,8 +370,8 @@ std::optional<std::int16_t> fGame::CheckItem(std::int16_t code)
 
 void fGame::ExitTest()
 {
-    if (State.PlayerX == State.header.ExitX && State.PlayerY == State.header.ExitY && State.blnPlaying != False16)
-        WinSequence();
+    const LevelHeader& level = State.header.Header;
+    if (State.PlayerX == level.ExitX && State.PlayerY == level.ExitY && State.blnPlaying != False16) WinSequence();
 }
 
 void fGame::WinSequence()

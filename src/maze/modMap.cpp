@@ -1,4 +1,4 @@
-// Reading and writing level files for the maze header and the shared grid.
+// Reading and writing level files: any grid and header, and the maze header with the shared grid.
 #include "maze/modMap.h"
 
 #include "maze/AtomicFile.h"
@@ -75,6 +75,37 @@ char* WriteLine(char* out, std::int32_t value)
     return out + LineEnd.size();
 }
 
+// Writes the whole text of the level file of cells and header at out, which has room for the longest
+// one; returns its end.
+char* WriteFileText(char* out, const CellGrid& cells, const LevelHeader& header)
+{
+    const LineTable& lines = Lines();
+    out = lines.Write(out, cells.Cells());
+    const std::int16_t places[] = {header.EntranceX, header.EntranceY, header.ExitX, header.ExitY};
+    out = lines.Write(out, places);
+    return WriteLine(out, header.lgMazeColor);
+}
+
+constexpr std::int64_t Min16 = std::numeric_limits<std::int16_t>::min();
+constexpr std::int64_t Max16 = std::numeric_limits<std::int16_t>::max();
+
+// Reads the five header values that follow the cells into header, each stored as soon as it is read;
+// returns how many were stored before the first that failed.
+int ReadHeaderFields(LevelFileReader& reader, LevelHeader& header)
+{
+    int stored = 0;
+    for (std::int16_t* field : {&header.EntranceX, &header.EntranceY, &header.ExitX, &header.ExitY}) {
+        const auto value = reader.Next(Min16, Max16);
+        if (!value) return stored;
+        *field = static_cast<std::int16_t>(*value);
+        ++stored;
+    }
+    const auto colour = reader.Next(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+    if (!colour) return stored;
+    header.lgMazeColor = static_cast<std::int32_t>(*colour);
+    return stored + 1;
+}
+
 bool EndsWithLevelExtension(const std::string& path)
 {
     return path.size() >= LevelExtension.size()
@@ -134,46 +165,42 @@ std::filesystem::path modMap::LevelSavePath(std::int16_t intLevel) const
 
 std::int16_t modMap::Load(const std::filesystem::path& path)
 {
-    LevelFileReader reader(path);
-    if (!reader.IsOpen()) return 1;
-
-    constexpr std::int64_t min16 = std::numeric_limits<std::int16_t>::min();
-    constexpr std::int64_t max16 = std::numeric_limits<std::int16_t>::max();
-    auto& cells = shared_->Maze.Cells();
-    if (reader.ReadInto(cells, min16, max16) != cells.size()) return 1;
-    for (std::int16_t* field : {&EntranceX, &EntranceY, &ExitX, &ExitY}) {
-        const auto value = reader.Next(min16, max16);
-        if (!value) return 1;
-        *field = static_cast<std::int16_t>(*value);
-    }
-    const auto colour = reader.Next(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
-    if (!colour) return 1;
-    lgMazeColor = static_cast<std::int32_t>(*colour);
-    return 0;
-}
-
-char* modMap::WriteFileText(char* out) const
-{
-    const LineTable& lines = Lines();
-    out = lines.Write(out, shared_->Maze.Cells());
-    const std::int16_t places[] = {EntranceX, EntranceY, ExitX, ExitY};
-    out = lines.Write(out, places);
-    return WriteLine(out, lgMazeColor);
-}
-
-std::string modMap::ToFileText() const
-{
-    std::string text(MaxTextLength, '\0');
-    text.resize(static_cast<std::size_t>(WriteFileText(text.data()) - text.data()));
-    return text;
+    return ReadLevelFile(path, shared_->Maze, Header).Complete() ? 0 : 1;
 }
 
 std::int16_t modMap::Save(const std::filesystem::path& path) const
 {
+    return WriteLevelFile(path, shared_->Maze, Header) ? 0 : 1;
+}
+
+std::string modMap::ToFileText() const { return LevelFileText(shared_->Maze, Header); }
+
+modMap::FileRead modMap::ReadLevelFile(const std::filesystem::path& path, CellGrid& cells, LevelHeader& header)
+{
+    FileRead read;
+    LevelFileReader reader(path);
+    read.Opened = reader.IsOpen();
+    if (!read.Opened) return read;
+
+    read.ValuesRead = static_cast<int>(reader.ReadInto(cells.Cells(), Min16, Max16));
+    if (read.ValuesRead == CellGrid::CellCount) read.ValuesRead += ReadHeaderFields(reader, header);
+    read.Line = reader.Line();
+    return read;
+}
+
+bool modMap::WriteLevelFile(const std::filesystem::path& path, const CellGrid& cells, const LevelHeader& header)
+{
     // Formatted into a buffer kept for the next save: a fresh one would cost more than the formatting.
     thread_local const std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(MaxTextLength);
-    const char* const end = WriteFileText(buffer.get());
-    return AtomicFile::Write(path, std::string_view(buffer.get(), static_cast<std::size_t>(end - buffer.get()))) ? 0 : 1;
+    const char* const end = WriteFileText(buffer.get(), cells, header);
+    return AtomicFile::Write(path, std::string_view(buffer.get(), static_cast<std::size_t>(end - buffer.get())));
+}
+
+std::string modMap::LevelFileText(const CellGrid& cells, const LevelHeader& header)
+{
+    std::string text(MaxTextLength, '\0');
+    text.resize(static_cast<std::size_t>(WriteFileText(text.data(), cells, header) - text.data()));
+    return text;
 }
 
 }  // namespace corridane

@@ -2,6 +2,8 @@
 // level files.
 #pragma once
 
+#include "maze/CellGrid.h"
+#include "maze/LevelHeader.h"
 #include "maze/modGame.h"
 
 #include <cstdint>
@@ -15,23 +17,29 @@ namespace corridane {
 // cells column by column (cell (x, y) on line 201 * x + y + 1), then EntranceX, EntranceY, ExitX, ExitY
 // and lgMazeColor. The view origin never goes into a file.
 //
-// Every routine returns 0 on success and 1 on any failure; none shows anything or throws.
+// The four level file routines return 0 on success and 1 on any failure; none shows anything or throws.
+// The level file itself is read and written by ReadLevelFile and WriteLevelFile, which need no shared
+// grid or program's folder, so that any grid and header can go into and out of a file.
 class modMap {
 public:
     static constexpr int ValueCount = CellGrid::CellCount + 5;
 
+    // How far reading a level file got.
+    struct FileRead {
+        bool Opened = false;     // false: no regular file could be opened at the path, and nothing was stored
+        int ValuesRead = 0;      // how many values were stored, in file order; ValueCount for a whole level
+        std::int64_t Line = 0;   // when opened, the 1-based line on which reading stopped
+        bool Complete() const { return ValuesRead == ValueCount; }
+    };
+
     // A new header has every field 0 and works on the shared grid and folder of game.
     explicit modMap(modGame& game) : shared_(&game) {}
 
-    std::int16_t EntranceX = 0;
-    std::int16_t EntranceY = 0;
-    std::int16_t ExitX = 0;
-    std::int16_t ExitY = 0;
-    std::int32_t lgMazeColor = 0;   // blue * 65536 + green * 256 + red
+    LevelHeader Header;             // entrance, exit and floor colour: what a level file stores
     std::int16_t MapX = 0;          // maze pixel column shown at the view's left edge
     std::int16_t MapY = 0;          // maze pixel row shown at the view's top edge
 
-    // Reads the level file at strFilename into the grid and this header's five stored fields. Each value
+    // Reads the level file at strFilename into the shared grid and Header, through ReadLevelFile. Each value
     // is stored as soon as it is read, so a failed read keeps what came before the failure. Values are
     // separated by blanks, CR or LF (a comma also ends one); anything after the last value is ignored.
     // Fails on a missing file, a file that ends early, or a value that is not a decimal number in its
@@ -68,11 +76,21 @@ public:
     // The whole text of a level file for the shared grid and this header.
     std::string ToFileText() const;
 
+    // Reads the level file at path into cells and header (its five fields), each value stored as soon as
+    // it is read, with the same rules and failures as LoadCustomMaze: a read that fails keeps what came
+    // before the failure, and everything after it keeps its former value.
+    static FileRead ReadLevelFile(const std::filesystem::path& path, CellGrid& cells, LevelHeader& header);
+
+    // Writes cells and header to path as a level file, atomically like SaveCustomMaze (but adding nothing
+    // to the path). Returns whether it worked.
+    static bool WriteLevelFile(const std::filesystem::path& path, const CellGrid& cells, const LevelHeader& header);
+
+    // The whole text of the level file of cells and header.
+    static std::string LevelFileText(const CellGrid& cells, const LevelHeader& header);
+
 private:
     std::int16_t Load(const std::filesystem::path& path);
     std::int16_t Save(const std::filesystem::path& path) const;
-    // Writes the whole text of the level file at out, which has room for the longest one; returns its end.
-    char* WriteFileText(char* out) const;
 
     modGame* shared_;
 };

@@ -64,14 +64,15 @@ std::string More(int count) { return count > 1 ? " and " + std::to_string(count 
 std::vector<std::string> LevelCheck::Findings(const LevelData& level)
 {
     std::vector<std::string> findings;
-    const bool entranceOnBoard = CellGrid::OnBoard(level.EntranceX, level.EntranceY);
-    if (!entranceOnBoard) findings.push_back("entrance " + Cell(level.EntranceX, level.EntranceY) + " is off the board");
-    if (!CellGrid::OnBoard(level.ExitX, level.ExitY))
-        findings.push_back("exit " + Cell(level.ExitX, level.ExitY) + " is off the board");
+    const LevelHeader& header = level.Header;
+    const bool entranceOnBoard = CellGrid::OnBoard(header.EntranceX, header.EntranceY);
+    if (!entranceOnBoard) findings.push_back("entrance " + Cell(header.EntranceX, header.EntranceY) + " is off the board");
+    if (!CellGrid::OnBoard(header.ExitX, header.ExitY))
+        findings.push_back("exit " + Cell(header.ExitX, header.ExitY) + " is off the board");
     if (entranceOnBoard) {
-        const std::int16_t code = *level.Cells.At(level.EntranceX, level.EntranceY);
+        const std::int16_t code = *level.Cells.At(header.EntranceX, header.EntranceY);
         if (code >= 0)
-            findings.push_back("entrance " + Cell(level.EntranceX, level.EntranceY) + " is on a blocking cell (code "
+            findings.push_back("entrance " + Cell(header.EntranceX, header.EntranceY) + " is on a blocking cell (code "
                                + std::to_string(code) + ")");
     }
 

@@ -53,8 +53,8 @@ LevelRules::LevelRules(const LevelData& level, Mechanics forbidden, Bombs bombs)
         base_[i] = code < 0 ? CellCode::Floor : code;
         if (code == CellCode::MoveableBox) loadedBoxes_.push_back(static_cast<int>(i));
     }
-    entrance_ = CellIf(level.EntranceX, level.EntranceY);
-    exit_ = CellIf(level.ExitX, level.ExitY);
+    entrance_ = CellIf(level.Header.EntranceX, level.Header.EntranceY);
+    exit_ = CellIf(level.Header.ExitX, level.Header.ExitY);
     if (bombs_ == Bombs::Useful && loadedBoxes_.size() > ManyBoxes) MarkCellsNearLoadedBoxes();
 }
 

@@ -62,11 +62,11 @@ protected:
         game.Maze.Set(WallX, WallY, WallTile);
         game.Maze.Set(EntranceX, EntranceY + 1, CellCode::Explosive);
         modMap header(game);
-        header.EntranceX = EntranceX;
-        header.EntranceY = EntranceY;
-        header.ExitX = 100;
-        header.ExitY = 100;
-        header.lgMazeColor = Rgb(40, 60, 80);
+        header.Header.EntranceX = EntranceX;
+        header.Header.EntranceY = EntranceY;
+        header.Header.ExitX = 100;
+        header.Header.ExitY = 100;
+        header.Header.lgMazeColor = Rgb(40, 60, 80);
         std::int16_t level = 1;
         ASSERT_EQ(header.SaveMaze(level), 0);
         ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("custom")));
@@ -207,11 +207,11 @@ TEST_F(GameWindowTest, TheTitlePictureCoversThePlayAreaPixelForPixel)
     // would wait for), and the title picture comes back over the level.
     game.Maze.Fill(CellCode::Floor);
     modMap header(game);
-    header.EntranceX = EntranceX;
-    header.EntranceY = EntranceY;
-    header.ExitX = EntranceX + 1;
-    header.ExitY = EntranceY;
-    header.lgMazeColor = Rgb(40, 60, 80);
+    header.Header.EntranceX = EntranceX;
+    header.Header.EntranceY = EntranceY;
+    header.Header.ExitX = EntranceX + 1;
+    header.Header.ExitY = EntranceY;
+    header.Header.lgMazeColor = Rgb(40, 60, 80);
     std::int16_t level = 1;
     ASSERT_EQ(header.SaveMaze(level), 0);
     Item("mnuSounds")->trigger();

@@ -55,8 +55,8 @@ protected:
                                     : cell == '$' ? CellCode::MoveableBox
                                     : cell == '*' ? CellCode::Explosive
                                                   : CellCode::Floor);
-                if (cell == '@') header.EntranceX = static_cast<std::int16_t>(x), header.EntranceY = static_cast<std::int16_t>(y);
-                if (cell == '>') header.ExitX = static_cast<std::int16_t>(x), header.ExitY = static_cast<std::int16_t>(y);
+                if (cell == '@') header.Header.EntranceX = static_cast<std::int16_t>(x), header.Header.EntranceY = static_cast<std::int16_t>(y);
+                if (cell == '>') header.Header.ExitX = static_cast<std::int16_t>(x), header.Header.ExitY = static_cast<std::int16_t>(y);
             }
         }
         std::int16_t level = 1;

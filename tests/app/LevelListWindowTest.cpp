@@ -45,10 +45,10 @@ protected:
             const char cell = Row[x];
             game.Maze.Set(1 + x, 1, cell == '*' ? CellCode::Explosive : CellCode::Floor);
         }
-        header.EntranceX = 1;
-        header.EntranceY = 1;
-        header.ExitX = 6;
-        header.ExitY = 1;
+        header.Header.EntranceX = 1;
+        header.Header.EntranceY = 1;
+        header.Header.ExitX = 6;
+        header.Header.ExitY = 1;
         ASSERT_EQ(header.SaveMaze(level), 0);
         game.Maze.Fill(0);
     }

@@ -44,9 +44,9 @@ TEST_F(EditorTest, ClosingDiscardsTheHeaderAndKeepsTheGrid)
     WriteLevel(1, level);
     Open();
     editor.Form_Unload();
-    EXPECT_EQ(editor.Header().EntranceX, 0);
-    EXPECT_EQ(editor.Header().ExitX, 0);
-    EXPECT_EQ(editor.Header().lgMazeColor, 0);
+    EXPECT_EQ(editor.Header().Header.EntranceX, 0);
+    EXPECT_EQ(editor.Header().Header.ExitX, 0);
+    EXPECT_EQ(editor.Header().Header.lgMazeColor, 0);
     EXPECT_EQ(Cell(0, 0), 25);
 }
 
@@ -57,7 +57,7 @@ TEST_F(EditorTest, TheColourDialogSetsSwatchHeaderAndBackground)
     editor.Image1_Click();
     EXPECT_EQ(dialogs.log.back(), "Color " + std::to_string(Floor));
     EXPECT_EQ(editor.SwatchColor(), 0x00AA00);
-    EXPECT_EQ(editor.Header().lgMazeColor, 0x00AA00);
+    EXPECT_EQ(editor.Header().Header.lgMazeColor, 0x00AA00);
     EXPECT_EQ(MapPixel(300, 300), 0x00AA00);
 }
 
@@ -73,8 +73,8 @@ TEST_F(EditorTest, ClearFloorsEveryCellAndKeepsMarkersColourAndCaption)
     editor.mnuClear_Click();
     const auto& cells = game.Maze.Cells();
     EXPECT_TRUE(std::all_of(cells.begin(), cells.end(), [](std::int16_t code) { return code == -1; }));
-    EXPECT_EQ(editor.Header().EntranceX, 2);
-    EXPECT_EQ(editor.Header().EntranceY, 3);
+    EXPECT_EQ(editor.Header().Header.EntranceX, 2);
+    EXPECT_EQ(editor.Header().Header.EntranceY, 3);
     EXPECT_EQ(MapPixel(50 + MarkerX, 75 + MarkerY), EntranceColour);
     EXPECT_EQ(MapPixel(0, 0), Floor);
     EXPECT_EQ(editor.Caption(), "Maze Editor [Level1]");
@@ -127,7 +127,7 @@ TEST_F(EditorTest, LoadOfAMissingLevelSaysSoRetitlesAndKeepsGridAndHeader)
     EXPECT_EQ(dialogs.log.back(), Message("Cannot find level 7."));
     EXPECT_EQ(editor.Caption(), "Maze Editor [Level7]");
     EXPECT_EQ(Cell(3, 3), 75);
-    EXPECT_EQ(editor.Header().ExitX, 1);
+    EXPECT_EQ(editor.Header().Header.ExitX, 1);
     EXPECT_EQ(mapPresents, 1);
 }
 
@@ -151,8 +151,8 @@ TEST_F(EditorTest, SaveRetitlesBeforeAskingAndWritesOnlyOnYes)
     ASSERT_EQ(reader.LoadMaze(level), 0);
     EXPECT_EQ(Cell(4, 4), 9000);
     EXPECT_EQ(Cell(0, 0), -1);
-    EXPECT_EQ(reader.ExitX, 6);
-    EXPECT_EQ(reader.lgMazeColor, Floor);
+    EXPECT_EQ(reader.Header.ExitX, 6);
+    EXPECT_EQ(reader.Header.lgMazeColor, Floor);
 }
 
 TEST_F(EditorTest, AFailedSaveNamesTheFileUnderOops)
@@ -212,7 +212,7 @@ TEST_F(EditorTest, LoadCustomReadsTheChosenFileOrSaysItCannotFindIt)
     mapPresents = 0;
     editor.mmLoadCustom_Click();
     EXPECT_EQ(dialogs.log.back(), Message("Cannot find " + bad + "."));
-    EXPECT_EQ(editor.SwatchColor(), editor.Header().lgMazeColor);
+    EXPECT_EQ(editor.SwatchColor(), editor.Header().Header.lgMazeColor);
     EXPECT_EQ(mapPresents, 1);
 }
 

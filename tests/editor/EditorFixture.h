@@ -166,11 +166,11 @@ protected:
             }
         }
         modMap header(game);
-        header.EntranceX = level.entranceX;
-        header.EntranceY = level.entranceY;
-        header.ExitX = level.exitX;
-        header.ExitY = level.exitY;
-        header.lgMazeColor = level.colour;
+        header.Header.EntranceX = level.entranceX;
+        header.Header.EntranceY = level.entranceY;
+        header.Header.ExitX = level.exitX;
+        header.Header.ExitY = level.exitY;
+        header.Header.lgMazeColor = level.colour;
         ASSERT_EQ(header.SaveMaze(n), 0);
     }
 

@@ -146,7 +146,7 @@ TEST_F(EditorWindowTest, MousePressesAndDragsOverTheMapPaintAndShowTheResult)
     EXPECT_EQ(Shown(map, 2 + 80, 2 + 55), TileColour(1));   // tile 1 on screen
 
     QTest::mouseClick(map, Qt::RightButton, Qt::ShiftModifier, QPoint(2 + 112, 2 + 12));   // the exit to 4, 0
-    EXPECT_EQ(window->Logic().Header().ExitX, 4);
+    EXPECT_EQ(window->Logic().Header().Header.ExitX, 4);
 
     Drag(Qt::LeftButton, 12, 137);
     Drag(Qt::LeftButton, 37, 137);
@@ -174,7 +174,7 @@ TEST_F(EditorWindowTest, PressesOnTheSunkenBordersPickAndPaintNothing)
     QTest::mouseClick(map, Qt::RightButton, {}, QPoint(0, 0));
     QTest::mouseClick(map, Qt::LeftButton, Qt::ShiftModifier, QPoint(617, 30));   // right border, cell 25, 1
     EXPECT_EQ(Cell(0, 0), 500);
-    EXPECT_EQ(window->Logic().Header().EntranceX, 0);
+    EXPECT_EQ(window->Logic().Header().Header.EntranceX, 0);
     QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(3, 3));   // just inside: cell 1, 1
     EXPECT_EQ(Cell(1, 1), 25);
 }
@@ -288,7 +288,7 @@ TEST_F(EditorWindowTest, ScrollBarsMenusAndClosingReachTheLogic)
 
     dialogs.colourAnswer = 0x00AA00;
     QTest::mouseClick(ControlAt(142 + 9, 2 + 17), Qt::LeftButton);   // the floor colour swatch
-    EXPECT_EQ(window->Logic().Header().lgMazeColor, 0x00AA00);
+    EXPECT_EQ(window->Logic().Header().Header.lgMazeColor, 0x00AA00);
 
     game.Maze.Set(7, 7, 9000);
     ASSERT_NE(Action("Clear"), nullptr);
@@ -345,7 +345,7 @@ protected:
     {
         const fEditMaze& e = window->Logic();
         const modMap& h = e.Header();
-        return {window->windowTitle(), h.EntranceX, h.EntranceY, h.ExitX, h.ExitY, h.lgMazeColor, h.MapX, h.MapY,
+        return {window->windowTitle(), h.Header.EntranceX, h.Header.EntranceY, h.Header.ExitX, h.Header.ExitY, h.Header.lgMazeColor, h.MapX, h.MapY,
                 e.TileCursorX(), e.SelectedItem(), e.ItemMode()};
     }
 
@@ -361,7 +361,7 @@ protected:
         Bar(620, 4)->setValue(25);
         QTest::mouseClick(ControlAt(406, 49), Qt::LeftButton);
         ASSERT_EQ(Cell(2, 1), 75);
-        ASSERT_EQ(window->Logic().Header().lgMazeColor, EditedFloor);
+        ASSERT_EQ(window->Logic().Header().Header.lgMazeColor, EditedFloor);
         ASSERT_EQ(window->Logic().Header().MapY, 25);
         ASSERT_TRUE(window->Logic().ItemMode());
     }
@@ -419,7 +419,7 @@ TEST_F(TestPlayTest, F5PlaysTheEditedMapInAMenuLessGameWindowAndEscapeGivesBackT
     QTest::keyClick(play, Qt::Key_Right);   // takes the blue key at 2, 2
     EXPECT_EQ(logic.State.HasKey[KeyColour::Blue], True16);
     EXPECT_TRUE(game.Maze.Cells() == cellsBefore);
-    EXPECT_EQ(window->Logic().Header().ExitX, 2);
+    EXPECT_EQ(window->Logic().Header().Header.ExitX, 2);
 
     QTest::keyClick(play, Qt::Key_Escape);
     RunPendingEvents();
@@ -435,7 +435,7 @@ TEST_F(TestPlayTest, F5PlaysTheEditedMapInAMenuLessGameWindowAndEscapeGivesBackT
     // The history is the editor's as before: the painted tile is the latest stroke but one.
     QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(window->Logic().Header().ExitX, 3);
+    EXPECT_EQ(window->Logic().Header().Header.ExitX, 3);
     QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Cell(2, 1), -1);
 }
@@ -535,8 +535,8 @@ TEST_F(TestPlayTest, ShiftF5StartsOnThePointersCellAndDoesNothingOffTheMap)
     ASSERT_NE(play, nullptr);
     EXPECT_EQ(play->Game().State.PlayerX, 3);
     EXPECT_EQ(play->Game().State.PlayerY, 2);
-    EXPECT_EQ(window->Logic().Header().EntranceX, 1) << "the editor's entrance stays";
-    EXPECT_EQ(window->Logic().Header().EntranceY, 1);
+    EXPECT_EQ(window->Logic().Header().Header.EntranceX, 1) << "the editor's entrance stays";
+    EXPECT_EQ(window->Logic().Header().Header.EntranceY, 1);
     QTest::keyClick(play, Qt::Key_Escape);
     RunPendingEvents();
     ASSERT_EQ(window->CurrentTestPlay(), nullptr);
@@ -679,7 +679,7 @@ TEST_F(TestPlayTest, TheHistoryOutlivesTheWindowAndCtrlZAfterReopeningBringsBack
     QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(game.Maze.Cells() == closing);
     EXPECT_EQ(window->windowTitle(), "Maze Editor [Level5]");
-    EXPECT_EQ(window->Logic().Header().lgMazeColor, EditedFloor);
+    EXPECT_EQ(window->Logic().Header().Header.lgMazeColor, EditedFloor);
 }
 
 // ----- level check -----

@@ -33,7 +33,7 @@ protected:
     EditorState State() const
     {
         const modMap& h = editor.Header();
-        return {game.Maze.Cells(), {h.EntranceX, h.EntranceY, h.ExitX, h.ExitY, h.lgMazeColor, editor.SwatchColor()}};
+        return {game.Maze.Cells(), {h.Header.EntranceX, h.Header.EntranceY, h.Header.ExitX, h.Header.ExitY, h.Header.lgMazeColor, editor.SwatchColor()}};
     }
 
     // A press at the first cell, moves over the others with buttons held, and the release.
@@ -119,7 +119,7 @@ TEST_F(HistoryTest, EachStrokeMarkerMoveColourClearAndLoadIsOneStep)
         editor.Undo();
         EXPECT_STATE(State(), before, c.what);
         EXPECT_EQ(MapPixel(Centre(9), 0), TileColour(0)) << c.what;
-        EXPECT_EQ(MapPixel(200, 200), editor.Header().lgMazeColor) << c.what;
+        EXPECT_EQ(MapPixel(200, 200), editor.Header().Header.lgMazeColor) << c.what;
         editor.Redo();
         EXPECT_STATE(State(), after, c.what);
     }
@@ -225,7 +225,7 @@ TEST_F(HistoryTest, TheHistoryOutlivesTheEditorAndItsReopeningIsOneStep)
     const auto stateOf = [&] {
         const modMap& h = reopened.Header();
         return EditorState{game.Maze.Cells(),
-                           {h.EntranceX, h.EntranceY, h.ExitX, h.ExitY, h.lgMazeColor, reopened.SwatchColor()}};
+                           {h.Header.EntranceX, h.Header.EntranceY, h.Header.ExitX, h.Header.ExitY, h.Header.lgMazeColor, reopened.SwatchColor()}};
     };
     const EditorState reopenedState = stateOf();
     EXPECT_STATE(reopenedState, opened, "level 1 read again");

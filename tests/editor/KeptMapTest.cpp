@@ -51,8 +51,8 @@ TEST_F(KeptMapTest, TheNextRunsFirstOpeningIsOneStepThatUndoesToTheMapTheRunKept
     run->editor.Undo();
     EXPECT_TRUE(run->game.Maze.Cells() == keptCells);
     EXPECT_EQ(run->editor.Caption(), "Maze Editor [Level2]");
-    EXPECT_EQ(run->editor.Header().EntranceX, 4);
-    EXPECT_EQ(run->editor.Header().ExitY, 6);
+    EXPECT_EQ(run->editor.Header().Header.EntranceX, 4);
+    EXPECT_EQ(run->editor.Header().Header.ExitY, 6);
     EXPECT_EQ(run->editor.SwatchColor(), 0x224466);
     run->editor.Undo();
     EXPECT_TRUE(run->game.Maze.Cells() == keptCells) << "nothing before the kept map";

@@ -17,7 +17,7 @@ TEST_F(EditorTest, ALevelCheckWorksOnTheMapAsItStoodWhenAskedForUnderTheCaptions
     EXPECT_EQ(Cell(0, 0), -1);
     EXPECT_EQ(*check->Level().Cells.At(0, 0), 25);
     EXPECT_EQ(*check->Level().Cells.At(2, 0), 2000);
-    EXPECT_EQ(check->Level().ExitX, 1);
+    EXPECT_EQ(check->Level().Header.ExitX, 1);
     EXPECT_EQ(check->Name(), "Level3");
 }
 
@@ -34,9 +34,9 @@ TEST(MapCheckTest, ACancelledCheckStopsItsSearchesAndSaysSo)
     }
     for (int box = 0; box < 6; ++box) game.Maze.Set(5 + 3 * box, 10 + box, 9000);
     modMap header(game);
-    header.EntranceX = header.EntranceY = 2;
-    header.ExitX = header.ExitY = 29;
-    MapCheck check(game.Maze, header, "Boxes");
+    header.Header.EntranceX = header.Header.EntranceY = 2;
+    header.Header.ExitX = header.Header.ExitY = 29;
+    MapCheck check(game.Maze, header.Header, "Boxes");
     check.Cancel();
     EXPECT_TRUE(check.Cancelled());
     const std::string text = check.Run();

@@ -61,8 +61,8 @@ TEST_F(EditorTest, APressPaintsErasesPlacesItemsOrMovesTheMarkersAndAlwaysRedraw
         mapPresents = 0;
         editor.picMap_MouseDown(c.button, c.shift, Centre(4), Centre(5));
         EXPECT_EQ(Cell(4, 5), c.cell) << c.what;
-        EXPECT_EQ(editor.Header().EntranceX == 4 && editor.Header().EntranceY == 5, c.entranceMoved) << c.what;
-        EXPECT_EQ(editor.Header().ExitX == 4 && editor.Header().ExitY == 5, c.exitMoved) << c.what;
+        EXPECT_EQ(editor.Header().Header.EntranceX == 4 && editor.Header().Header.EntranceY == 5, c.entranceMoved) << c.what;
+        EXPECT_EQ(editor.Header().Header.ExitX == 4 && editor.Header().Header.ExitY == 5, c.exitMoved) << c.what;
         EXPECT_EQ(mapPresents, 1) << c.what;
     }
 }
@@ -82,10 +82,10 @@ TEST_F(EditorTest, DraggingPaintsOrErasesATrailAndCarriesTheMarkers)
 
     editor.picMap_MouseMove(LeftButton, Shift, Centre(7), Centre(8));
     editor.picMap_MouseMove(RightButton, Ctrl, Centre(9), Centre(8));
-    EXPECT_EQ(editor.Header().EntranceX, 7);
-    EXPECT_EQ(editor.Header().EntranceY, 8);
-    EXPECT_EQ(editor.Header().ExitX, 9);
-    EXPECT_EQ(editor.Header().ExitY, 8);
+    EXPECT_EQ(editor.Header().Header.EntranceX, 7);
+    EXPECT_EQ(editor.Header().Header.EntranceY, 8);
+    EXPECT_EQ(editor.Header().Header.ExitX, 9);
+    EXPECT_EQ(editor.Header().Header.ExitY, 8);
     EXPECT_EQ(Cell(7, 8), -1);
     EXPECT_EQ(MapPixel(175 + MarkerX, 200 + MarkerY), EntranceColour);
 }
@@ -169,7 +169,7 @@ TEST_F(EditorTest, MovesWithNoButtonOrBothRedrawOnlyAndItemModeMovesDoNothingAtA
     editor.picMap_MouseMove(LeftButton, 0, Centre(3), Centre(3));
     editor.picMap_MouseMove(RightButton, Shift, Centre(5), Centre(5));
     EXPECT_EQ(Cell(3, 3), -1);
-    EXPECT_EQ(editor.Header().ExitX, 1);
+    EXPECT_EQ(editor.Header().Header.ExitX, 1);
     EXPECT_EQ(mapPresents, 2);
 }
 
@@ -188,9 +188,9 @@ TEST_F(EditorTest, WritesOffTheBoardChangeNothingAndDoNotRedraw)
     editor.picMap_MouseMove(LeftButton, 0, 700, Centre(0));   // a drag past the right edge: column 203
     editor.picMap_MouseMove(LeftButton, Shift, 700, Centre(0));
     EXPECT_EQ(game.Maze.Cells(), before);
-    EXPECT_EQ(editor.Header().EntranceX, 0);
-    EXPECT_EQ(editor.Header().ExitX, 1);
-    EXPECT_EQ(editor.Header().ExitY, 0);
+    EXPECT_EQ(editor.Header().Header.EntranceX, 0);
+    EXPECT_EQ(editor.Header().Header.ExitX, 1);
+    EXPECT_EQ(editor.Header().Header.ExitY, 0);
     EXPECT_EQ(mapPresents, 0);
 }
 

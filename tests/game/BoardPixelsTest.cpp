@@ -23,7 +23,7 @@ constexpr std::int32_t LeftoverColour = 0x123456;   // what the view held before
 Surface BoardInFull(const SpriteSheets& sheets, const CellGrid& maze, const CellGrid& seen, const modMap& header)
 {
     Surface expected(GameView::Width, GameView::Height);
-    expected.SetBackColor(header.lgMazeColor);
+    expected.SetBackColor(header.Header.lgMazeColor);
     const auto firstVisited = [](int origin) { return std::max(static_cast<int>(std::nearbyint(origin / 25.0)), 0); };
     for (int column = firstVisited(header.MapX); column < CellGrid::Size; ++column) {
         for (int row = firstVisited(header.MapY); row < CellGrid::Size; ++row) {
@@ -58,7 +58,7 @@ TEST(BoardPixelsTest, ShortWayLeavesThePixelsOfEveryTransferInFull)
         FillWithMixedCells(seen, seed + 100);   // floor codes leave a cell unrevealed, all others reveal it
         for (const Origin& origin : origins) {
             modMap header(game);
-            header.lgMazeColor = FloorColour;
+            header.Header.lgMazeColor = FloorColour;
             header.MapX = static_cast<std::int16_t>(origin.mapX);
             header.MapY = static_cast<std::int16_t>(origin.mapY);
             Surface surface(GameView::Width, GameView::Height, LeftoverColour);
@@ -85,7 +85,7 @@ TEST(BoardPixelsTest, ShadowStripsShowExactlyWhereNoFilledCellCoversThem)
     game.Maze.Set(105, 100, CellCode::RedDoor);
     seen.Set(99, 101, 0);
     modMap header(game);
-    header.lgMazeColor = FloorColour;
+    header.Header.lgMazeColor = FloorColour;
     header.MapX = 25 * 100 - 320;
     header.MapY = 25 * 100 - 240;
     Surface surface(GameView::Width, GameView::Height, LeftoverColour);

@@ -52,16 +52,16 @@ inline void WriteLevel(const fs::path& file, const std::vector<std::string>& row
 {
     modGame writer(file.parent_path());
     modMap header(writer);
-    header.lgMazeColor = colour;
-    header.ExitX = header.ExitY = CellGrid::Size - 1;
+    header.Header.lgMazeColor = colour;
+    header.Header.ExitX = header.Header.ExitY = CellGrid::Size - 1;
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
         for (int column = 0; column < static_cast<int>(rows[row].size()); ++column) {
             const char c = rows[row][column];
             const auto x = static_cast<std::int16_t>(left + column);
             const auto y = static_cast<std::int16_t>(top + row);
             writer.Maze.Set(x, y, CodeOf(c));
-            if (c == 'S' || c == 'X') header.EntranceX = x, header.EntranceY = y;
-            if (c == 'E' || c == 'X') header.ExitX = x, header.ExitY = y;
+            if (c == 'S' || c == 'X') header.Header.EntranceX = x, header.Header.EntranceY = y;
+            if (c == 'E' || c == 'X') header.Header.ExitX = x, header.Header.ExitY = y;
         }
     }
     std::string path = file.string();

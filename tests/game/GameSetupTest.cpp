@@ -373,9 +373,9 @@ TEST_F(GameSetupTest, AnEntranceFarOffTheBoardPlaysWithoutFault)
     // Where the view origin of such an entrance does not fit 16 bits, the set-up keeps the old one.
     modGame writer(folder);
     modMap header(writer);
-    header.EntranceX = 32767;
-    header.EntranceY = -32768;
-    header.ExitX = header.ExitY = 200;
+    header.Header.EntranceX = 32767;
+    header.Header.EntranceY = -32768;
+    header.Header.ExitX = header.Header.ExitY = 200;
     std::int16_t level = 1;
     ASSERT_EQ(header.SaveMaze(level), 0);
     state.header.MapX = 11;

@@ -96,7 +96,7 @@ class GameViewTest : public ::testing::Test {
 protected:
     GameViewTest() : game(std::filesystem::temp_directory_path()), header(game)
     {
-        header.lgMazeColor = FloorColour;
+        header.Header.lgMazeColor = FloorColour;
         game.Maze.Fill(CellCode::Floor);
     }
 
@@ -281,8 +281,8 @@ TEST_F(GameViewTest, VisitStartsAtTheRoundedOriginCellRaisedToTheBoardsEdge)
 
 TEST_F(GameViewTest, ExitMarkerShowsOnlyOnceItsCellIsRevealed)
 {
-    header.ExitX = 2;
-    header.ExitY = 1;
+    header.Header.ExitX = 2;
+    header.Header.ExitY = 1;
     game.Maze.Set(2, 1, 25);
     DrawBoard();
     view.DrawExitMarker(seen, header);
@@ -305,8 +305,8 @@ TEST_F(GameViewTest, ExitOffTheBoardDrawsNothing)
     DrawBoard();
     const std::vector<std::uint32_t> before(surface.Bits(), surface.Bits() + 640 * 480);
     for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {201, 5}, {5, 201}, {-32768, 32767}}) {
-        header.ExitX = static_cast<std::int16_t>(x);
-        header.ExitY = static_cast<std::int16_t>(y);
+        header.Header.ExitX = static_cast<std::int16_t>(x);
+        header.Header.ExitY = static_cast<std::int16_t>(y);
         view.DrawExitMarker(seen, header);
         EXPECT_EQ(std::vector<std::uint32_t>(surface.Bits(), surface.Bits() + 640 * 480), before) << x << "," << y;
     }
@@ -316,8 +316,8 @@ TEST_F(GameViewTest, FigureFacesByColumnAndCoversTheExitMarkerAndTheLitBombUnder
 {
     header.MapX = 25 * 4 - 320;
     header.MapY = 25 * 4 - 240;
-    header.ExitX = 4;
-    header.ExitY = 4;
+    header.Header.ExitX = 4;
+    header.Header.ExitY = 4;
     seen.Set(4, 4, -1);
     for (int facing = 0; facing < 4; ++facing) {
         DrawBoard();

@@ -47,9 +47,9 @@ protected:
         GiveToUser(folder);
         game.Maze.Fill(-1);
         game.Maze.Set(3, 4, 9000);
-        header.EntranceX = 3;
-        header.ExitX = 5;
-        header.lgMazeColor = 0x123456;
+        header.Header.EntranceX = 3;
+        header.Header.ExitX = 5;
+        header.Header.lgMazeColor = 0x123456;
     }
     void TearDown() override
     {

@@ -62,18 +62,18 @@ protected:
     void FillSentinels(modMap& map)
     {
         game.Maze.Fill(7);
-        map.EntranceX = map.EntranceY = map.ExitX = map.ExitY = 77;
-        map.lgMazeColor = 777;
+        map.Header.EntranceX = map.Header.EntranceY = map.Header.ExitX = map.Header.ExitY = 77;
+        map.Header.lgMazeColor = 777;
         map.MapX = 31;
         map.MapY = -41;
     }
     static void ExpectHeader(const modMap& map, int entranceX, int entranceY, int exitX, int exitY, int colour)
     {
-        EXPECT_EQ(map.EntranceX, entranceX);
-        EXPECT_EQ(map.EntranceY, entranceY);
-        EXPECT_EQ(map.ExitX, exitX);
-        EXPECT_EQ(map.ExitY, exitY);
-        EXPECT_EQ(map.lgMazeColor, colour);
+        EXPECT_EQ(map.Header.EntranceX, entranceX);
+        EXPECT_EQ(map.Header.EntranceY, entranceY);
+        EXPECT_EQ(map.Header.ExitX, exitX);
+        EXPECT_EQ(map.Header.ExitY, exitY);
+        EXPECT_EQ(map.Header.lgMazeColor, colour);
     }
     std::vector<fs::path> FolderEntries() const
     {
@@ -94,9 +94,9 @@ TEST_F(LevelFileTest, SavedLevelReadsBackIntoAFreshHeaderUnchanged)
     game.Maze.Set(1, 0, 25);
     game.Maze.Set(200, 200, -32768);
     modMap writer(game);
-    writer.EntranceX = writer.EntranceY = 5;
-    writer.ExitX = writer.ExitY = 10;
-    writer.lgMazeColor = 255;
+    writer.Header.EntranceX = writer.Header.EntranceY = 5;
+    writer.Header.ExitX = writer.Header.ExitY = 10;
+    writer.Header.lgMazeColor = 255;
     std::string path = (folder / "round").string();
     ASSERT_EQ(writer.SaveCustomMaze(path), 0);
 
@@ -126,9 +126,9 @@ TEST_F(LevelFileTest, ExtremeFieldValuesAreWrittenInPlainDecimal)
 {
     game.Files = ProgramFiles(folder);
     modMap map(game);
-    map.EntranceX = -32768;
-    map.ExitY = 32767;
-    map.lgMazeColor = -2147483647 - 1;
+    map.Header.EntranceX = -32768;
+    map.Header.ExitY = 32767;
+    map.Header.lgMazeColor = -2147483647 - 1;
     const auto lines = Lines(map.ToFileText());
     EXPECT_EQ(lines[0], "0");
     EXPECT_EQ(lines[40401], "-32768");
@@ -241,8 +241,8 @@ TEST_F(LevelFileTest, BadValuesStopTheReadWhereTheyStand)
             ExpectHeader(map, 77, 77, 77, 77, 777);
         } else {
             EXPECT_EQ(game.Maze.At(200, 200), -3) << c.what;
-            EXPECT_EQ(map.EntranceX, -3) << c.what << ": fields before the bad one are stored";
-            EXPECT_EQ(map.lgMazeColor, 777) << c.what;
+            EXPECT_EQ(map.Header.EntranceX, -3) << c.what << ": fields before the bad one are stored";
+            EXPECT_EQ(map.Header.lgMazeColor, 777) << c.what;
         }
         EXPECT_EQ(map.MapX, 31) << c.what;
     }
@@ -261,6 +261,58 @@ TEST_F(LevelFileTest, UnopenableOrEmptyFilesChangeNothing)
         EXPECT_EQ(game.Maze.At(0, 0), 7) << name;
         ExpectHeader(map, 77, 77, 77, 77, 777);
     }
+}
+
+// The level tool names the line of a broken file from what this read reports, so the count and the line
+// must be those of the value that failed, wherever it stands.
+TEST_F(LevelFileTest, ReadingIntoAnyGridAndHeaderTellsWhereItStopped)
+{
+    constexpr int Cells = CellGrid::CellCount;
+    const LevelHeader untouched{77, 77, 77, 77, 777};
+    const std::vector<std::string> allCells(Cells, "-1");
+    auto then = [&allCells](std::vector<std::string> header) {
+        std::vector<std::string> values = allCells;
+        values.insert(values.end(), header.begin(), header.end());
+        return LevelText(values, static_cast<int>(values.size()));
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        int valuesRead;
+        std::int64_t line;
+        LevelHeader header;
+    };
+    const Case cases[] = {
+        {"a bad cell after plain lines", LevelText(std::vector<std::string>(1000, "-1"), 1000) + "12x\r\n", 1000,
+         1001, untouched},
+        {"blanks, bare line feeds and a bad value", "-1\n\n-1 7\r\nq\r\n", 3, 4, untouched},
+        {"the file ends", "-1\r\n-1\r\n", 2, 3, untouched},
+        {"a bad exit", then({"1", "2", "x"}), Cells + 2, Cells + 3, {1, 2, 77, 77, 777}},
+        {"a colour beyond 32 bits", then({"1", "2", "3", "4", "2147483648"}), Cells + 4, Cells + 5, {1, 2, 3, 4, 777}},
+        {"a whole level", then({"1", "2", "3", "4", "255"}), modMap::ValueCount, Cells + 6, {1, 2, 3, 4, 255}},
+    };
+    const fs::path path = folder / "level.mze";
+    for (const Case& c : cases) {
+        WriteBytes(path, c.text);
+        CellGrid grid(7);
+        LevelHeader header = untouched;
+        const modMap::FileRead read = modMap::ReadLevelFile(path, grid, header);
+        EXPECT_TRUE(read.Opened) << c.what;
+        EXPECT_EQ(read.ValuesRead, c.valuesRead) << c.what;
+        EXPECT_EQ(read.Line, c.line) << c.what;
+        EXPECT_EQ(read.Complete(), c.valuesRead == modMap::ValueCount) << c.what;
+        EXPECT_EQ(grid.At(0, 0), -1) << c.what;
+        EXPECT_EQ(grid.At(200, 200), c.valuesRead >= Cells ? -1 : 7) << c.what;
+        EXPECT_TRUE(header == c.header) << c.what;
+    }
+
+    CellGrid grid(7);
+    LevelHeader header = untouched;
+    const modMap::FileRead missing = modMap::ReadLevelFile(folder / "missing.mze", grid, header);
+    EXPECT_FALSE(missing.Opened);
+    EXPECT_EQ(missing.ValuesRead, 0);
+    EXPECT_EQ(grid.At(0, 0), 7);
+    EXPECT_TRUE(header == untouched);
 }
 
 TEST_F(LevelFileTest, ReaderToleratesLayoutTheWriterNeverProduces)

@@ -48,8 +48,8 @@ TEST_F(LevelCheckTest, FindsEachFaultOnItsOwnLine)
                                                "code 13000, which no rule knows, at (8, 8)",
                                            }));
 
-    level.EntranceX = -1;
-    level.ExitY = 201;
+    level.Header.EntranceX = -1;
+    level.Header.ExitY = 201;
     const auto findings = LevelCheck::Findings(level);
     ASSERT_GE(findings.size(), 2u);
     EXPECT_EQ(findings[0], "entrance (-1, 0) is off the board");
@@ -163,9 +163,9 @@ TEST_F(LevelCheckTest, BuildWritesWhatTheGameReadsBack)
     ASSERT_TRUE(read.Level);
     EXPECT_EQ(read.Level->Cells.At(3, 4), 550);
     EXPECT_EQ(read.Level->Cells.At(5, 4), CellCode::Explosive);
-    EXPECT_EQ(read.Level->EntranceX, 4);
-    EXPECT_EQ(read.Level->ExitX, 6);
-    EXPECT_EQ(read.Level->lgMazeColor, 255 * 65536);
+    EXPECT_EQ(read.Level->Header.EntranceX, 4);
+    EXPECT_EQ(read.Level->Header.ExitX, 6);
+    EXPECT_EQ(read.Level->Header.lgMazeColor, 255 * 65536);
 }
 
 }  // namespace

@@ -119,8 +119,8 @@ TEST_F(LevelPlayerTest, SaveWritesTheFinalGridAndHeader)
     EXPECT_EQ(read.Level->Cells.At(13, 11), CellCode::Floor);       // the Explosive taken
     EXPECT_EQ(read.Level->Cells.At(12, 12), CellCode::MoveableBox);
     EXPECT_EQ(read.Level->Cells.At(10, 10), 0);
-    EXPECT_EQ((std::pair{read.Level->ExitX, read.Level->ExitY}), (std::pair<std::int16_t, std::int16_t>{11, 13}));
-    EXPECT_EQ(read.Level->lgMazeColor, 0x60 * 65536 + 0x40 * 256 + 0x20);
+    EXPECT_EQ((std::pair{read.Level->Header.ExitX, read.Level->Header.ExitY}), (std::pair<std::int16_t, std::int16_t>{11, 13}));
+    EXPECT_EQ(read.Level->Header.lgMazeColor, 0x60 * 65536 + 0x40 * 256 + 0x20);
 
     std::ostringstream out2, err2;
     const auto nowhere = folder / "missing-folder" / "x.mze";

@@ -111,8 +111,8 @@ TEST_F(LevelSolverTest, StopsAtItsBound)
 TEST_F(LevelSolverTest, StartingOnTheExitIsWonBySpaceReachingTheExitTest)
 {
     LevelData level = Parse("floor #000000\nwall # 0\nmap\n###\n#@#\n###\n>\n");
-    level.ExitX = level.EntranceX;
-    level.ExitY = level.EntranceY;
+    level.Header.ExitX = level.Header.EntranceX;
+    level.Header.ExitY = level.Header.EntranceY;
     const SolveResult result = LevelSolver::Solve(level, Plenty);
     EXPECT_EQ(result.Keys, "B");
     const auto path = folder / "onexit.mze";
@@ -126,7 +126,7 @@ TEST_F(LevelSolverTest, StartingOnTheExitIsWonBySpaceReachingTheExitTest)
 TEST_F(LevelSolverTest, AnExitOffTheBoardHasNoSolution)
 {
     LevelData level = Parse("floor #000000\nmap\n@>\n");
-    level.ExitX = 201;
+    level.Header.ExitX = 201;
     EXPECT_FALSE(LevelSolver::Solve(level, Plenty).Solved);
 }
 

@@ -24,11 +24,11 @@ TEST_F(LevelSourceTest, PlacesTheMapAtItsOriginAndLeavesTheRestOfTheBoardFloor)
     EXPECT_EQ(level.Cells.At(13, 21), CellCode::Explosive);
     for (const auto& [x, y] : {std::pair{11, 20}, {12, 20}, {11, 21}, {12, 21}, {0, 0}, {14, 20}, {10, 22}, {200, 200}})
         EXPECT_EQ(level.Cells.At(x, y), CellCode::Floor) << x << ", " << y;
-    EXPECT_EQ(level.EntranceX, 11);
-    EXPECT_EQ(level.EntranceY, 20);
-    EXPECT_EQ(level.ExitX, 12);
-    EXPECT_EQ(level.ExitY, 21);
-    EXPECT_EQ(level.lgMazeColor, 0x30 * 65536 + 0x20 * 256 + 0x10);   // blue, green, red
+    EXPECT_EQ(level.Header.EntranceX, 11);
+    EXPECT_EQ(level.Header.EntranceY, 20);
+    EXPECT_EQ(level.Header.ExitX, 12);
+    EXPECT_EQ(level.Header.ExitY, 21);
+    EXPECT_EQ(level.Header.lgMazeColor, 0x30 * 65536 + 0x20 * 256 + 0x10);   // blue, green, red
 }
 
 TEST_F(LevelSourceTest, EveryItemCharacterHasItsCellCode)
@@ -36,8 +36,8 @@ TEST_F(LevelSourceTest, EveryItemCharacterHasItsCellCode)
     const LevelData level = Parse("floor #000000\nentrance 0 5\nexit 1 5\nmap\nBbRrGgYy$*^&\n");
     const std::int16_t expected[] = {1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000, 11000, 12000};
     for (int x = 0; x < 12; ++x) EXPECT_EQ(level.Cells.At(x, 0), expected[x]) << "column " << x;
-    EXPECT_EQ(level.EntranceX, 0);
-    EXPECT_EQ(level.ExitY, 5);
+    EXPECT_EQ(level.Header.EntranceX, 0);
+    EXPECT_EQ(level.Header.ExitY, 5);
 }
 
 TEST_F(LevelSourceTest, ReportsTheFirstFaultWithItsLine)
@@ -126,8 +126,8 @@ TEST_F(LevelSourceTest, MapBlanksAndShortRowsAreFloorAndWindowsLineEndsAreAccept
     EXPECT_EQ(level.Cells.At(1, 0), CellCode::Floor);
     EXPECT_EQ(level.Cells.At(0, 1), CellCode::Floor);
     EXPECT_EQ(level.Cells.At(3, 2), 0);
-    EXPECT_EQ(level.ExitX, 2);
-    EXPECT_EQ(level.ExitY, 2);
+    EXPECT_EQ(level.Header.ExitX, 2);
+    EXPECT_EQ(level.Header.ExitY, 2);
 }
 
 }  // namespace

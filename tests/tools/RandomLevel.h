@@ -53,10 +53,10 @@ inline LevelData RandomLevel(std::uint32_t seed, int width, int height, const Le
     if (floor.size() < 2) floor = {{left, top}, {left + width - 1, top + height - 1}};
     std::shuffle(floor.begin(), floor.end(), random);
     for (const auto& [x, y] : {floor[0], floor[1]}) level.Cells.Set(x, y, CellCode::Floor);
-    level.EntranceX = static_cast<std::int16_t>(floor[0].first);
-    level.EntranceY = static_cast<std::int16_t>(floor[0].second);
-    level.ExitX = static_cast<std::int16_t>(floor[1].first);
-    level.ExitY = static_cast<std::int16_t>(floor[1].second);
+    level.Header.EntranceX = static_cast<std::int16_t>(floor[0].first);
+    level.Header.EntranceY = static_cast<std::int16_t>(floor[0].second);
+    level.Header.ExitX = static_cast<std::int16_t>(floor[1].first);
+    level.Header.ExitY = static_cast<std::int16_t>(floor[1].second);
     return level;
 }
 

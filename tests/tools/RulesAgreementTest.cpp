@@ -25,10 +25,7 @@ public:
           logic(game_, gameView_, services_.Services())
     {
         game_.Maze.Cells() = level.Cells.Cells();
-        logic.State.header.EntranceX = level.EntranceX;
-        logic.State.header.EntranceY = level.EntranceY;
-        logic.State.header.ExitX = level.ExitX;
-        logic.State.header.ExitY = level.ExitY;
+        logic.State.header.Header = level.Header;
         logic.Form_Load();
         logic.StartCustomLevel();
     }
@@ -121,8 +118,8 @@ TEST(RulesAgreementTest, GameEngineAndSearchWorldsAgreeAfterEveryKeyOnSeededLeve
         CellGrid fog(0);
         fog.Cells() = game.logic.State.Seen.Cells();
         PlayPosition position;
-        position.PlayerX = level.EntranceX;
-        position.PlayerY = level.EntranceY;
+        position.PlayerX = level.Header.EntranceX;
+        position.PlayerY = level.Header.EntranceY;
         position.intFacing = Facing::Down;
         position.bombX = game.logic.State.bombX;
         position.bombY = game.logic.State.bombY;
@@ -144,7 +141,8 @@ TEST(RulesAgreementTest, GameEngineAndSearchWorldsAgreeAfterEveryKeyOnSeededLeve
             position = outcome.after;
             searched = rules.StateAfter(searched, rules.Outcome(searched, InputOf(key)));
 
-            const bool engineWins = outcome.exitTest && position.PlayerX == level.ExitX && position.PlayerY == level.ExitY;
+            const bool engineWins =
+                outcome.exitTest && position.PlayerX == level.Header.ExitX && position.PlayerY == level.Header.ExitY;
             EXPECT_EQ(game.logic.State.blnPlaying == False16, engineWins);
             ExpectSamePosition(game.logic.State, game.logic.Hud().BombTimerOn(), position);
             ASSERT_EQ(grid.Cells(), game.Grid().Cells());

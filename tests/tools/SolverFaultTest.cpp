@@ -47,12 +47,7 @@ public:
         while (BombBurns()) logic_.tmrBomb_Timer();
         services_.WavesRequested.clear();
         game_.Maze.Cells() = level_.Cells.Cells();
-        modMap& header = logic_.State.header;
-        header.EntranceX = level_.EntranceX;
-        header.EntranceY = level_.EntranceY;
-        header.ExitX = level_.ExitX;
-        header.ExitY = level_.ExitY;
-        header.lgMazeColor = level_.lgMazeColor;
+        logic_.State.header.Header = level_.Header;
         logic_.StartCustomLevel();
         return Playing();
     }

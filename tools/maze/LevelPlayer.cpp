@@ -9,8 +9,8 @@
 #include "game/HeadlessServices.h"
 #include "game/RunLetters.h"
 #include "game/SpriteSheets.h"
-#include "maze/AtomicFile.h"
 #include "maze/LevelFileReader.h"
+#include "maze/modMap.h"
 
 #include <memory>
 #include <sstream>
@@ -97,7 +97,10 @@ public:
 
     bool Playing() const { return logic_.State.blnPlaying != False16; }
 
-    bool Save(const std::filesystem::path& path) const { return AtomicFile::Write(path, logic_.State.header.ToFileText()); }
+    bool Save(const std::filesystem::path& path) const
+    {
+        return modMap::WriteLevelFile(path, game_.Maze, logic_.State.header.Header);
+    }
 
 private:
     modGame game_;

@@ -40,8 +40,8 @@ CellBox UsedPart(const LevelData& level)
             if (*level.Cells.At(x, y) >= 0) box.Include(x, y);
         }
     }
-    box.Include(level.EntranceX, level.EntranceY);
-    box.Include(level.ExitX, level.ExitY);
+    box.Include(level.Header.EntranceX, level.Header.EntranceY);
+    box.Include(level.Header.ExitX, level.Header.ExitY);
     if (box.right < 0) box.Include(0, 0);
     box.Grow();
     return box;
@@ -51,8 +51,8 @@ CellGrid Revealed(const LevelData& level, bool fog)
 {
     CellGrid seen(fog ? 0 : True16);
     if (fog) {
-        for (int x = level.EntranceX - 1; x <= level.EntranceX + 1; ++x) {
-            for (int y = level.EntranceY - 1; y <= level.EntranceY + 1; ++y) seen.Set(x, y, True16);
+        for (int x = level.Header.EntranceX - 1; x <= level.Header.EntranceX + 1; ++x) {
+            for (int y = level.Header.EntranceY - 1; y <= level.Header.EntranceY + 1; ++y) seen.Set(x, y, True16);
         }
     }
     return seen;
@@ -77,9 +77,7 @@ QImage LevelRenderer::Render(const LevelData& level, const SpriteSheets& sheets,
     auto game = std::make_unique<modGame>(std::filesystem::path());
     game->Maze.Cells() = level.Cells.Cells();
     modMap header(*game);
-    header.ExitX = level.ExitX;
-    header.ExitY = level.ExitY;
-    header.lgMazeColor = level.lgMazeColor;
+    header.Header = level.Header;
     header.MapX = static_cast<std::int16_t>(box.left * GameView::CellSize);
     header.MapY = static_cast<std::int16_t>(box.top * GameView::CellSize);
 
@@ -88,7 +86,7 @@ QImage LevelRenderer::Render(const LevelData& level, const SpriteSheets& sheets,
     const CellGrid seen = Revealed(level, fog);
     view.DrawBoard(game->Maze, seen, header);
     view.DrawExitMarker(seen, header);
-    view.DrawPlayer(header, level.EntranceX, level.EntranceY, Facing::Down);
+    view.DrawPlayer(header, level.Header.EntranceX, level.Header.EntranceY, Facing::Down);
     return ToImage(surface);
 }
 

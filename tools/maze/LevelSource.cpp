@@ -147,7 +147,7 @@ private:
         } else if (keyword == "floor") {
             const auto colour = words.size() == 2 ? ToColour(words[1]) : std::nullopt;
             if (!colour) return Fail("expected 'floor #RRGGBB'");
-            level_.lgMazeColor = *colour;
+            level_.Header.lgMazeColor = *colour;
             hasFloor_ = true;
         } else if (keyword == "at") {
             if (!ReadCell(words, originX_, originY_) || !CellGrid::OnBoard(originX_, originY_))
@@ -234,10 +234,10 @@ private:
         if (!hasFloor_) return Fail("no 'floor #RRGGBB' line", 1);
         if (!entrance_.given) return Fail("no entrance: put '@' in the map or an 'entrance X Y' line", lineNumber_);
         if (!exit_.given) return Fail("no exit: put '>' in the map or an 'exit X Y' line", lineNumber_);
-        level_.EntranceX = static_cast<std::int16_t>(entrance_.x);
-        level_.EntranceY = static_cast<std::int16_t>(entrance_.y);
-        level_.ExitX = static_cast<std::int16_t>(exit_.x);
-        level_.ExitY = static_cast<std::int16_t>(exit_.y);
+        level_.Header.EntranceX = static_cast<std::int16_t>(entrance_.x);
+        level_.Header.EntranceY = static_cast<std::int16_t>(entrance_.y);
+        level_.Header.ExitX = static_cast<std::int16_t>(exit_.x);
+        level_.Header.ExitY = static_cast<std::int16_t>(exit_.y);
     }
 
     // "(x, y)", built by appending: GCC 12 warns wrongly about "literal" + std::string at -O3.

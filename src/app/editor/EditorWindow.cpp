@@ -250,7 +250,7 @@ void EditorWindow::BuildShortcuts()
 void EditorWindow::StartTestPlay()
 {
     if (testPlay_ != nullptr) return;
-    const modMap& header = editor_->Header();
+    const LevelHeader& header = editor_->Header().Header;
     const MapCell entrance{header.EntranceX, header.EntranceY};
     if (const auto why = editor_->WhyTestPlayCannotStartAt(entrance)) {
         play_.dialogs.ShowInformation(*why, TestPlayWindow::Title);
@@ -270,7 +270,7 @@ void EditorWindow::StartTestPlayAt(MapCell cell)
 {
     DiscardLevelCheck();
     // The copy starts on cell; the editor's own entrance stays.
-    modMap played = editor_->Header();
+    LevelHeader played = editor_->Header().Header;
     played.EntranceX = static_cast<std::int16_t>(cell.column);
     played.EntranceY = static_cast<std::int16_t>(cell.row);
     testPlay_ = new TestPlay(game_, played, editor_->Sheets(), play_);

@@ -7,7 +7,7 @@
 
 namespace corridane {
 
-TestPlay::TestPlay(const modGame& edited, const modMap& header, const SpriteSheets& sheets, PlayServices services)
+TestPlay::TestPlay(const modGame& edited, const LevelHeader& header, const SpriteSheets& sheets, PlayServices services)
     : board_(edited.Files),
       windowSystem_(services.windowSystem),
       audio_(services.audio),
@@ -16,12 +16,7 @@ TestPlay::TestPlay(const modGame& edited, const modMap& header, const SpriteShee
     // The one copy of a grid in the program: play must leave the editor's map as it is.
     board_.Maze.Cells() = edited.Maze.Cells();
     // What Load Custom Level reads from a level file besides the grid.
-    modMap& played = window_.Game().State.header;
-    played.EntranceX = header.EntranceX;
-    played.EntranceY = header.EntranceY;
-    played.ExitX = header.ExitX;
-    played.ExitY = header.ExitY;
-    played.lgMazeColor = header.lgMazeColor;
+    window_.Game().State.header.Header = header;
     connect(&window_, &GameWindow::quitRequested, this, &TestPlay::End);
 }
 

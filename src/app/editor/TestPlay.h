@@ -4,8 +4,8 @@
 #include "app/editor/NestingWindowSystem.h"
 #include "app/PlayServices.h"
 #include "app/editor/TestPlayWindow.h"
+#include "maze/LevelHeader.h"
 #include "maze/modGame.h"
-#include "maze/modMap.h"
 
 #include <QObject>
 
@@ -18,9 +18,9 @@ namespace corridane {
 class TestPlay final : public QObject {
     Q_OBJECT
 public:
-    // Copies the grid of edited and the entrance, exit and floor colour of header; sheets and the services
-    // must outlive this object. Nothing is shown until Start.
-    TestPlay(const modGame& edited, const modMap& header, const SpriteSheets& sheets, PlayServices services);
+    // Copies the grid of edited, and header: the entrance, exit and floor colour to play. sheets and the
+    // services must outlive this object. Nothing is shown until Start.
+    TestPlay(const modGame& edited, const LevelHeader& header, const SpriteSheets& sheets, PlayServices services);
     // Deleted before it has finished, it stops and closes the music as every end of test play does.
     ~TestPlay() override;
 

@@ -3,13 +3,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <map>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -30,27 +30,25 @@ public:
     struct Pair {
         std::string work;
         std::string baseline;
-        std::optional<double> target;   // the most the ratio may be; none for a figure shown for information
-        std::string note = {};          // what a pair without target shows, e.g. "raw read"
-        Clock judgedOn = Clock::Cpu;    // the clock whose ratio is held against the target
+        std::optional<double> target;  // the most the ratio may be; none for a figure shown for information
+        std::string note = {};         // what a pair without target shows, e.g. "raw read"
+        Clock judgedOn = Clock::Cpu;   // the clock whose ratio is held against the target
     };
     struct Limit {
         std::string work;
-        double milliseconds;   // the fastest repetition must take less
+        double milliseconds;  // the fastest repetition must take less
     };
     // A ceiling on a counter that a benchmark reports, such as the memory a search took.
     struct CounterLimit {
         std::string work;
         std::string counter;
-        double most;           // the largest value over all repetitions must be at most this
+        double most;  // the largest value over all repetitions must be at most this
     };
 
     explicit RatioReporter(std::vector<Pair> pairs, std::vector<Limit> limits = {},
                            std::vector<CounterLimit> counterLimits = {})
-        : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular),
-          pairs_(std::move(pairs)),
-          limits_(std::move(limits)),
-          counterLimits_(std::move(counterLimits))
+        : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular), pairs_(std::move(pairs)),
+          limits_(std::move(limits)), counterLimits_(std::move(counterLimits))
     {
     }
 
@@ -109,7 +107,8 @@ private:
         const Fastest* work = Find(pair.work);
         const Fastest* baseline = Find(pair.baseline);
         if (!work || !baseline || baseline->cpu <= 0 || baseline->real <= 0) {
-            std::printf("ratio %s / %s: MISSED (no run of one of them was measured)\n", pair.work.c_str(), pair.baseline.c_str());
+            std::printf("ratio %s / %s: MISSED (no run of one of them was measured)\n", pair.work.c_str(),
+                        pair.baseline.c_str());
             return;
         }
         const bool onRealTime = pair.judgedOn == Clock::Real;
@@ -123,8 +122,7 @@ private:
                     onRealTime ? cpuRatio : realRatio);
         if (pair.target)
             std::printf("target at most %g): %s\n", *pair.target, ratio <= *pair.target ? "met" : "MISSED");
-        else
-            std::printf("%s%sno target)\n", pair.note.c_str(), pair.note.empty() ? "" : ", ");
+        else std::printf("%s%sno target)\n", pair.note.c_str(), pair.note.empty() ? "" : ", ");
     }
 
     void PrintLimit(const Limit& limit) const
@@ -154,10 +152,8 @@ private:
     static std::string Time(double nanoseconds)
     {
         char text[32];
-        if (nanoseconds >= 1e6)
-            std::snprintf(text, sizeof text, "%.3f ms", nanoseconds / 1e6);
-        else
-            std::snprintf(text, sizeof text, "%.1f us", nanoseconds / 1e3);
+        if (nanoseconds >= 1e6) std::snprintf(text, sizeof text, "%.3f ms", nanoseconds / 1e6);
+        else std::snprintf(text, sizeof text, "%.1f us", nanoseconds / 1e3);
         return text;
     }
 

@@ -100,7 +100,7 @@ public:
         const auto geometry = Owned(xcb_get_geometry_reply(connection_, geometryCookie, nullptr));
         const auto origin = Owned(xcb_translate_coordinates_reply(connection_, originCookie, nullptr));
         if (!geometry || !origin) {
-            window_ = XCB_NONE;   // gone, or replaced by another window
+            window_ = XCB_NONE;  // gone, or replaced by another window
             return std::nullopt;
         }
         // The play area fills the bottom of the window, under its menu bar.
@@ -113,7 +113,8 @@ private:
     void FindRootVisual()
     {
         for (auto depths = xcb_screen_allowed_depths_iterator(screen_); depths.rem > 0; xcb_depth_next(&depths)) {
-            for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem > 0; xcb_visualtype_next(&visuals)) {
+            for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem > 0;
+                 xcb_visualtype_next(&visuals)) {
                 if (visuals.data->visual_id == screen_->root_visual) {
                     visual_ = visuals.data;
                     return;
@@ -173,11 +174,11 @@ private:
     std::optional<Rgb> PixelAt(int x, int y)
     {
         if (x < 0 || y < 0 || x >= screen_->width_in_pixels || y >= screen_->height_in_pixels) return std::nullopt;
-        const auto image = Owned(xcb_get_image_reply(
-            connection_,
-            xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, screen_->root, static_cast<std::int16_t>(x),
-                          static_cast<std::int16_t>(y), 1, 1, ~0U),
-            nullptr));
+        const auto image = Owned(
+            xcb_get_image_reply(connection_,
+                                xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, screen_->root,
+                                              static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), 1, 1, ~0U),
+                                nullptr));
         if (!image) return std::nullopt;
         const std::uint8_t* bytes = xcb_get_image_data(image.get());
         const int length = std::min(xcb_get_image_data_length(image.get()), 4);

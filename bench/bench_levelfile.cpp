@@ -4,16 +4,16 @@
 #include "maze/CellGrid.h"
 #include "maze/modMap.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <array>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <random>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace corridane {
@@ -111,7 +111,8 @@ void ParseLinesWithFromChars(benchmark::State& state)
         bool parsed = true;
         auto parseLine = [&](auto& value) {
             const auto [stop, error] = std::from_chars(line, end, value);
-            const auto* lineEnd = static_cast<const char*>(std::memchr(stop, '\n', static_cast<std::size_t>(end - stop)));
+            const auto* lineEnd =
+                static_cast<const char*>(std::memchr(stop, '\n', static_cast<std::size_t>(end - stop)));
             parsed = parsed && error == std::errc() && lineEnd;
             line = lineEnd ? lineEnd + 1 : end;
         };

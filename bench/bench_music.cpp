@@ -13,12 +13,12 @@
 #include "maze/modMap.h"
 #include "platform/SettingsStore.h"
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <utility>
 
 namespace corridane {
@@ -45,7 +45,8 @@ private:
 // A program folder of its own with level 1, a board of walls around a corridor, the game's piece and its
 // start sound.
 struct ProgramFolder {
-    ProgramFolder() : path(std::filesystem::temp_directory_path() / ("corridane-bench-music-" + std::to_string(::getpid())))
+    ProgramFolder()
+        : path(std::filesystem::temp_directory_path() / ("corridane-bench-music-" + std::to_string(::getpid())))
     {
         std::filesystem::create_directories(path);
         for (const char* asset : {"explore.mid", "start.wav"}) {
@@ -96,7 +97,7 @@ struct GameOnMixer {
 void SetUpLevel(benchmark::State& state, bool music)
 {
     GameOnMixer game(music, false);
-    game.logic.SetupGame();   // the first set-up loads the soundfont, once for the run
+    game.logic.SetupGame();  // the first set-up loads the soundfont, once for the run
     if (music && !game.backend.MusicPlaying()) state.SkipWithError("no music: no soundfont or no audio device");
     for (auto _ : state) {
         game.logic.SetupGame();
@@ -125,10 +126,22 @@ void StartFirstLevel(benchmark::State& state, bool music)
     }
 }
 
-void LevelSetUpMusicOff(benchmark::State& state) { SetUpLevel(state, false); }
-void LevelSetUpMusicOn(benchmark::State& state) { SetUpLevel(state, true); }
-void FirstLevelStartMusicOff(benchmark::State& state) { StartFirstLevel(state, false); }
-void FirstLevelStartMusicOn(benchmark::State& state) { StartFirstLevel(state, true); }
+void LevelSetUpMusicOff(benchmark::State& state)
+{
+    SetUpLevel(state, false);
+}
+void LevelSetUpMusicOn(benchmark::State& state)
+{
+    SetUpLevel(state, true);
+}
+void FirstLevelStartMusicOff(benchmark::State& state)
+{
+    StartFirstLevel(state, false);
+}
+void FirstLevelStartMusicOn(benchmark::State& state)
+{
+    StartFirstLevel(state, true);
+}
 
 BENCHMARK(LevelSetUpMusicOff)->Unit(benchmark::kMillisecond);
 BENCHMARK(LevelSetUpMusicOn)->Unit(benchmark::kMillisecond);
@@ -143,8 +156,8 @@ int main(int argc, char** argv)
     // The benchmark needs no sound card: the dummy driver plays in real time like a device.
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     // The first start is judged on real time: what music adds there is a wait, which CPU time leaves out.
-    return corridane::RunWithRatios(argc, argv,
-                                    {{"LevelSetUpMusicOn", "LevelSetUpMusicOff", 1.2},
-                                     {"FirstLevelStartMusicOn", "FirstLevelStartMusicOff", 1.05, {},
-                                      corridane::RatioReporter::Clock::Real}});
+    return corridane::RunWithRatios(
+        argc, argv,
+        {{"LevelSetUpMusicOn", "LevelSetUpMusicOff", 1.2},
+         {"FirstLevelStartMusicOn", "FirstLevelStartMusicOff", 1.05, {}, corridane::RatioReporter::Clock::Real}});
 }

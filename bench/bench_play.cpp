@@ -5,13 +5,13 @@
 #include "LevelPlayer.h"
 #include "LevelSource.h"
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace corridane {
 namespace {
@@ -60,11 +60,17 @@ void Play(benchmark::State& state, PlayFrames frames)
         if (!report) state.SkipWithError(error.c_str());
         benchmark::DoNotOptimize(report);
     }
-    state.SetItemsProcessed(state.iterations() * KeysPerPlay);   // items: keys played
+    state.SetItemsProcessed(state.iterations() * KeysPerPlay);  // items: keys played
 }
 
-void PlayDrawnFrames(benchmark::State& state) { Play(state, PlayFrames::Drawn); }
-void PlayCountedFrames(benchmark::State& state) { Play(state, PlayFrames::Counted); }
+void PlayDrawnFrames(benchmark::State& state)
+{
+    Play(state, PlayFrames::Drawn);
+}
+void PlayCountedFrames(benchmark::State& state)
+{
+    Play(state, PlayFrames::Counted);
+}
 
 BENCHMARK(PlayDrawnFrames)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlayCountedFrames)->Unit(benchmark::kMillisecond);

@@ -1,11 +1,11 @@
 // Benchmarks of the level tool's searches: solving and analysing every shipped level against their targets
 // of time and memory, a hint from points along each level's solution, and a bounded analysis of a hostile
 // board with thousands of boxes and Explosives.
+#include "LevelSource.h"
+#include "RatioReporter.h"
 #include "solver/LevelAnalyzer.h"
 #include "solver/LevelHint.h"
 #include "solver/LevelSolver.h"
-#include "LevelSource.h"
-#include "RatioReporter.h"
 
 #include "maze/Maze.h"
 
@@ -49,18 +49,20 @@ std::string StoredSolution(int n)
     return keys;
 }
 
-constexpr int HintPoints = 6;   // the start and 5 points along the solution
+constexpr int HintPoints = 6;  // the start and 5 points along the solution
 
 // A hint (F1, or the tool's hint) at point p of shipped level n: after p sixths of its stored solution.
 void BM_Hint(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
     const std::string solution = StoredSolution(n);
-    const std::string keys = solution.substr(0, solution.size() * static_cast<std::size_t>(state.range(1)) / HintPoints);
+    const std::string keys =
+        solution.substr(0, solution.size() * static_cast<std::size_t>(state.range(1)) / HintPoints);
     const LevelData& level = ShippedLevel(n);
     corridane::HintAnswer hint;
     for (auto _ : state) {
-        hint = corridane::LevelHint::Ask(level, 1, [&](std::size_t) { return keys; }, corridane::SearchLimits{});
+        hint = corridane::LevelHint::Ask(
+            level, 1, [&](std::size_t) { return keys; }, corridane::SearchLimits{});
         benchmark::DoNotOptimize(hint.way.data());
     }
     if (hint.verdict != corridane::HintAnswer::Verdict::Winnable) state.SkipWithError("no hint");
@@ -68,7 +70,9 @@ void BM_Hint(benchmark::State& state)
 }
 BENCHMARK(BM_Hint)
     ->ArgsProduct({benchmark::CreateDenseRange(1, ShippedLevels, 1), benchmark::CreateDenseRange(0, HintPoints - 1, 1)})
-    ->Unit(benchmark::kMillisecond)->Repetitions(1)->Iterations(1);
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(1)
+    ->Iterations(1);
 
 // Solving a shipped level with the tool's own bounds: at most 2 s of CPU and 128 MB.
 void BM_Solve(benchmark::State& state)
@@ -95,7 +99,7 @@ void BM_Analyze(benchmark::State& state)
         analysis = corridane::LevelAnalyzer::Analyze(level, corridane::SearchLimits{});
         benchmark::DoNotOptimize(analysis.States());
     }
-    state.counters["stopped"] = analysis.HitLimit() ? 1 : 0;   // a search stopped at its bound: some answer unknown
+    state.counters["stopped"] = analysis.HitLimit() ? 1 : 0;  // a search stopped at its bound: some answer unknown
     state.counters["states"] = static_cast<double>(analysis.States());
     state.counters["peak_MiB"] = static_cast<double>(analysis.PeakBytes()) / MiB;
 }
@@ -153,4 +157,3 @@ int main(int argc, char** argv)
     }
     return corridane::RunWithRatios(argc, argv, {}, times, counters);
 }
-

@@ -11,6 +11,7 @@
 
 #include <malloc.h>
 
+#include <unistd.h>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -20,7 +21,6 @@
 #include <random>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -44,7 +44,10 @@ void operator delete(void* block) noexcept
     std::free(block);
 }
 
-void operator delete(void* block, std::size_t) noexcept { operator delete(block); }
+void operator delete(void* block, std::size_t) noexcept
+{
+    operator delete(block);
+}
 
 namespace corridane {
 namespace {
@@ -63,15 +66,18 @@ constexpr double MemoryTargetMegabytes = 5.0;
 // Level 12 in a temporary folder, started as Load Custom Level starts it, on a drawn 640 by 480 view.
 class LevelInPlay {
 public:
-    LevelInPlay() : folder_(MakeFolder()), game_(folder_), gameView_(view_, sheets_), logic_(game_, gameView_, services_.Services())
+    LevelInPlay()
+        : folder_(MakeFolder()), game_(folder_), gameView_(view_, sheets_),
+          logic_(game_, gameView_, services_.Services())
     {
         const fs::path level = folder_ / "Maze24.mze";
         std::ifstream in(fs::path(CORRIDANE_LEVELS_DIR) / "Maze24.lvl");
         std::ostringstream text;
         text << in.rdbuf();
         const LevelSourceResult parsed = LevelSource::Parse(text.str());
-        if (!parsed.Level || !LevelFile::Write(*parsed.Level, level)) Fail("cannot make the labyrinth (level 24) from its source");
-        services_.Sounds = false;   // no wave requests written down: only the steps use memory
+        if (!parsed.Level || !LevelFile::Write(*parsed.Level, level))
+            Fail("cannot make the labyrinth (level 24) from its source");
+        services_.Sounds = false;  // no wave requests written down: only the steps use memory
         services_.FileToOpen = level.string();
         view_.SetPresentHook([](const Surface& shown) { benchmark::DoNotOptimize(shown.Bits()); });
         logic_.Form_Load();

@@ -5,12 +5,12 @@
 #include "maze/LevelFileReader.h"
 #include "maze/modMap.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
 #include <algorithm>
 #include <limits>
 #include <memory>
 #include <string>
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace corridane {
 namespace {
@@ -66,11 +66,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int index = 0;
     for (; index < modMap::ValueCount; ++index) {
         const bool colour = index == modMap::ValueCount - 1;
-        const auto value = colour ? careful.Next(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max())
-                                  : careful.Next(Min16, Max16);
+        const auto value =
+            colour ? careful.Next(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max())
+                   : careful.Next(Min16, Max16);
         if (!value) break;
-        const std::int64_t stored = index < CellGrid::CellCount ? cells[static_cast<std::size_t>(index)]
-                                                                 : fields[index - CellGrid::CellCount];
+        const std::int64_t stored =
+            index < CellGrid::CellCount ? cells[static_cast<std::size_t>(index)] : fields[index - CellGrid::CellCount];
         Require(stored == *value, "the game's read stores every value as read");
     }
     Require(read.Opened, "the game's read opens a regular file");

@@ -9,8 +9,7 @@
 
 namespace corridane {
 
-BestRunPlayer::BestRunPlayer(fGame& game, QObject* parent)
-    : QObject(parent), game_(game), timer_(new QTimer(this))
+BestRunPlayer::BestRunPlayer(fGame& game, QObject* parent) : QObject(parent), game_(game), timer_(new QTimer(this))
 {
     timer_->setObjectName(QStringLiteral("tmrWatch"));
     timer_->setTimerType(Qt::PreciseTimer);
@@ -25,7 +24,10 @@ void BestRunPlayer::Start(std::string run)
     timer_->start(GameHud::BombTimerIntervalMs);
 }
 
-bool BestRunPlayer::Playing() const { return timer_->isActive(); }
+bool BestRunPlayer::Playing() const
+{
+    return timer_->isActive();
+}
 
 void BestRunPlayer::Stop()
 {

@@ -37,7 +37,7 @@ private:
     void PlayNextLetter();
 
     fGame& game_;
-    QTimer* timer_;   // named tmrWatch
+    QTimer* timer_;  // named tmrWatch
     std::string run_;
     std::size_t next_ = 0;
 };

@@ -2,11 +2,11 @@
 #include "app/GameWindow.h"
 
 #include "app/BestRunPlayer.h"
-#include "app/editor/EditorWindow.h"
 #include "app/LevelListDialog.h"
 #include "app/PlayHint.h"
 #include "app/SurfaceWidget.h"
 #include "app/WindowDecorations.h"
+#include "app/editor/EditorWindow.h"
 #include "app/fAbout.h"
 #include "audio/AudioSystem.h"
 #include "editor/KeptEditorMap.h"
@@ -28,9 +28,9 @@ namespace corridane {
 
 namespace {
 
-const QColor Teal(0x00, 0x80, 0x80);               // colour value 0x808000
-const QColor CounterColour(0x80, 0xFF, 0xFF);      // colour value 0xFFFF80, light cyan
-constexpr int CounterRightEdge = 13 + 11;          // "1x" sits at x 13, 11 wide; longer counts grow left
+const QColor Teal(0x00, 0x80, 0x80);           // colour value 0x808000
+const QColor CounterColour(0x80, 0xFF, 0xFF);  // colour value 0xFFFF80, light cyan
+constexpr int CounterRightEdge = 13 + 11;      // "1x" sits at x 13, 11 wide; longer counts grow left
 
 // The Windows virtual key codes that the game's key handling knows, for the Qt keys that stand for them.
 struct KeyCode {
@@ -38,7 +38,7 @@ struct KeyCode {
     std::int16_t keyCode;
 };
 constexpr KeyCode KeyCodes[] = {
-    {Qt::Key_Space, fGame::KeySpace}, {Qt::Key_Left, fGame::KeyLeft},   {Qt::Key_Up, fGame::KeyUp},
+    {Qt::Key_Space, fGame::KeySpace}, {Qt::Key_Left, fGame::KeyLeft}, {Qt::Key_Up, fGame::KeyUp},
     {Qt::Key_Right, fGame::KeyRight}, {Qt::Key_Down, fGame::KeyDown},
 };
 
@@ -63,10 +63,22 @@ bool IsRedoKey(const QKeyEvent& event)
 }
 
 // The level commands of the keyboard, in the window at the title and in play.
-bool IsLevelListKey(const QKeyEvent& event) { return event.key() == Qt::Key_F2 && Chord(event) == Qt::NoModifier; }
-bool IsNextLevelKey(const QKeyEvent& event) { return event.key() == Qt::Key_N && Chord(event) == Qt::ControlModifier; }
-bool IsRestartKey(const QKeyEvent& event) { return event.key() == Qt::Key_R && Chord(event) == Qt::ControlModifier; }
-bool IsHintKey(const QKeyEvent& event) { return event.key() == Qt::Key_F1 && Chord(event) == Qt::NoModifier; }
+bool IsLevelListKey(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_F2 && Chord(event) == Qt::NoModifier;
+}
+bool IsNextLevelKey(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_N && Chord(event) == Qt::ControlModifier;
+}
+bool IsRestartKey(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_R && Chord(event) == Qt::ControlModifier;
+}
+bool IsHintKey(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_F1 && Chord(event) == Qt::NoModifier;
+}
 
 void Fill(QWidget* widget, const QColor& colour)
 {
@@ -104,12 +116,8 @@ void CentreOnScreen(QWidget& window)
 
 GameWindow::GameWindow(modGame& game, const SpriteSheets& sheets, AudioSystem& audio, Dialogs& dialogs,
                        WindowSystem& windowSystem)
-    : QMainWindow(nullptr, WindowDecorations::FixedWindow),
-      shared_(game),
-      sheets_(sheets),
-      audio_(audio),
-      windowSystem_(windowSystem),
-      gameView_(view_, sheets),
+    : QMainWindow(nullptr, WindowDecorations::FixedWindow), shared_(game), sheets_(sheets), audio_(audio),
+      windowSystem_(windowSystem), gameView_(view_, sheets),
       game_(game, gameView_, GameServices{dialogs, windowSystem, audio.Sound(), *this}),
       hint_(new PlayHint(game_, dialogs, windowSystem, this))
 {
@@ -161,8 +169,9 @@ void GameWindow::BuildControls()
     frame1->setObjectName(QStringLiteral("Frame1"));
     frame1->setGeometry(-5, 0, 650, 31);
     frame1->setEnabled(false);
-    frame1->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(0, 128, 128); "
-                                         "border: 2px outset rgb(0, 160, 160); }"));
+    frame1->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: rgb(0, 128, 128); "
+                       "border: 2px outset rgb(0, 160, 160); }"));
     controls_[static_cast<int>(GameControl::Frame1)] = frame1;
 
     controls_[static_cast<int>(GameControl::picBlue)] = AddPicture(area, "picBlue", 3, 4);
@@ -239,7 +248,8 @@ void GameWindow::BuildMenus()
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     // Opening a menu stops a watched run, as a key does: its commands act on the level as it stands.
-    for (QMenu* menu : {mnuLevel, mnuOptions, mnuHelp}) connect(menu, &QMenu::aboutToShow, watcher_, &BestRunPlayer::Stop);
+    for (QMenu* menu : {mnuLevel, mnuOptions, mnuHelp})
+        connect(menu, &QMenu::aboutToShow, watcher_, &BestRunPlayer::Stop);
     connect(AddItem(mnuHelp, "mnuAbout", "About Product"), &QAction::triggered, this, [this] {
         fAbout box(this);
         box.exec();
@@ -263,7 +273,7 @@ void GameWindow::LoadStep()
     mnuSounds_->setChecked(audio_.SoundsChecked());
     mnuMusic_->setChecked(audio_.MusicChecked());
     game_.Form_Load();
-    view_.SetBackColor(0);   // black
+    view_.SetBackColor(0);  // black
     view_.Present();
     LoadTitlePicture();
     picSplash_->setFocus();
@@ -299,7 +309,7 @@ void GameWindow::mnuEdit_Click()
     game_.ForgetSteps();
     CloseForEditor();
     editor_ = new EditorWindow(shared_, sheets_, editorHistory_, audio_,
-                               windowSystem_);   // deletes itself when closed; its dialogs are its own
+                               windowSystem_);  // deletes itself when closed; its dialogs are its own
     connect(editor_, &EditorWindow::closed, this, &GameWindow::OpenWindow);
     CentreOnScreen(*editor_);
     editor_->show();
@@ -318,7 +328,7 @@ bool GameWindow::KeepEditorMap()
 void GameWindow::keyPressEvent(QKeyEvent* event)
 {
     if (watcher_->Playing()) {
-        watcher_->Stop();   // the key only stops the run: play goes on from where it is
+        watcher_->Stop();  // the key only stops the run: play goes on from where it is
         return;
     }
     // F1 asks for a hint, and holding it down never cancels the search it started; any other key does.
@@ -375,7 +385,10 @@ void GameWindow::WatchBest(const LevelRow& row)
     watcher_->Start(row.bestKeys);
 }
 
-bool GameWindow::Watching() const { return watcher_->Playing(); }
+bool GameWindow::Watching() const
+{
+    return watcher_->Playing();
+}
 
 void GameWindow::ResumeBombTimer()
 {
@@ -391,7 +404,7 @@ void GameWindow::showEvent(QShowEvent* event)
 void GameWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange) game_.Form_Resize();   // minimised or restored
+    if (event->type() == QEvent::WindowStateChange) game_.Form_Resize();  // minimised or restored
 }
 
 bool GameWindow::eventFilter(QObject* watched, QEvent* event)
@@ -430,9 +443,15 @@ void GameWindow::SetCounterText(const std::string& text)
     Label1_->move(CounterRightEdge - Label1_->width(), 0);
 }
 
-void GameWindow::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
+void GameWindow::SetCaption(const std::string& caption)
+{
+    setWindowTitle(QString::fromStdString(caption));
+}
 
-void GameWindow::SetRestartEnabled(bool enabled) { mnuRestart_->setEnabled(enabled); }
+void GameWindow::SetRestartEnabled(bool enabled)
+{
+    mnuRestart_->setEnabled(enabled);
+}
 
 void GameWindow::SetBombTimer(bool on, int intervalMs)
 {

@@ -108,7 +108,7 @@ private:
     WindowSystem& windowSystem_;
     // The editor's undo history lives as long as the game window, so it outlives each opening of the editor.
     EditorHistory editorHistory_;
-    QPointer<EditorWindow> editor_;   // the editor window while it is open
+    QPointer<EditorWindow> editor_;  // the editor window while it is open
     Surface view_{GameView::Width, GameView::Height};
     GameView gameView_;
     fGame game_;

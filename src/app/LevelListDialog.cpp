@@ -70,9 +70,15 @@ LevelListDialog::LevelListDialog(std::vector<LevelRow> rows, std::optional<std::
     FollowSelection();
 }
 
-const LevelRow& LevelListDialog::ChosenRow() const { return rows_.at(static_cast<std::size_t>(chosenRow_)); }
+const LevelRow& LevelListDialog::ChosenRow() const
+{
+    return rows_.at(static_cast<std::size_t>(chosenRow_));
+}
 
-int LevelListDialog::CurrentRow() const { return table_->currentRow(); }
+int LevelListDialog::CurrentRow() const
+{
+    return table_->currentRow();
+}
 
 void LevelListDialog::FollowSelection()
 {

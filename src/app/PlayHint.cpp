@@ -75,7 +75,7 @@ bool PlayHint::FollowsWay(const std::string& run) const
 
 void PlayHint::Start(Question question)
 {
-    JoinWorker();   // a search cancelled before this one ends soon after its flag was set
+    JoinWorker();  // a search cancelled before this one ends soon after its flag was set
     cancel_ = false;
     searching_ = true;
     asked_ = std::move(question);
@@ -85,7 +85,8 @@ void PlayHint::Start(Question question)
         SearchLimits limits;
         limits.Cancel = &cancel_;
         const HintAnswer answer = LevelHint::AskAfterSteps(level, steps, limits);
-        QMetaObject::invokeMethod(this, [this, answer, serial] { Take(answer, serial); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, answer, serial] { Take(answer, serial); }, Qt::QueuedConnection);
     });
 }
 
@@ -99,7 +100,7 @@ void PlayHint::Cancel()
 
 void PlayHint::Take(const HintAnswer& answer, std::uint64_t serial)
 {
-    if (serial != serial_ || !searching_) return;   // cancelled: a key went on instead
+    if (serial != serial_ || !searching_) return;  // cancelled: a key went on instead
     EndSearch();
     // A level command of the menus may have changed the level in play meanwhile.
     if (game_.HintAllowed() && SameLevel(game_.LevelAtStart(), asked_.level) && game_.KeptSteps() == asked_.steps)
@@ -121,7 +122,8 @@ void PlayHint::Act(const HintAnswer& answer)
             dialogs_.ShowInformation("This level cannot be won.", Title);
             return;
         }
-        if (const std::size_t back = asked_.steps.size() - *answer.lastWinnable; dialogs_.AskYesNo(GoBackQuestion(back), Title))
+        if (const std::size_t back = asked_.steps.size() - *answer.lastWinnable;
+            dialogs_.AskYesNo(GoBackQuestion(back), Title))
             for (std::size_t i = 0; i < back; ++i) game_.UndoStep();
         return;
     case HintAnswer::Verdict::Stopped:

@@ -65,10 +65,10 @@ private:
     QTimer hourglass_;
     bool hourglassShown_ = false;
     bool searching_ = false;
-    std::uint64_t serial_ = 0;      // the number of the search asked for last
-    Question asked_;                // what it was asked about
-    std::string wayFrom_;           // the run the last way found starts from
-    std::string way_;               // that way
+    std::uint64_t serial_ = 0;  // the number of the search asked for last
+    Question asked_;            // what it was asked about
+    std::string wayFrom_;       // the run the last way found starts from
+    std::string way_;           // that way
     std::atomic<bool> cancel_{false};
     std::thread worker_;
 };

@@ -10,20 +10,25 @@ namespace corridane {
 
 namespace {
 
-QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+QString FromUtf8(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
 
 }  // namespace
 
 QtDialogs::QtDialogs(QWidget* owner) : owner_(owner) {}
 
-void QtDialogs::SetOwner(QWidget* owner) { owner_ = owner; }
+void QtDialogs::SetOwner(QWidget* owner)
+{
+    owner_ = owner;
+}
 
-std::string QtDialogs::InputBox(const std::string& prompt, const std::string& title,
-                                const std::string& defaultAnswer)
+std::string QtDialogs::InputBox(const std::string& prompt, const std::string& title, const std::string& defaultAnswer)
 {
     bool accepted = false;
-    const QString answer = QInputDialog::getText(owner_, FromUtf8(title), FromUtf8(prompt),
-                                                 QLineEdit::Normal, FromUtf8(defaultAnswer), &accepted);
+    const QString answer = QInputDialog::getText(owner_, FromUtf8(title), FromUtf8(prompt), QLineEdit::Normal,
+                                                 FromUtf8(defaultAnswer), &accepted);
     return accepted ? answer.toStdString() : std::string();
 }
 
@@ -43,15 +48,13 @@ std::string QtDialogs::OpenFile(const std::string& title, const FileFilter& filt
 {
     KeepNoDialogState();
     const QString path = QFileDialog::getOpenFileName(owner_, FromUtf8(title),
-                                                      QString::fromStdString(startFolder.string()),
-                                                      NameFilter(filter));
+                                                      QString::fromStdString(startFolder.string()), NameFilter(filter));
     return path.toStdString();
 }
 
 QString QtDialogs::NameFilter(const FileFilter& filter)
 {
-    return FromUtf8(filter.description).trimmed() + QStringLiteral(" (") + FromUtf8(filter.pattern) +
-           QLatin1Char(')');
+    return FromUtf8(filter.description).trimmed() + QStringLiteral(" (") + FromUtf8(filter.pattern) + QLatin1Char(')');
 }
 
 void QtDialogs::KeepNoDialogState()

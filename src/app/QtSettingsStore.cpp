@@ -17,8 +17,7 @@ QtSettingsStore::QtSettingsStore(const QString& applicationName)
 {
 }
 
-std::string QtSettingsStore::Read(const std::string& section, const std::string& key,
-                                  const std::string& fallback) const
+std::string QtSettingsStore::Read(const std::string& section, const std::string& key, const std::string& fallback) const
 {
     // Another program run may have written the file since this one was opened.
     settings_.sync();

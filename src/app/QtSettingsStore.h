@@ -14,8 +14,7 @@ class QtSettingsStore final : public SettingsStore {
 public:
     explicit QtSettingsStore(const QString& applicationName);
 
-    std::string Read(const std::string& section, const std::string& key,
-                     const std::string& fallback) const override;
+    std::string Read(const std::string& section, const std::string& key, const std::string& fallback) const override;
     void Write(const std::string& section, const std::string& key, const std::string& value) override;
 
 private:

@@ -7,9 +7,15 @@
 
 namespace corridane {
 
-QtWindowSystem::~QtWindowSystem() { SetPointer(PointerShape::Default); }
+QtWindowSystem::~QtWindowSystem()
+{
+    SetPointer(PointerShape::Default);
+}
 
-void QtWindowSystem::ProcessPendingEvents() { QCoreApplication::processEvents(); }
+void QtWindowSystem::ProcessPendingEvents()
+{
+    QCoreApplication::processEvents();
+}
 
 void QtWindowSystem::Pause(int milliseconds)
 {

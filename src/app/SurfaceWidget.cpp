@@ -14,7 +14,10 @@ SurfaceWidget::SurfaceWidget(Surface& surface, QWidget* parent) : QWidget(parent
     surface_.SetPresentHook([this](const Surface&) { repaint(); });
 }
 
-SurfaceWidget::~SurfaceWidget() { surface_.SetPresentHook({}); }
+SurfaceWidget::~SurfaceWidget()
+{
+    surface_.SetPresentHook({});
+}
 
 void SurfaceWidget::paintEvent(QPaintEvent* event)
 {

@@ -3,10 +3,10 @@
 
 #include <QSocketNotifier>
 
-#include <array>
-#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
+#include <array>
+#include <csignal>
 
 namespace corridane {
 namespace {
@@ -29,7 +29,7 @@ void SetHandler(void (*handler)(int))
 
 TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent)
 {
-    if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) return;   // no pipe: the signals keep ending the process
+    if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) return;  // no pipe: the signals keep ending the process
     notifier_ = new QSocketNotifier(pipe_[0], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::Drain);
     handlerPipe = pipe_[1];
@@ -55,7 +55,7 @@ void TerminationSignals::OnSignal(int /*number*/)
     const char byte = 1;
     if (handlerPipe >= 0) {
         const ssize_t written = ::write(handlerPipe, &byte, 1);
-        static_cast<void>(written);   // a full pipe already holds a request
+        static_cast<void>(written);  // a full pipe already holds a request
     }
 }
 

@@ -26,7 +26,7 @@ private:
     static void OnSignal(int number);
     void Drain();
 
-    int pipe_[2] = {-1, -1};   // the handler writes to [1]; the notifier watches [0]
+    int pipe_[2] = {-1, -1};  // the handler writes to [1]; the notifier watches [0]
     QSocketNotifier* notifier_ = nullptr;
 };
 

@@ -1,8 +1,8 @@
 // Motif hints written straight to the X server for a window that Qt cannot describe fully.
 #include "app/WindowDecorations.h"
 
-#include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
+#include <QGuiApplication>
 
 #include <xcb/xcb.h>
 

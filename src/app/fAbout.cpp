@@ -14,8 +14,8 @@ namespace corridane {
 
 namespace {
 
-const QColor AddressBackground(0xE0, 0xE0, 0xE0);   // light grey
-const QColor AddressText(0x00, 0x00, 0x40);         // dark blue
+const QColor AddressBackground(0xE0, 0xE0, 0xE0);  // light grey
+const QColor AddressText(0x00, 0x00, 0x40);        // dark blue
 
 void AddLabel(QWidget* parent, const char* text, int x, int y, int width)
 {
@@ -25,8 +25,7 @@ void AddLabel(QWidget* parent, const char* text, int x, int y, int width)
 
 }  // namespace
 
-fAbout::fAbout(QWidget* owner)
-    : QDialog(owner, WindowDecorations::TitleOnlyDialog)
+fAbout::fAbout(QWidget* owner) : QDialog(owner, WindowDecorations::TitleOnlyDialog)
 {
     setWindowTitle(QStringLiteral("About"));
     // An icon of its own, and an empty one, so that neither the owner's nor the program's reaches the box.
@@ -59,7 +58,7 @@ fAbout::fAbout(QWidget* owner)
 void fAbout::AddAddressBox(const char* text, int x, int y)
 {
     auto* box = new QLineEdit(QString::fromUtf8(text), this);
-    box->setReadOnly(true);   // selectable and copyable, not editable
+    box->setReadOnly(true);  // selectable and copyable, not editable
     box->setGeometry(x, y, 201, 19);
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, AddressBackground);

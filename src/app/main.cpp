@@ -3,11 +3,11 @@
 #include "app/QtDialogs.h"
 #include "app/QtSettingsStore.h"
 #include "app/QtWindowSystem.h"
-#include "sprites/SpriteSheetLoader.h"
 #include "app/TerminationSignals.h"
 #include "app/XdgEnvironment.h"
 #include "audio/AudioSystem.h"
 #include "maze/modGame.h"
+#include "sprites/SpriteSheetLoader.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int BadUsage = 2;   // the exit code of a command line the program does not take
+constexpr int BadUsage = 2;  // the exit code of a command line the program does not take
 
 constexpr std::string_view Usage =
     "Usage: corridane [--help] [--version]\n"

@@ -25,8 +25,7 @@ public:
     AudioSystem(ProgramFiles files, SettingsStore& store);
 
     // Plays through the given players, which must outlive this object.
-    AudioSystem(ProgramFiles files, SettingsStore& store, WavePlayer& wavePlayer,
-                MidiPlayer& midiPlayer);
+    AudioSystem(ProgramFiles files, SettingsStore& store, WavePlayer& wavePlayer, MidiPlayer& midiPlayer);
 
     ~AudioSystem() override;
     AudioSystem(const AudioSystem&) = delete;

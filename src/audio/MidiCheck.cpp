@@ -16,7 +16,7 @@ constexpr std::uint8_t kEndOfTrack = 0x2F;
 constexpr std::uint8_t kTempo = 0x51;
 constexpr std::uint8_t kNoteOn = 0x90;
 constexpr int kMostVariableLengthBytes = 4;
-constexpr int kNoStatus = 0;   // no running status: every status byte is 0x80 or above
+constexpr int kNoStatus = 0;  // no running status: every status byte is 0x80 or above
 
 constexpr std::uint32_t kDefaultMicrosecondsPerQuarter = 500000;
 constexpr double kMicrosecondsPerSecond = 1e6;
@@ -99,7 +99,10 @@ std::optional<Chunk> ReadChunk(ByteReader& file)
     return Chunk{*type, *body};
 }
 
-bool TypeIs(std::span<const std::uint8_t> type, const char* name) { return std::equal(type.begin(), type.end(), name); }
+bool TypeIs(std::span<const std::uint8_t> type, const char* name)
+{
+    return std::equal(type.begin(), type.end(), name);
+}
 
 bool IsAsciiName(std::span<const std::uint8_t> type)
 {
@@ -123,7 +126,7 @@ bool ReadMetaEvent(ByteReader& track, bool& ended, TrackSummary& summary)
     if (!data) return false;
     if (*type == kEndOfTrack) {
         ended = true;
-        return *length == 0 && track.AtEnd();   // the end of track is the last event
+        return *length == 0 && track.AtEnd();  // the end of track is the last event
     }
     if (*type != kTempo) return true;
     if (*length != 3) return false;
@@ -155,11 +158,11 @@ std::optional<TrackSummary> ReadTrack(std::span<const std::uint8_t> body)
     while (!ended) {
         const auto delta = track.VariableLength();
         const auto first = track.Byte();
-        if (!delta || !first) return std::nullopt;   // the track stops without an end of track
+        if (!delta || !first) return std::nullopt;  // the track stops without an end of track
         if (++summary.events > kMostEventsPerTrack) return std::nullopt;
         summary.endTick += *delta;
         if (*first == kMetaEvent || *first == kSysEx || *first == kSysExContinued) {
-            runningStatus = kNoStatus;   // meta and system exclusive events cancel the running status
+            runningStatus = kNoStatus;  // meta and system exclusive events cancel the running status
             if (*first == kMetaEvent) {
                 if (!ReadMetaEvent(track, ended, summary)) return std::nullopt;
                 continue;
@@ -167,7 +170,7 @@ std::optional<TrackSummary> ReadTrack(std::span<const std::uint8_t> body)
             const auto length = track.VariableLength();
             if (!length || !track.Take(*length)) return std::nullopt;
         } else if (*first >= 0xF0) {
-            return std::nullopt;   // system messages that have no place in a file
+            return std::nullopt;  // system messages that have no place in a file
         } else {
             std::optional<std::uint8_t> firstData = first;
             if (*first >= 0x80) {
@@ -205,7 +208,7 @@ std::optional<Header> ReadHeader(ByteReader& file)
 double PlayingMicroseconds(std::vector<TempoChange> tempos, std::uint64_t length, int ticksPerQuarter)
 {
     std::ranges::stable_sort(tempos, {}, &TempoChange::tick);
-    double quarterMicroseconds = 0;   // ticks times microseconds per quarter note, summed
+    double quarterMicroseconds = 0;  // ticks times microseconds per quarter note, summed
     std::uint64_t tick = 0;
     std::uint32_t tempo = kDefaultMicrosecondsPerQuarter;
     for (const TempoChange& change : tempos) {

@@ -66,6 +66,9 @@ bool Options::ReadOption(const char* key) const
     return OptionIsOn(store_.Read(kOptionsSection, key, kAbsentOptionText));
 }
 
-void Options::WriteOption(const char* key, bool on) { store_.Write(kOptionsSection, key, on ? "True" : "False"); }
+void Options::WriteOption(const char* key, bool on)
+{
+    store_.Write(kOptionsSection, key, on ? "True" : "False");
+}
 
 }  // namespace corridane

@@ -54,7 +54,10 @@ std::optional<Bytes> ReadWholeFile(const std::filesystem::path& path, std::size_
     return bytes;
 }
 
-SDL_RWops* ReaderOf(const Bytes& bytes) { return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())); }
+SDL_RWops* ReaderOf(const Bytes& bytes)
+{
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
 
 // How long a wave file lasts at its own sample rate, or nothing when SDL cannot decode it.
 std::optional<double> DecodedSeconds(const Bytes& file)
@@ -96,16 +99,16 @@ struct SdlMixerBackend::Synth {
 
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
-    fluid_player_t* player = nullptr;   // the mixer's thread's, once hooked
-    int rate = 0;                       // the sample rate the synthesizer renders at
-    int channels = 0;                   // of the device: the synthesizer fills the first two of each frame
-    bool hooked = false;                // whether the mixer renders into its music stream through Render
+    fluid_player_t* player = nullptr;  // the mixer's thread's, once hooked
+    int rate = 0;                      // the sample rate the synthesizer renders at
+    int channels = 0;                  // of the device: the synthesizer fills the first two of each frame
+    bool hooked = false;               // whether the mixer renders into its music stream through Render
 
-    std::atomic<bool> playing{false};   // false: the music stream stays silent and the player stands still
-    std::mutex startLock;               // guards the two start requests below
-    Piece pieceToStart;                 // the piece of the latest start request
-    unsigned startsAsked = 0;           // how many starts the game's thread has asked for
-    unsigned startsMade = 0;            // how many of them the mixer's thread has made
+    std::atomic<bool> playing{false};  // false: the music stream stays silent and the player stands still
+    std::mutex startLock;              // guards the two start requests below
+    Piece pieceToStart;                // the piece of the latest start request
+    unsigned startsAsked = 0;          // how many starts the game's thread has asked for
+    unsigned startsMade = 0;           // how many of them the mixer's thread has made
 
     Synth() = default;
     Synth(const Synth&) = delete;
@@ -233,7 +236,10 @@ void SdlMixerBackend::Prepare()
     }
 }
 
-void SdlMixerBackend::Open() { DeviceReady(); }
+void SdlMixerBackend::Open()
+{
+    DeviceReady();
+}
 
 bool SdlMixerBackend::Load(const std::filesystem::path& path)
 {
@@ -245,7 +251,7 @@ bool SdlMixerBackend::Load(const std::filesystem::path& path)
     const bool unchanged = piece_ && *bytes == *piece_;
     if (!unchanged && !IsPlayableMidi(*bytes)) return false;
     if (!SynthReady()) return false;
-    Stop();   // the piece playing stops, as the loaded one takes its place
+    Stop();  // the piece playing stops, as the loaded one takes its place
     if (!unchanged) piece_ = std::make_shared<const Bytes>(std::move(*bytes));
     pieceLoaded_ = true;
     return true;
@@ -269,12 +275,18 @@ void SdlMixerBackend::Stop()
 void SdlMixerBackend::Close()
 {
     Stop();
-    pieceLoaded_ = false;   // its bytes stay, so that loading the same file again costs no new check
+    pieceLoaded_ = false;  // its bytes stay, so that loading the same file again costs no new check
 }
 
-bool SdlMixerBackend::WavePlaying() const { return MixerUsable() && Mix_Playing(kWaveChannel) != 0; }
+bool SdlMixerBackend::WavePlaying() const
+{
+    return MixerUsable() && Mix_Playing(kWaveChannel) != 0;
+}
 
-bool SdlMixerBackend::MusicPlaying() const { return MixerUsable() && synth_ && synth_->playing; }
+bool SdlMixerBackend::MusicPlaying() const
+{
+    return MixerUsable() && synth_ && synth_->playing;
+}
 
 bool SdlMixerBackend::DeviceReady()
 {
@@ -308,7 +320,8 @@ Uint64 SdlMixerBackend::WaveLengthMs() const
     Uint16 format = 0;
     int channels = 0;
     if (Mix_QuerySpec(&rate, &format, &channels) == 0 || rate <= 0 || channels <= 0) return 0;
-    const Uint64 bytesPerSecond = static_cast<Uint64>(rate) * static_cast<Uint64>(channels) * (SDL_AUDIO_BITSIZE(format) / 8);
+    const Uint64 bytesPerSecond =
+        static_cast<Uint64>(rate) * static_cast<Uint64>(channels) * (SDL_AUDIO_BITSIZE(format) / 8);
     // Rounded up, and a millisecond more for the clock's whole milliseconds, so the wait is never short.
     return (static_cast<Uint64>(wave_->alen) * 1000 + bytesPerSecond - 1) / bytesPerSecond + 1;
 }

@@ -74,7 +74,7 @@ private:
     // gives the mixer up when it does not answer.
     void UnhookSynth();
 
-    struct Synth;   // FluidSynth's objects, known to the source file only
+    struct Synth;  // FluidSynth's objects, known to the source file only
 
     // The synthesizer loaded by Prepare, waited for; none when there was no preparation, it failed, or it was
     // made for another sample rate than the device's.
@@ -85,10 +85,10 @@ private:
     bool deviceOpen_ = false;
     bool mixerGivenUp_ = false;
     Mix_Chunk* wave_ = nullptr;
-    std::unique_ptr<Synth> synth_;   // made at the first piece, kept for the run
-    std::future<std::unique_ptr<Synth>> preparedSynth_;   // the synthesizer Prepare is loading, until taken
-    std::shared_ptr<const std::vector<std::uint8_t>> piece_;   // the last piece taken in, to be played again
-    bool pieceLoaded_ = false;       // whether piece_ is the piece to play (Close unloads it)
+    std::unique_ptr<Synth> synth_;                            // made at the first piece, kept for the run
+    std::future<std::unique_ptr<Synth>> preparedSynth_;       // the synthesizer Prepare is loading, until taken
+    std::shared_ptr<const std::vector<std::uint8_t>> piece_;  // the last piece taken in, to be played again
+    bool pieceLoaded_ = false;                                // whether piece_ is the piece to play (Close unloads it)
 };
 
 }  // namespace corridane

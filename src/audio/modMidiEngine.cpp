@@ -40,7 +40,10 @@ void modMidiEngine::PlayMusic()
     player_.PlayLooped();
 }
 
-void modMidiEngine::StopMusic() { player_.Stop(); }
+void modMidiEngine::StopMusic()
+{
+    player_.Stop();
+}
 
 void modMidiEngine::CloseMusic()
 {

@@ -44,7 +44,10 @@ void EditorHistory::Latest(CellGrid& grid, LevelHeader& header, std::string& cap
     caption = recordedCaption_;
 }
 
-void EditorHistory::Retitle(const std::string& caption) { recordedCaption_ = caption; }
+void EditorHistory::Retitle(const std::string& caption)
+{
+    recordedCaption_ = caption;
+}
 
 bool EditorHistory::Undo(CellGrid& grid, LevelHeader& header, std::string& caption)
 {

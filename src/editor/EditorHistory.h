@@ -51,7 +51,7 @@ public:
 
 private:
     struct CellChange {
-        int index;   // into CellGrid::Cells()
+        int index;  // into CellGrid::Cells()
         std::int16_t before;
         std::int16_t after;
     };

@@ -23,7 +23,7 @@ public:
     // The map as it was kept.
     struct Map {
         LevelData Level;
-        std::string Caption;   // empty when the file names none
+        std::string Caption;  // empty when the file names none
     };
 
     // Writes grid, header and caption (one line) to the file atomically: a failed write leaves any older

@@ -13,9 +13,9 @@ namespace corridane {
 namespace {
 
 constexpr int Cell = 25;
-constexpr int EntranceMarkerX = 0;   // picSpecial columns
+constexpr int EntranceMarkerX = 0;  // picSpecial columns
 constexpr int ExitMarkerX = 25;
-constexpr int MarkerMaskY = 26;      // picSpecial: line 25 is solid black, so the masks start below it
+constexpr int MarkerMaskY = 26;  // picSpecial: line 25 is solid black, so the masks start below it
 constexpr int MarkerHeight = 24;
 
 void Copy(Surface& view, const Surface& sheet, int sourceX, int x, int y)
@@ -65,15 +65,15 @@ void MaskedOverBackColour(Surface& view, const Surface& sheet, int maskX, int ma
     const std::uint32_t back = view.BackPixel();
     const std::size_t viewWidth = static_cast<std::size_t>(view.Width());
     const std::size_t sheetWidth = static_cast<std::size_t>(sheet.Width());
-    const int skipped = left - x;   // sprite columns cut off by the view's left edge
+    const int skipped = left - x;  // sprite columns cut off by the view's left edge
     for (int row = top; row < bottom; ++row) {
         std::uint32_t* line = view.Bits() + static_cast<std::size_t>(row) * viewWidth + left;
-        const std::uint32_t* mask = sheet.Bits() + static_cast<std::size_t>(maskY + row - y) * sheetWidth + maskX + skipped;
-        const std::uint32_t* picture = sheet.Bits() + static_cast<std::size_t>(row - y) * sheetWidth + pictureX + skipped;
-        if (right - left == Cell)
-            ComposeRow<Cell>(line, mask, picture, back, Cell);
-        else
-            ComposeRow<0>(line, mask, picture, back, right - left);
+        const std::uint32_t* mask =
+            sheet.Bits() + static_cast<std::size_t>(maskY + row - y) * sheetWidth + maskX + skipped;
+        const std::uint32_t* picture =
+            sheet.Bits() + static_cast<std::size_t>(row - y) * sheetWidth + pictureX + skipped;
+        if (right - left == Cell) ComposeRow<Cell>(line, mask, picture, back, Cell);
+        else ComposeRow<0>(line, mask, picture, back, right - left);
     }
 }
 
@@ -89,8 +89,7 @@ void DrawMapCell(Surface& view, const SpriteSheets& sheets, std::int16_t code, i
     const CellSprite sprite = CellSprite::For(sheets, code);
     if (sprite.kind == CellSprite::Kind::Masked)
         MaskedOverBackColour(view, *sprite.sheet, sprite.maskX, sprite.maskY, sprite.pictureX, x, y);
-    else
-        Copy(view, *sprite.sheet, sprite.pictureX, x, y);   // walls have no shadow in the editor
+    else Copy(view, *sprite.sheet, sprite.pictureX, x, y);  // walls have no shadow in the editor
 }
 
 void ClearAndDrawMapCells(Surface& view, const SpriteSheets& sheets, const CellGrid& maze, const MapCells& cells)

@@ -22,9 +22,15 @@ const std::string OopsTitle = "Oops!";
 const std::string LevelPrompt = "Level Index: (Must be a number)";
 const FileFilter MazeFilter{"Maze *.mze* ", "*.mze*"};
 
-int Nearest(double value) { return static_cast<int>(RoundHalfEven(value)); }
+int Nearest(double value)
+{
+    return static_cast<int>(RoundHalfEven(value));
+}
 
-bool ModifierHeld(int shift) { return shift != 0; }
+bool ModifierHeld(int shift)
+{
+    return shift != 0;
+}
 
 // Adds a wheel turn of delta eighths of a degree to rest and takes out the whole pixels it makes at the
 // scroll bars' arrow step per notch; the fraction of a pixel stays in rest for the next turn.
@@ -95,7 +101,7 @@ void fEditMaze::Form_Unload()
 
 void fEditMaze::RenderMap()
 {
-    picMap_.SetBackColorKeepingPixels(swatchColor_);   // DrawCells clears what its cells leave
+    picMap_.SetBackColorKeepingPixels(swatchColor_);  // DrawCells clears what its cells leave
     MoveOutline();
     DrawCells();
     DrawMarkers();
@@ -154,7 +160,8 @@ Surface fEditMaze::MiniMapShown() const
     Surface shown = picMiniMap_;
     shown.SetPresentHook(nullptr);
     const auto invert = [&shown](int x, int y) {
-        if (x >= 0 && x < shown.Width() && y >= 0 && y < shown.Height()) shown.Bits()[y * shown.Width() + x] ^= InvertMask;
+        if (x >= 0 && x < shown.Width() && y >= 0 && y < shown.Height())
+            shown.Bits()[y * shown.Width() + x] ^= InvertMask;
     };
     const int right = outline_.left + outline_.width - 1;
     const int bottom = outline_.top + outline_.height - 1;
@@ -310,8 +317,9 @@ bool fEditMaze::PaintStrokeTo(int x, int y, std::int16_t code)
     MapCell previous = CellOfBoardPoint(from);
     bool written = false;
     for (int i = 1; i < pixels; ++i) {
-        const MapCell cell = CellOfBoardPoint({from.x + static_cast<int>(std::lround(static_cast<double>(dx) * i / pixels)),
-                                               from.y + static_cast<int>(std::lround(static_cast<double>(dy) * i / pixels))});
+        const MapCell cell =
+            CellOfBoardPoint({from.x + static_cast<int>(std::lround(static_cast<double>(dx) * i / pixels)),
+                              from.y + static_cast<int>(std::lround(static_cast<double>(dy) * i / pixels))});
         if (cell == previous || cell == last) continue;
         written = PaintCell(cell, code) || written;
         previous = cell;

@@ -46,23 +46,23 @@ struct MiniMapOutline {
 class fEditMaze {
 public:
     static constexpr int CellSize = 25;
-    static constexpr int MapOuterWidth = 618;    // picMap with its 2-pixel border
+    static constexpr int MapOuterWidth = 618;  // picMap with its 2-pixel border
     static constexpr int MapOuterHeight = 370;
     static constexpr int MiniMapOuterWidth = 100;
     static constexpr int MiniMapOuterHeight = 60;
-    static constexpr int Border = 2;             // the sunken border of picMap, picMiniMap and picFrame
-    static constexpr int GridEnd = 5000;         // pixel where the grid's last cell begins
-    static constexpr int HScroll1Max = GridEnd - MapOuterWidth;    // 4382
-    static constexpr int VScroll1Max = GridEnd - MapOuterHeight;   // 4630
-    static constexpr int SmallChange = 25;       // every scroll bar's arrow step
-    static constexpr int LargeChange = 100;      // every scroll bar's trough step
-    static constexpr int TileWindowWidth = 125;  // picFrame, the window onto the tile strip
-    static constexpr int WheelNotch = 120;       // a wheel's turn by one notch, in eighths of a degree
-    static constexpr std::int32_t WindowColor = 0xFFFFFF;   // the mini-map's back colour before its first refresh
+    static constexpr int Border = 2;                             // the sunken border of picMap, picMiniMap and picFrame
+    static constexpr int GridEnd = 5000;                         // pixel where the grid's last cell begins
+    static constexpr int HScroll1Max = GridEnd - MapOuterWidth;  // 4382
+    static constexpr int VScroll1Max = GridEnd - MapOuterHeight;  // 4630
+    static constexpr int SmallChange = 25;                        // every scroll bar's arrow step
+    static constexpr int LargeChange = 100;                       // every scroll bar's trough step
+    static constexpr int TileWindowWidth = 125;                   // picFrame, the window onto the tile strip
+    static constexpr int WheelNotch = 120;                        // a wheel's turn by one notch, in eighths of a degree
+    static constexpr std::int32_t WindowColor = 0xFFFFFF;         // the mini-map's back colour before its first refresh
     static constexpr int ItemCount = 10;
     // The item list's entries; entry i places the code 1000 * i + 1000.
     static constexpr std::array<const char*, ItemCount> ItemNames = {
-        "Blue Door", "Blue Key", "Red Door", "Red Key", "Green Door",
+        "Blue Door", "Blue Key",    "Red Door",   "Red Key",      "Green Door",
         "Green Key", "Yellow Door", "Yellow Key", "Moveable Box", "Explosive"};
 
     // Keeps copies of sheets (the editor draws from its own copies); game, dialogs, editorDialogs and
@@ -135,15 +135,15 @@ public:
     // A press on the tile strip at x of the strip's own pixels: selects the tile nearest to it.
     void picTileset_MouseDown(int x);
 
-    void list1_Click(int index);   // selects an item; an index outside the list is ignored
-    void Check1_Click(bool on);    // Item Mode on or off
+    void list1_Click(int index);  // selects an item; an index outside the list is ignored
+    void Check1_Click(bool on);   // Item Mode on or off
 
-    void Image1_Click();          // the floor colour dialog
-    void mnuClear_Click();        // every cell to floor
-    void mnuLoad_Click();         // load a numbered level
-    void mnuSave_Click();         // save as a numbered level
-    void mmLoadCustom_Click();    // load a level file chosen in the file-open dialog
-    void mmSaveCustom_Click();    // save to a level file chosen in the file-save dialog
+    void Image1_Click();        // the floor colour dialog
+    void mnuClear_Click();      // every cell to floor
+    void mnuLoad_Click();       // load a numbered level
+    void mnuSave_Click();       // save as a numbered level
+    void mmLoadCustom_Click();  // load a level file chosen in the file-open dialog
+    void mmSaveCustom_Click();  // save to a level file chosen in the file-save dialog
 
     // Undo and redo of the steps of the history: a stroke over the map view (press to release), a floor
     // colour, Clear, Load, Load Custom and every opening after the first are one step each. Each puts back

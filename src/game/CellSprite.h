@@ -10,9 +10,9 @@ namespace corridane {
 // How a cell code (0 or more) is drawn as a 25 by 25 sprite.
 struct CellSprite {
     enum class Kind {
-        Copy,     // copied over the whole cell: doors and the box
-        Masked,   // the mask with AND, then the picture with OR: keys, the Explosive and the plates
-        Wall,     // copied from the tile strip; the game view casts its shadow first
+        Copy,    // copied over the whole cell: doors and the box
+        Masked,  // the mask with AND, then the picture with OR: keys, the Explosive and the plates
+        Wall,    // copied from the tile strip; the game view casts its shadow first
     };
     Kind kind;
     const Surface* sheet;

@@ -15,7 +15,7 @@ public:
     static FileText Read(const std::filesystem::path& path);
 
     Status status = Status::Missing;
-    std::string bytes;   // the content when Read
+    std::string bytes;  // the content when Read
 };
 
 }  // namespace corridane

@@ -7,15 +7,15 @@ namespace corridane {
 
 // The controls of the game window that the logic shows and hides.
 enum class GameControl {
-    picSplash,    // the title picture over the whole play area
-    Frame1,       // the teal top bar
-    StatusBar1,   // the status bar along the bottom edge
-    picBlue,      // key indicators
+    picSplash,   // the title picture over the whole play area
+    Frame1,      // the teal top bar
+    StatusBar1,  // the status bar along the bottom edge
+    picBlue,     // key indicators
     picRed,
     picGreen,
     picYellow,
-    picBomb,      // the bomb icon
-    picDisplay,   // the bomb counter panel holding Label1
+    picBomb,     // the bomb icon
+    picDisplay,  // the bomb counter panel holding Label1
 };
 
 // The window side of the game: each call changes one control. The logic keeps its own record of what it

@@ -3,7 +3,10 @@
 
 namespace corridane {
 
-GameHud::GameHud(GameControls& controls) : controls_(controls) { SetInitialState(); }
+GameHud::GameHud(GameControls& controls) : controls_(controls)
+{
+    SetInitialState();
+}
 
 void GameHud::SetInitialState()
 {

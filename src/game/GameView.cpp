@@ -13,12 +13,12 @@ namespace corridane {
 namespace {
 
 constexpr int LastCell = CellGrid::Size - 1;
-constexpr int ShadowOffset = 2;               // a wall's shadow lies this far right of and below it
-constexpr int BombColumnX = 25;               // picItems: the Explosive and the lit bomb
-constexpr int FirstExplosionX = 50;           // picItems: explosion frame 0; frame k is 25 * k further
+constexpr int ShadowOffset = 2;      // a wall's shadow lies this far right of and below it
+constexpr int BombColumnX = 25;      // picItems: the Explosive and the lit bomb
+constexpr int FirstExplosionX = 50;  // picItems: explosion frame 0; frame k is 25 * k further
 constexpr int ExplosionFrames = 5;
-constexpr int ExitMarkerX = 25;               // picSpecial: the exit marker's column
-constexpr int MarkerMaskY = 26;               // picSpecial: line 25 is solid black, so masks start below it
+constexpr int ExitMarkerX = 25;  // picSpecial: the exit marker's column
+constexpr int MarkerMaskY = 26;  // picSpecial: line 25 is solid black, so masks start below it
 constexpr int MarkerHeight = 24;
 
 // The first column or row visited for a view origin: origin / 25 to the nearest whole number, halves to
@@ -48,7 +48,7 @@ struct ShadowStrips {
 void CopyShadowStrips(Surface& view, const Surface& tileset, int x, int y, ShadowStrips strips)
 {
     constexpr int Cell = GameView::CellSize;
-    constexpr int Covered = Cell - ShadowOffset;   // shadow pixels under the tile, along each axis
+    constexpr int Covered = Cell - ShadowOffset;  // shadow pixels under the tile, along each axis
     // The right strip: the shadow tile's last 2 columns, its full height.
     if (strips.right)
         BitBlt(view, x + Cell, y + ShadowOffset, ShadowOffset, Cell, tileset, CellCode::ShadowTile + Covered, 0,
@@ -82,16 +82,20 @@ void DrawCell(Surface& view, const SpriteSheets& sheets, std::int16_t code, int 
     case CellSprite::Kind::Masked:
         DrawMasked(view, *sprite.sheet, sprite.maskX, sprite.maskY, sprite.pictureX, x, y);
         return;
-    case CellSprite::Kind::Wall:
-        CopyShadowStrips(view, *sprite.sheet, x, y, strips);
-        [[fallthrough]];
+    case CellSprite::Kind::Wall: CopyShadowStrips(view, *sprite.sheet, x, y, strips); [[fallthrough]];
     case CellSprite::Kind::Copy: CopySprite(view, *sprite.sheet, sprite.pictureX, x, y); return;
     }
 }
 
 // The view's pixel column of a board column, and row of a board row.
-int CellX(const modMap& header, int column) { return column * GameView::CellSize - header.MapX; }
-int CellY(const modMap& header, int row) { return row * GameView::CellSize - header.MapY; }
+int CellX(const modMap& header, int column)
+{
+    return column * GameView::CellSize - header.MapX;
+}
+int CellY(const modMap& header, int row)
+{
+    return row * GameView::CellSize - header.MapY;
+}
 
 // The cells a frame visits, from the first visited column and row to the board's last.
 struct VisitedCells {

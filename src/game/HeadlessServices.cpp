@@ -10,7 +10,10 @@ std::string HeadlessServices::InputBox(const std::string&, const std::string&, c
 
 void HeadlessServices::ShowInformation(const std::string&, const std::string&) {}
 
-bool HeadlessServices::AskYesNo(const std::string&, const std::string&) { return false; }
+bool HeadlessServices::AskYesNo(const std::string&, const std::string&)
+{
+    return false;
+}
 
 std::string HeadlessServices::OpenFile(const std::string&, const FileFilter&, const std::filesystem::path&)
 {

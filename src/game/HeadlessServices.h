@@ -25,11 +25,11 @@ struct WaveRequest {
 // PlayWave does. Used by command-line tools.
 class HeadlessServices final : public Dialogs, public WindowSystem, public SoundService, public GameControls {
 public:
-    std::string InputAnswer;                 // the text every input box returns ("" is Cancel)
-    std::string FileToOpen;                  // the path every file-open dialog returns ("" is Cancel)
-    bool Sounds = true;                      // the Sounds check mark
-    bool Music = true;                       // the Music check mark
-    std::vector<WaveRequest> WavesRequested; // every wave request, in order
+    std::string InputAnswer;                  // the text every input box returns ("" is Cancel)
+    std::string FileToOpen;                   // the path every file-open dialog returns ("" is Cancel)
+    bool Sounds = true;                       // the Sounds check mark
+    bool Music = true;                        // the Music check mark
+    std::vector<WaveRequest> WavesRequested;  // every wave request, in order
 
     // This object as the four services of the game logic.
     GameServices Services() { return GameServices{*this, *this, *this, *this}; }

@@ -6,9 +6,9 @@
 namespace corridane {
 
 struct LevelRecord {
-    std::string bestKeys;   // the shortest winning run kept, in RunLetters; empty when none is kept
-    int wins = 0;           // wins of the level, from 1 on
-    std::string level;      // LevelChecksum of the level file won
+    std::string bestKeys;  // the shortest winning run kept, in RunLetters; empty when none is kept
+    int wins = 0;          // wins of the level, from 1 on
+    std::string level;     // LevelChecksum of the level file won
 
     // The length of bestKeys: keys and ticks, the measure of the level's par.
     int BestSteps() const { return static_cast<int>(bestKeys.size()); }

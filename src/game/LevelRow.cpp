@@ -11,7 +11,9 @@ std::optional<int> LevelRow::Best() const
 
 std::array<std::string, 5> LevelRow::Texts() const
 {
-    const auto numberOrDash = [](std::optional<int> value) { return value ? std::to_string(*value) : std::string("-"); };
+    const auto numberOrDash = [](std::optional<int> value) {
+        return value ? std::to_string(*value) : std::string("-");
+    };
     std::string best = numberOrDash(Best());
     if (Optimal()) best += " \u2605";
     return {std::to_string(level), title.value_or("-"), numberOrDash(par), best, std::to_string(wins)};

@@ -10,10 +10,10 @@ namespace corridane {
 
 struct LevelRow {
     std::int16_t level = 0;
-    std::optional<std::string> title;   // from the level index
-    std::optional<int> par;             // from the level index
-    std::string bestKeys;               // the best run of a record on this level file; empty when none
-    int wins = 0;                       // wins of the record on this level file
+    std::optional<std::string> title;  // from the level index
+    std::optional<int> par;            // from the level index
+    std::string bestKeys;              // the best run of a record on this level file; empty when none
+    int wins = 0;                      // wins of the record on this level file
 
     // The length of the best run (the measure of the par), or nothing when none is kept.
     std::optional<int> Best() const;

@@ -12,11 +12,14 @@ PlayRules::Item PlayRules::ItemOf(std::int16_t code)
     if (code == CellCode::MoveableBox) return {ItemKind::Box};
     if (code == CellCode::Explosive) return {ItemKind::Explosive};
     if (code < CellCode::BlueDoor || code > CellCode::YellowKey || code % 1000 != 0) return {};
-    const int step = code / 1000 - 1;   // door, key, door, key, ... from the blue door on
+    const int step = code / 1000 - 1;  // door, key, door, key, ... from the blue door on
     return {step % 2 == 0 ? ItemKind::Door : ItemKind::Key, step / 2};
 }
 
-bool PlayRules::CanTakeExplosive(std::int16_t bombs) { return bombs < std::numeric_limits<std::int16_t>::max(); }
+bool PlayRules::CanTakeExplosive(std::int16_t bombs)
+{
+    return bombs < std::numeric_limits<std::int16_t>::max();
+}
 
 PlayRules::Burn PlayRules::BurnFuse(std::int16_t fuse)
 {
@@ -25,6 +28,9 @@ PlayRules::Burn PlayRules::BurnFuse(std::int16_t fuse)
     return {burnt, burnt == BlastFuse};
 }
 
-bool PlayRules::BlastClears(std::int16_t code) { return code == CellCode::MoveableBox; }
+bool PlayRules::BlastClears(std::int16_t code)
+{
+    return code == CellCode::MoveableBox;
+}
 
 }  // namespace corridane

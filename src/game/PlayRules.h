@@ -14,7 +14,7 @@ public:
     enum class ItemKind : std::uint8_t { None, Door, Key, Box, Explosive };
     struct Item {
         ItemKind kind = ItemKind::None;
-        int colour = -1;   // the key colour (0 blue, 1 red, 2 green, 3 yellow) of a door or a key, else -1
+        int colour = -1;  // the key colour (0 blue, 1 red, 2 green, 3 yellow) of a door or a key, else -1
     };
 
     // The fuse of a bomb just laid, in frames; the blast comes in the frame that takes it to BlastFuse.

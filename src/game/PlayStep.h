@@ -1,4 +1,5 @@
-// The rules engine of play: what one key press or one tick of the bomb timer changes, shared by the game and the searches.
+// The rules engine of play: what one key press or one tick of the bomb timer changes, shared by the game and the
+// searches.
 #pragma once
 
 #include "game/GameState.h"
@@ -22,16 +23,16 @@ enum class PlaySound : std::uint8_t { Door, Key, Retrieve, Action, Bomb };
 
 // A change of the heads-up display, in the order the rules make them.
 enum class HudChange : std::uint8_t {
-    ShowKey,           // the key indicator of colour
+    ShowKey,  // the key indicator of colour
     HideKey,
-    ShowBombCounter,   // the bomb icon and the counter panel
-    CounterText,       // the counter now reads numBombs followed by "x"
-    TimerOn,           // the bomb timer starts ticking
+    ShowBombCounter,  // the bomb icon and the counter panel
+    CounterText,      // the counter now reads numBombs followed by "x"
+    TimerOn,          // the bomb timer starts ticking
     TimerOff,
 };
 struct HudEvent {
     HudChange change;
-    std::int8_t colour = -1;   // for ShowKey and HideKey
+    std::int8_t colour = -1;  // for ShowKey and HideKey
 };
 
 struct CellWrite {
@@ -46,14 +47,14 @@ struct CellAt {
 
 // What a press did, for callers that tell them apart (the searches count mechanics by it).
 enum class PressAction : std::uint8_t {
-    Nothing,   // Space that lays nothing, another key, or a tick while the timer is off
-    Turned,    // the target, or the cell a box would go to, lies off the board: only the facing changes
-    Refused,   // an Explosive that the bomb count cannot take: its sound plays and the press ends there
+    Nothing,  // Space that lays nothing, another key, or a tick while the timer is off
+    Turned,   // the target, or the cell a box would go to, lies off the board: only the facing changes
+    Refused,  // an Explosive that the bomb count cannot take: its sound plays and the press ends there
     Walked,
-    Bumped,    // a wall, a code without a rule or a box that does not move: the player stays
-    Locked,    // a door whose key is not held
-    Opened,    // a door opened with its key
-    Taken,     // a key or an Explosive taken
+    Bumped,  // a wall, a code without a rule or a box that does not move: the player stays
+    Locked,  // a door whose key is not held
+    Opened,  // a door opened with its key
+    Taken,   // a key or an Explosive taken
     Pushed,
     Laid,
     Ticked,
@@ -63,27 +64,27 @@ enum class PressAction : std::uint8_t {
 struct PressOutcome {
     PlayPosition after;
     PressAction action = PressAction::Nothing;
-    ShortList<CellWrite, 2> cells;   // grid writes, in order
-    ShortList<CellAt, 9> revealed;   // fog cells that become revealed (all on the board)
+    ShortList<CellWrite, 2> cells;  // grid writes, in order
+    ShortList<CellAt, 9> revealed;  // fog cells that become revealed (all on the board)
     ShortList<PlaySound, 1> sounds;
     ShortList<HudEvent, 3> hud;
-    bool recentres = false;          // the view is centred on the player before the frame
-    bool drawsFrame = false;         // a frame follows, which burns a lit bomb's fuse
-    bool exitTest = false;           // standing on the exit then wins
+    bool recentres = false;   // the view is centred on the player before the frame
+    bool drawsFrame = false;  // a frame follows, which burns a lit bomb's fuse
+    bool exitTest = false;    // standing on the exit then wins
 };
 
 // One press or tick with its frame and, when that frame sets off the lit bomb, the blast.
 struct StepOutcome {
     PlayPosition after;
     PressAction action = PressAction::Nothing;
-    ShortList<CellWrite, 11> cells;   // the press's writes, then the blast's
+    ShortList<CellWrite, 11> cells;  // the press's writes, then the blast's
     ShortList<CellAt, 9> revealed;
     ShortList<PlaySound, 2> sounds;
     ShortList<HudEvent, 4> hud;
     bool recentres = false;
     bool drawsFrame = false;
     bool blasted = false;
-    int cleared = 0;                  // boxes the blast cleared
+    int cleared = 0;  // boxes the blast cleared
     bool exitTest = false;
 };
 
@@ -235,7 +236,7 @@ private:
             out.hud.push_back({HudChange::HideKey, colour});
             out.action = PressAction::Opened;
             break;
-        default:   // a key
+        default:  // a key
             out.sounds.push_back(PlaySound::Key);
             out.hud.push_back({HudChange::ShowKey, colour});
             position.HasKey[static_cast<std::size_t>(item.colour)] = True16;

@@ -112,7 +112,8 @@ void RecordsFile::AddWin(Records& records, std::int16_t level, const std::string
     LevelRecord& record = records[level];
     if (record.level != checksum) record = LevelRecord{{}, 0, checksum};
     if (record.wins < INT32_MAX) ++record.wins;
-    if (run && !run->empty() && (record.bestKeys.empty() || run->size() < record.bestKeys.size())) record.bestKeys = *run;
+    if (run && !run->empty() && (record.bestKeys.empty() || run->size() < record.bestKeys.size()))
+        record.bestKeys = *run;
 }
 
 bool RecordsFile::RecordWin(const ProgramFiles& files, std::int16_t level, const std::string& checksum,

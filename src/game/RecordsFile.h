@@ -23,7 +23,7 @@ public:
     enum class Status { Read, Missing, Damaged };
     struct Contents {
         Status status = Status::Missing;
-        Records records;   // empty unless Read
+        Records records;  // empty unless Read
     };
 
     // The records in the program's folder; a damaged file is reported on standard error.

@@ -18,7 +18,7 @@ struct Session {
 
     modGame game;
     HeadlessServices services;
-    Surface view{0, 0};   // no pixels: every drawing step is cut away while the logic runs as in the window
+    Surface view{0, 0};  // no pixels: every drawing step is cut away while the logic runs as in the window
     SpriteSheets sheets;
     GameView gameView{view, sheets};
     fGame logic;

@@ -11,7 +11,11 @@ namespace corridane {
 namespace {
 
 constexpr std::array<std::pair<char, std::int16_t>, 5> KeyLetters{{
-    {'U', fGame::KeyUp}, {'D', fGame::KeyDown}, {'L', fGame::KeyLeft}, {'R', fGame::KeyRight}, {'B', fGame::KeySpace},
+    {'U', fGame::KeyUp},
+    {'D', fGame::KeyDown},
+    {'L', fGame::KeyLeft},
+    {'R', fGame::KeyRight},
+    {'B', fGame::KeySpace},
 }};
 
 }  // namespace

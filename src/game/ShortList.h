@@ -6,8 +6,8 @@
 
 namespace corridane {
 
-// A vector with a fixed capacity and no allocation, cheap to make by the million. Adding beyond the capacity is a programming error that
-// the callers' bounds rule out (a step writes at most the cells its rules name).
+// A vector with a fixed capacity and no allocation, cheap to make by the million. Adding beyond the capacity is a
+// programming error that the callers' bounds rule out (a step writes at most the cells its rules name).
 template <class T, std::size_t N>
 class ShortList {
 public:
@@ -19,7 +19,7 @@ public:
     const T* end() const { return items_.data() + size_; }
 
 private:
-    std::array<T, N> items_;   // only the first size_ are ever read, so the rest are left unset
+    std::array<T, N> items_;  // only the first size_ are ever read, so the rest are left unset
 
     std::size_t size_ = 0;
 };

@@ -120,7 +120,10 @@ void StepHistory::Clear()
     atNewestPress_ = false;
 }
 
-CellGrid& StepHistory::Grid(Layer layer) { return layer == Layer::Maze ? maze_ : state_.Seen; }
+CellGrid& StepHistory::Grid(Layer layer)
+{
+    return layer == Layer::Maze ? maze_ : state_.Seen;
+}
 
 void StepHistory::Revert(const Changes& changes)
 {

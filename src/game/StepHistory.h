@@ -74,12 +74,12 @@ private:
     using Changes = std::vector<CellChange>;
 
     struct Step {
-        StepSnapshot before;    // just before the press
-        StepSnapshot after;     // just after the press
-        Changes press;          // cells the press changed
-        Changes ticks;          // cells the ticks after the press changed, until the next step
-        char letter = 0;        // the press in the run
-        int tickCount = 0;      // the ticks after the press, until the next step
+        StepSnapshot before;  // just before the press
+        StepSnapshot after;   // just after the press
+        Changes press;        // cells the press changed
+        Changes ticks;        // cells the ticks after the press changed, until the next step
+        char letter = 0;      // the press in the run
+        int tickCount = 0;    // the ticks after the press, until the next step
     };
 
     CellGrid& Grid(Layer layer);
@@ -92,12 +92,12 @@ private:
     GameHud& hud_;
     std::deque<Step> undo_;
     std::deque<Step> redo_;
-    std::optional<Step> open_;   // the press being handled
+    std::optional<Step> open_;  // the press being handled
     int pressDepth_ = 0;
     // Cells changed since the last step, undo or redo, outside any press: by ticks, or by frames the window
     // drew for a resize.
     Changes loose_;
-    int looseTicks_ = 0;   // ticks since the last step, undo or redo, outside any press
+    int looseTicks_ = 0;  // ticks since the last step, undo or redo, outside any press
     // True when the state is the newest step's "after" plus loose_: right after its press or its redo.
     // False when the newest step's ticks are part of the state too: after an undo, or before any step.
     bool atNewestPress_ = false;

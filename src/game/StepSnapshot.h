@@ -15,7 +15,7 @@ namespace corridane {
 // for every step of a long game. The grid and the fog are never copied here: a step keeps only the cells
 // it changed (StepHistory).
 struct StepSnapshot {
-    PlayPosition position;   // its timerOn is the bomb timer's
+    PlayPosition position;  // its timerOn is the bomb timer's
     std::int16_t MapX = 0;
     std::int16_t MapY = 0;
     std::array<bool, GameHud::ControlCount> visible{};

@@ -26,12 +26,18 @@ constexpr int PlayerPixelX = 320;
 constexpr int PlayerPixelY = 240;
 
 // Each key colour's indicator, indexed by KeyColour.
-constexpr std::array<GameControl, 4> KeyIndicators{
-    GameControl::picBlue, GameControl::picRed, GameControl::picGreen, GameControl::picYellow};
+constexpr std::array<GameControl, 4> KeyIndicators{GameControl::picBlue, GameControl::picRed, GameControl::picGreen,
+                                                   GameControl::picYellow};
 
-std::string CounterText(std::int16_t bombs) { return std::to_string(bombs) + "x"; }
+std::string CounterText(std::int16_t bombs)
+{
+    return std::to_string(bombs) + "x";
+}
 
-std::string LevelCaption(std::int16_t level) { return "Corridane - Level " + std::to_string(level); }
+std::string LevelCaption(std::int16_t level)
+{
+    return "Corridane - Level " + std::to_string(level);
+}
 
 // The origin that puts cell `cell` at `pixel` of the view, if it fits 16 bits.
 std::optional<std::int16_t> OriginFor(int cell, int pixel)
@@ -67,7 +73,7 @@ fGame::fGame(modGame& game, GameView& view, GameServices services)
 void fGame::Form_Load()
 {
     State.PlayerX = -25;
-    State.bombBlink = 0;   // the blink belongs to the bomb timer, which starts off again
+    State.bombBlink = 0;  // the blink belongs to the bomb timer, which starts off again
     hud_.ResetToWindowStart();
 }
 
@@ -90,7 +96,7 @@ void fGame::Form_KeyDown(std::int16_t keyCode, std::int16_t /*shift*/)
         steps_.EndPress();
         if (State.blnPlaying == False16) {
             RecordWin();
-            steps_.Clear();   // a won level cannot be taken back
+            steps_.Clear();  // a won level cannot be taken back
         }
     }
     RunDeferredStepCommands();
@@ -119,7 +125,10 @@ void fGame::tmrBomb_Timer()
     RunDeferredStepCommands();
 }
 
-PlayPosition fGame::Position() const { return PlayPosition::Of(State, hud_.BombTimerOn()); }
+PlayPosition fGame::Position() const
+{
+    return PlayPosition::Of(State, hud_.BombTimerOn());
+}
 
 void fGame::Apply(const PressOutcome& press)
 {
@@ -165,7 +174,7 @@ bool fGame::PlayLevel(std::int16_t level)
     if (State.header.LoadMaze(chosen) == 1) {
         services_.dialogs.ShowInformation("Cannot find level " + std::to_string(level) + ".", "Oops!");
         State.header.LoadMaze(State.intLevel);
-        steps_.Clear();   // the grid was read anew: the steps no longer fit it
+        steps_.Clear();  // the grid was read anew: the steps no longer fit it
         return false;
     }
     State.intLevel = level;
@@ -178,9 +187,11 @@ void fGame::PlayNextLevel()
     const std::vector<LevelRow> rows = LevelList::Rows(State.header, game_.Files);
     std::optional<std::int16_t> next;
     if (numberedInPlay_) {
-        const auto after = std::ranges::find_if(rows, [this](const LevelRow& row) { return row.level > State.intLevel; });
+        const auto after =
+            std::ranges::find_if(rows, [this](const LevelRow& row) { return row.level > State.intLevel; });
         // Past the last level found, the one after it is asked for, which says that it cannot be found.
-        next = after != rows.end() ? after->level : static_cast<std::int16_t>(std::min<int>(State.intLevel + 1, Int16Max));
+        next =
+            after != rows.end() ? after->level : static_cast<std::int16_t>(std::min<int>(State.intLevel + 1, Int16Max));
     } else {
         next = LevelList::FirstUnwon(rows);
     }
@@ -192,7 +203,7 @@ void fGame::mmCustom_Click()
     std::string path = services_.dialogs.OpenFile("Load Custom Level...", FileFilter{"Maze *.mze* ", "*.mze*"},
                                                   game_.Files.CustomFolder());
     if (path.empty()) return;
-    steps_.Clear();   // also when no level starts: a file that cannot be read may have filled the grid partly
+    steps_.Clear();  // also when no level starts: a file that cannot be read may have filled the grid partly
     if (State.header.LoadCustomMaze(path) == 1) {
         services_.dialogs.ShowInformation("Cannot find " + path + ".", "Oops!");
         return;
@@ -210,7 +221,7 @@ void fGame::mnuRestart_Click()
 {
     if (!hud_.RestartEnabled()) return;
     SetupGame();
-    BeginRun(true);   // even a custom level restarts as the numbered level 1
+    BeginRun(true);  // even a custom level restarts as the numbered level 1
 }
 
 void fGame::StartChosenLevel()
@@ -229,12 +240,12 @@ void fGame::StartChosenLevel()
 
 void fGame::BeginRun(bool numbered)
 {
-    steps_.Clear();   // the new start has no steps, not even of keys handled while the set-up pumped events
+    steps_.Clear();  // the new start has no steps, not even of keys handled while the set-up pumped events
     // Such keys may have changed the level already, which then no replay from its start reaches.
     const LevelHeader& start = levelAtStart_.Header;
     startReplayable_ = startReplayable_ && std::ranges::equal(game_.Maze.Cells(), levelAtStart_.Cells.Cells()) &&
-                       State.PlayerX == start.EntranceX && State.PlayerY == start.EntranceY &&
-                       State.numBombs == 0 && State.bombFuse <= 0 &&
+                       State.PlayerX == start.EntranceX && State.PlayerY == start.EntranceY && State.numBombs == 0 &&
+                       State.bombFuse <= 0 &&
                        std::ranges::all_of(State.HasKey, [](std::int16_t held) { return held == False16; });
     deferred_.clear();
     numberedInPlay_ = numbered;
@@ -269,7 +280,7 @@ bool fGame::SetupGame()
         BeginSetupRun();
         if (services_.window.QuitRequested()) return StopForQuit();
         if (State.intLevel == CustomLevel && runs == 1) {
-            State.intLevel = 1;   // the custom level is already in the grid and the header
+            State.intLevel = 1;  // the custom level is already in the grid and the header
             break;
         }
         if (State.header.LoadMaze(State.intLevel) == 0) break;
@@ -315,7 +326,7 @@ void fGame::FinishSetupRun()
     State.PlayerX = State.header.Header.EntranceX;
     State.PlayerY = State.header.Header.EntranceY;
     State.intFacing = Facing::Down;
-    CentreViewOnPlayer();   // an origin beyond 16 bits is passed over, like every later step that fails
+    CentreViewOnPlayer();  // an origin beyond 16 bits is passed over, like every later step that fails
     State.Seen.Fill(0);
     RevealAround(State.PlayerX, State.PlayerY);
     State.HasKey.fill(False16);
@@ -379,8 +390,7 @@ void fGame::WinSequence()
     services_.sound.StopMusic();
     hud_.Hide(GameControl::StatusBar1);
     // The bomb picture and counter lie above the title picture: they go with the top bar.
-    for (GameControl control : {GameControl::Frame1, GameControl::picBomb, GameControl::picDisplay})
-        hud_.Hide(control);
+    for (GameControl control : {GameControl::Frame1, GameControl::picBomb, GameControl::picDisplay}) hud_.Hide(control);
     services_.window.SetPointer(PointerShape::Hourglass);
     services_.window.Pause(1);
     services_.window.ProcessPendingEvents();
@@ -424,7 +434,10 @@ void fGame::DoBomb(const std::int16_t& sX, const std::int16_t& sY)
 
 // ----- drawing -----
 
-void fGame::RenderGame() { DrawFrame(FuseDuringFrame::Burns); }
+void fGame::RenderGame()
+{
+    DrawFrame(FuseDuringFrame::Burns);
+}
 
 void fGame::DrawFrame(FuseDuringFrame fuse)
 {
@@ -505,16 +518,22 @@ bool fGame::CentreViewOnPlayer()
 void fGame::RevealAround(int x, int y)
 {
     for (int i = x - 1; i <= x + 1; ++i)
-        for (int j = y - 1; j <= y + 1; ++j) SetSeen(i, j, True16);   // off-board cells are skipped
+        for (int j = y - 1; j <= y + 1; ++j) SetSeen(i, j, True16);  // off-board cells are skipped
 }
 
-void fGame::PlayWave(const char* fileName) { services_.sound.PlayWave(AssetPath(fileName)); }
+void fGame::PlayWave(const char* fileName)
+{
+    services_.sound.PlayWave(AssetPath(fileName));
+}
 
 void fGame::PlayWaveDirect(const char* fileName, WaveMode mode)
 {
     if (services_.sound.SoundsChecked()) services_.sound.PlayWaveFile(AssetPath(fileName), mode);
 }
 
-std::filesystem::path fGame::AssetPath(const char* fileName) const { return game_.Files.ReadPath(fileName); }
+std::filesystem::path fGame::AssetPath(const char* fileName) const
+{
+    return game_.Files.ReadPath(fileName);
+}
 
 }  // namespace corridane

@@ -35,16 +35,16 @@ public:
     static constexpr std::int16_t KeyRight = 39;
     static constexpr std::int16_t KeyDown = 40;
 
-    static constexpr std::int16_t CustomLevel = 999;     // intLevel of a custom level until its set-up
-    static constexpr std::int16_t BombFuseFrames = PlayRules::FuseAtLaying;   // bombFuse of a bomb just laid
+    static constexpr std::int16_t CustomLevel = 999;  // intLevel of a custom level until its set-up
+    static constexpr std::int16_t BombFuseFrames = PlayRules::FuseAtLaying;  // bombFuse of a bomb just laid
     static constexpr int ExplosionFrames = 5;
     static constexpr int ExplosionPauseMs = 50;
 
     // Results of CheckItem.
-    static constexpr std::int16_t ItemNone = 0;      // no item rule: walk or bump
-    static constexpr std::int16_t ItemBlocked = 1;   // a locked door
-    static constexpr std::int16_t ItemUsedUp = 2;    // door opened, key or Explosive taken: the cell empties
-    static constexpr std::int16_t ItemBox = 3;       // a Moveable Box: try to push it
+    static constexpr std::int16_t ItemNone = 0;     // no item rule: walk or bump
+    static constexpr std::int16_t ItemBlocked = 1;  // a locked door
+    static constexpr std::int16_t ItemUsedUp = 2;   // door opened, key or Explosive taken: the cell empties
+    static constexpr std::int16_t ItemBox = 3;      // a Moveable Box: try to push it
 
     // game holds the shared grid and the program's folder; view draws onto the 640 by 480 game view.
     // All three and the services must outlive this object. The state starts as at program start.
@@ -220,8 +220,8 @@ private:
     GameHud hud_;
     StepHistory steps_;
     int handling_ = 0;
-    std::vector<StepCommand> deferred_;   // undo and redo asked for while a handler ran
-    bool numberedInPlay_ = false;         // the level in play (or won last) was read from its numbered file
+    std::vector<StepCommand> deferred_;  // undo and redo asked for while a handler ran
+    bool numberedInPlay_ = false;        // the level in play (or won last) was read from its numbered file
     bool recordWins_ = true;
     LevelData levelAtStart_;
     // Whether the level in play started with no bomb burning from before, so its kept steps replay it.

@@ -1,20 +1,20 @@
 // Writing a file through a temporary file and a rename, or in place where a rename would break it.
 #include "maze/AtomicFile.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <fcntl.h>
 #include <optional>
 #include <random>
 #include <string>
-#include <sys/file.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 
 namespace corridane {
 namespace {
@@ -74,7 +74,7 @@ std::optional<LinkEnd> FollowLinks(fs::path path)
 // This process's file size limit: a write past it stops part way. Nothing when there is none.
 std::optional<rlim_t> FileSizeLimit()
 {
-    rlimit limit {};
+    rlimit limit{};
     if (::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::nullopt;
     return limit.rlim_cur;
 }
@@ -87,8 +87,8 @@ public:
     {
         struct sigaction ignore {};
         ignore.sa_handler = SIG_IGN;
-        changed_ = ::sigaction(SIGXFSZ, nullptr, &previous_) == 0 && previous_.sa_handler == SIG_DFL
-                && ::sigaction(SIGXFSZ, &ignore, nullptr) == 0;
+        changed_ = ::sigaction(SIGXFSZ, nullptr, &previous_) == 0 && previous_.sa_handler == SIG_DFL &&
+                   ::sigaction(SIGXFSZ, &ignore, nullptr) == 0;
     }
     ~FileSizeSignalIgnored()
     {
@@ -120,7 +120,7 @@ void AppendTemporaryName(std::string& path, std::size_t targetNameLength)
 int CreateTemporary(const fs::path& file, mode_t mode, std::string& temporary)
 {
     const std::string& path = file.native();
-    const std::size_t nameStart = path.rfind('/') + 1;   // 0 for a bare name in the current folder
+    const std::size_t nameStart = path.rfind('/') + 1;  // 0 for a bare name in the current folder
     for (int attempt = 0; attempt < TemporaryNameTries; ++attempt) {
         temporary.assign(path, 0, nameStart);
         AppendTemporaryName(temporary, path.size() - nameStart);
@@ -185,8 +185,8 @@ bool RewriteInPlace(const fs::path& file, std::string_view bytes)
     if (fd < 0) return false;
     struct stat info {};
     const off_t newSize = static_cast<off_t>(bytes.size());
-    const bool ok = LockExclusively(fd) && ::fstat(fd, &info) == 0 && ReserveRoom(fd, info.st_size, newSize)
-                 && WriteAll(fd, bytes) && ::ftruncate(fd, newSize) == 0;
+    const bool ok = LockExclusively(fd) && ::fstat(fd, &info) == 0 && ReserveRoom(fd, info.st_size, newSize) &&
+                    WriteAll(fd, bytes) && ::ftruncate(fd, newSize) == 0;
     return (::close(fd) == 0) && ok;
 }
 

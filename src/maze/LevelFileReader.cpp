@@ -1,13 +1,13 @@
 // Buffered reading of the decimal values of a level file.
 #include "maze/LevelFileReader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace corridane {
 namespace {
@@ -17,9 +17,18 @@ constexpr std::size_t BufferSize = 256 * 1024;
 constexpr std::size_t Padding = 16;
 constexpr std::uint64_t Ones = 0x0101010101010101ULL;
 
-bool IsSkipped(int c) { return c == ' ' || c == '\r' || c == '\n'; }
-bool EndsValue(int c) { return c < 0 || c == ' ' || c == '\r' || c == '\n' || c == ','; }
-bool IsDigit(int c) { return c >= '0' && c <= '9'; }
+bool IsSkipped(int c)
+{
+    return c == ' ' || c == '\r' || c == '\n';
+}
+bool EndsValue(int c)
+{
+    return c < 0 || c == ' ' || c == '\r' || c == '\n' || c == ',';
+}
+bool IsDigit(int c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Reads one plain line at p: an optional '-', one to five digits, CR LF, the value within [min, max].
 // Returns where the next line starts, or nullptr when p does not hold such a line. Eight bytes from p on
@@ -33,7 +42,8 @@ const char* ParsePlainLine(const char* p, std::int64_t min, std::int64_t max, st
     // A byte is a digit when its high nibble is 3 and adding 6 keeps it there. Carries out of a
     // non-digit byte only disturb bytes after it, which do not matter.
     const std::uint64_t highNibbles = 0xF0 * Ones;
-    const std::uint64_t notDigit = ((word & highNibbles) ^ (0x30 * Ones)) | (((word + 0x06 * Ones) & highNibbles) ^ (0x30 * Ones));
+    const std::uint64_t notDigit =
+        ((word & highNibbles) ^ (0x30 * Ones)) | (((word + 0x06 * Ones) & highNibbles) ^ (0x30 * Ones));
     const int count = notDigit == 0 ? 8 : std::countr_zero(notDigit) / 8;
     if (count == 0 || count > 5 || digits[count] != '\r' || digits[count + 1] != '\n') return nullptr;
 
@@ -60,7 +70,7 @@ int OpenRegularFile(const std::filesystem::path& path)
         ::close(fd);
         return -1;
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);   // a regular file's reads may block as usual
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);  // a regular file's reads may block as usual
     return fd;
 }
 
@@ -85,7 +95,7 @@ int LevelFileReader::Peek()
         got = ::read(fd_, buffer_.get(), BufferSize);
     } while (got < 0 && errno == EINTR);
     if (got <= 0) {
-        failed_ = true;   // end of file, or a folder or unreadable file
+        failed_ = true;  // end of file, or a folder or unreadable file
         return -1;
     }
     pos_ = 0;
@@ -100,7 +110,8 @@ void LevelFileReader::SkipBlanks()
     while (Peek() >= 0) {
         const char* const begin = buffer_.get() + pos_;
         const char* const end = buffer_.get() + end_;
-        const char* const stop = std::find_if_not(begin, end, [](char c) { return IsSkipped(static_cast<unsigned char>(c)); });
+        const char* const stop =
+            std::find_if_not(begin, end, [](char c) { return IsSkipped(static_cast<unsigned char>(c)); });
         line_ += std::count(begin, stop, '\n');
         pos_ += static_cast<std::size_t>(stop - begin);
         if (stop != end) return;

@@ -45,7 +45,7 @@ private:
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     bool failed_ = false;
-    std::int64_t line_ = 1;   // 64 bits: even a file of billions of line feeds cannot overflow it
+    std::int64_t line_ = 1;  // 64 bits: even a file of billions of line feeds cannot overflow it
 };
 
 }  // namespace corridane

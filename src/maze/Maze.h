@@ -21,9 +21,9 @@ inline constexpr std::int16_t YellowDoor = 7000;
 inline constexpr std::int16_t YellowKey = 8000;
 inline constexpr std::int16_t MoveableBox = 9000;
 inline constexpr std::int16_t Explosive = 10000;
-inline constexpr std::int16_t Plate = 11000;      // blocks like a wall, drawn as the diamond plate
-inline constexpr std::int16_t PlateAlt = 12000;   // the same as Plate
-inline constexpr std::int16_t ShadowTile = 550;   // the solid black tile, also every wall's shadow
+inline constexpr std::int16_t Plate = 11000;     // blocks like a wall, drawn as the diamond plate
+inline constexpr std::int16_t PlateAlt = 12000;  // the same as Plate
+inline constexpr std::int16_t ShadowTile = 550;  // the solid black tile, also every wall's shadow
 }  // namespace CellCode
 
 // The grid of cell codes, all 0 when made. It is made once and handed around by reference: copying it

@@ -47,7 +47,7 @@ public:
     std::filesystem::path CustomSaveFolder() const;
 
 private:
-    std::vector<std::filesystem::path> readFolders_;   // the first is also the one written to
+    std::vector<std::filesystem::path> readFolders_;  // the first is also the one written to
 };
 
 }  // namespace corridane

@@ -19,8 +19,8 @@ public:
     modGame(const modGame&) = delete;
     modGame& operator=(const modGame&) = delete;
 
-    corridane::Maze Maze;                  // all cells 0 until a level is read
-    ProgramFiles Files;                    // the program's folder: assets and numbered levels
+    corridane::Maze Maze;  // all cells 0 until a level is read
+    ProgramFiles Files;    // the program's folder: assets and numbered levels
 };
 
 }  // namespace corridane

@@ -53,7 +53,10 @@ public:
     }
 
 private:
-    static std::size_t Index(std::int16_t value) { return static_cast<std::uint16_t>(value); }
+    static std::size_t Index(std::int16_t value)
+    {
+        return static_cast<std::uint16_t>(value);
+    }
 
     // "-32768\r\n", the longest line, fills a word exactly.
     std::vector<std::uint64_t> words_ = std::vector<std::uint64_t>(65536);
@@ -108,8 +111,8 @@ int ReadHeaderFields(LevelFileReader& reader, LevelHeader& header)
 
 bool EndsWithLevelExtension(const std::string& path)
 {
-    return path.size() >= LevelExtension.size()
-        && path.compare(path.size() - LevelExtension.size(), LevelExtension.size(), LevelExtension) == 0;
+    return path.size() >= LevelExtension.size() &&
+           path.compare(path.size() - LevelExtension.size(), LevelExtension.size(), LevelExtension) == 0;
 }
 
 }  // namespace
@@ -132,8 +135,8 @@ std::vector<std::int16_t> modMap::NumberedLevels() const
     for (const std::filesystem::path& folder : shared_->Files.ReadFolders()) {
         for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
             const std::string name = entry.path().filename().string();
-            if (name.size() <= prefix.size() + LevelExtension.size() || !name.starts_with(prefix)
-                || !EndsWithLevelExtension(name) || !entry.is_regular_file(error))
+            if (name.size() <= prefix.size() + LevelExtension.size() || !name.starts_with(prefix) ||
+                !EndsWithLevelExtension(name) || !entry.is_regular_file(error))
                 continue;
             const std::string_view number(name.data() + prefix.size(),
                                           name.size() - prefix.size() - LevelExtension.size());
@@ -146,9 +149,15 @@ std::vector<std::int16_t> modMap::NumberedLevels() const
     return levels;
 }
 
-std::int16_t modMap::LoadCustomMaze(std::string& strFilename) { return Load(strFilename); }
+std::int16_t modMap::LoadCustomMaze(std::string& strFilename)
+{
+    return Load(strFilename);
+}
 
-std::int16_t modMap::LoadMaze(std::int16_t& intLevel) { return Load(LevelPath(intLevel)); }
+std::int16_t modMap::LoadMaze(std::int16_t& intLevel)
+{
+    return Load(LevelPath(intLevel));
+}
 
 std::int16_t modMap::SaveCustomMaze(std::string& strFilename)
 {
@@ -156,7 +165,10 @@ std::int16_t modMap::SaveCustomMaze(std::string& strFilename)
     return Save(strFilename);
 }
 
-std::int16_t modMap::SaveMaze(std::int16_t& intLevel) { return Save(LevelSavePath(intLevel)); }
+std::int16_t modMap::SaveMaze(std::int16_t& intLevel)
+{
+    return Save(LevelSavePath(intLevel));
+}
 
 std::filesystem::path modMap::LevelSavePath(std::int16_t intLevel) const
 {
@@ -173,7 +185,10 @@ std::int16_t modMap::Save(const std::filesystem::path& path) const
     return WriteLevelFile(path, shared_->Maze, Header) ? 0 : 1;
 }
 
-std::string modMap::ToFileText() const { return LevelFileText(shared_->Maze, Header); }
+std::string modMap::ToFileText() const
+{
+    return LevelFileText(shared_->Maze, Header);
+}
 
 modMap::FileRead modMap::ReadLevelFile(const std::filesystem::path& path, CellGrid& cells, LevelHeader& header)
 {

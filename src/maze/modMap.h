@@ -26,18 +26,18 @@ public:
 
     // How far reading a level file got.
     struct FileRead {
-        bool Opened = false;     // false: no regular file could be opened at the path, and nothing was stored
-        int ValuesRead = 0;      // how many values were stored, in file order; ValueCount for a whole level
-        std::int64_t Line = 0;   // when opened, the 1-based line on which reading stopped
+        bool Opened = false;    // false: no regular file could be opened at the path, and nothing was stored
+        int ValuesRead = 0;     // how many values were stored, in file order; ValueCount for a whole level
+        std::int64_t Line = 0;  // when opened, the 1-based line on which reading stopped
         bool Complete() const { return ValuesRead == ValueCount; }
     };
 
     // A new header has every field 0 and works on the shared grid and folder of game.
     explicit modMap(modGame& game) : shared_(&game) {}
 
-    LevelHeader Header;             // entrance, exit and floor colour: what a level file stores
-    std::int16_t MapX = 0;          // maze pixel column shown at the view's left edge
-    std::int16_t MapY = 0;          // maze pixel row shown at the view's top edge
+    LevelHeader Header;     // entrance, exit and floor colour: what a level file stores
+    std::int16_t MapX = 0;  // maze pixel column shown at the view's left edge
+    std::int16_t MapY = 0;  // maze pixel row shown at the view's top edge
 
     // Reads the level file at strFilename into the shared grid and Header, through ReadLevelFile. Each value
     // is stored as soon as it is read, so a failed read keeps what came before the failure. Values are

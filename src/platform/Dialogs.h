@@ -8,8 +8,8 @@ namespace corridane {
 
 // One entry of a file dialog's type list: the text the user sees and the pattern it stands for.
 struct FileFilter {
-    std::string description;   // e.g. "Maze *.mze* "
-    std::string pattern;       // e.g. "*.mze*"
+    std::string description;  // e.g. "Maze *.mze* "
+    std::string pattern;      // e.g. "*.mze*"
 };
 
 // Modal dialogs. Each call returns only when the user has closed the dialog.

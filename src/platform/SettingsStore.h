@@ -12,8 +12,7 @@ public:
     virtual ~SettingsStore() = default;
 
     // The text stored under section and key, or fallback when the key is absent or unreadable.
-    virtual std::string Read(const std::string& section, const std::string& key,
-                             const std::string& fallback) const = 0;
+    virtual std::string Read(const std::string& section, const std::string& key, const std::string& fallback) const = 0;
 
     // Stores value under section and key, replacing what was there.
     virtual void Write(const std::string& section, const std::string& key, const std::string& value) = 0;

@@ -34,9 +34,7 @@ std::int32_t ToColour(std::uint32_t pixel)
 void CombineSpan(std::uint32_t* destination, const std::uint32_t* source, std::size_t count, RasterOp op)
 {
     switch (op) {
-    case RasterOp::SRCCOPY:
-        std::memmove(destination, source, count * sizeof(std::uint32_t));
-        break;
+    case RasterOp::SRCCOPY: std::memmove(destination, source, count * sizeof(std::uint32_t)); break;
     case RasterOp::SRCAND:
         for (std::size_t i = 0; i < count; ++i) destination[i] &= source[i];
         break;
@@ -104,9 +102,7 @@ bool BlockInside(const Surface& surface, int x, int y, int w, int h)
 }  // namespace
 
 Surface::Surface(int width, int height, std::int32_t backColour)
-    : width_(std::max(width, 0)),
-      height_(std::max(height, 0)),
-      backColour_(backColour),
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), backColour_(backColour),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), ToPixel(backColour))
 {
 }
@@ -122,7 +118,10 @@ void Surface::SetBackColor(std::int32_t colour)
     Clear();
 }
 
-std::uint32_t Surface::BackPixel() const { return ToPixel(backColour_); }
+std::uint32_t Surface::BackPixel() const
+{
+    return ToPixel(backColour_);
+}
 
 void Surface::ClearBlock(int x, int y, int w, int h)
 {
@@ -165,10 +164,8 @@ void BitBlt(Surface& destination, int x, int y, int w, int h, const Surface& sou
         const std::uint32_t* from = source.Bits() + static_cast<std::size_t>(sy) * source.Width() + sx;
         const auto toStride = static_cast<std::size_t>(destination.Width());
         const auto fromStride = static_cast<std::size_t>(source.Width());
-        if (w == CellWidth)
-            CombineInsideBlock<CellWidth>(to, toStride, from, fromStride, w, h, op);
-        else
-            CombineInsideBlock<0>(to, toStride, from, fromStride, w, h, op);
+        if (w == CellWidth) CombineInsideBlock<CellWidth>(to, toStride, from, fromStride, w, h, op);
+        else CombineInsideBlock<0>(to, toStride, from, fromStride, w, h, op);
         return;
     }
     // The part of the destination that is written; a transfer wholly outside it costs nothing more.

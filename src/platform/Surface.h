@@ -9,9 +9,9 @@ namespace corridane {
 
 // Raster operations of BitBlt, each applied bit by bit on every 8-bit channel.
 enum class RasterOp { SRCCOPY, SRCAND, SRCPAINT };
-inline constexpr RasterOp SRCCOPY = RasterOp::SRCCOPY;     // destination := source
-inline constexpr RasterOp SRCAND = RasterOp::SRCAND;       // destination := destination AND source
-inline constexpr RasterOp SRCPAINT = RasterOp::SRCPAINT;   // destination := destination OR source
+inline constexpr RasterOp SRCCOPY = RasterOp::SRCCOPY;    // destination := source
+inline constexpr RasterOp SRCAND = RasterOp::SRCAND;      // destination := destination AND source
+inline constexpr RasterOp SRCPAINT = RasterOp::SRCPAINT;  // destination := destination OR source
 
 // Colour values at this interface are blue * 65536 + green * 256 + red. Inside, each pixel is one 32-bit
 // word 0x00RRGGBB, row by row, so a window can show the pixels without converting them.

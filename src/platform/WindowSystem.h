@@ -5,9 +5,9 @@ namespace corridane {
 
 // Program-wide mouse pointer shapes.
 enum class PointerShape {
-    Hourglass,   // busy
-    Arrow,       // the arrow, set explicitly
-    Default,     // whatever the window under the pointer normally shows
+    Hourglass,  // busy
+    Arrow,      // the arrow, set explicitly
+    Default,    // whatever the window under the pointer normally shows
 };
 
 // Services of the window system that run from inside an event handler.

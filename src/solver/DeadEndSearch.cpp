@@ -28,7 +28,7 @@ constexpr std::uint64_t LitLayingLimit = std::uint64_t{1} << (64 - LitCellBits -
 
 // The cells the player walks to from one cell while no bomb burns, and whether one step more wins.
 struct Region {
-    std::vector<int> Cells;   // the first is the cell walked from
+    std::vector<int> Cells;  // the first is the cell walked from
     bool Wins = false;
 };
 
@@ -233,7 +233,8 @@ private:
         const Region region = RegionOf(world, cell);
         const int smallest = *std::min_element(region.Cells.begin(), region.Cells.end());
         if (regionOf_.Size() + region.Cells.size() > RegionCacheCells) regionOf_.Clear();
-        for (const int member : region.Cells) regionOf_.Insert(CellKey(world, member), static_cast<std::uint32_t>(smallest));
+        for (const int member : region.Cells)
+            regionOf_.Insert(CellKey(world, member), static_cast<std::uint32_t>(smallest));
         return smallest;
     }
 
@@ -254,7 +255,8 @@ private:
         for (std::size_t i = 0; i < region.Cells.size(); ++i) {
             for (const auto& direction : LevelRules::Directions) {
                 const int next = LevelRules::Neighbour(region.Cells[i], direction);
-                if (next < 0 || seen_[static_cast<std::size_t>(next)] == stamp_ || rules_.CodeAt(cells, next) >= 0) continue;
+                if (next < 0 || seen_[static_cast<std::size_t>(next)] == stamp_ || rules_.CodeAt(cells, next) >= 0)
+                    continue;
                 if (next == rules_.Exit()) {
                     region.Wins = true;
                     continue;
@@ -275,8 +277,9 @@ private:
         std::string reversed;
         for (int cell = to; cell != from; cell = cameFrom_[static_cast<std::size_t>(cell)]) {
             const int back = cameFrom_[static_cast<std::size_t>(cell)];
-            const auto step = std::find_if(LevelRules::Directions.begin(), LevelRules::Directions.end(),
-                                           [&](const LevelRules::Direction& d) { return LevelRules::Neighbour(back, d) == cell; });
+            const auto step =
+                std::find_if(LevelRules::Directions.begin(), LevelRules::Directions.end(),
+                             [&](const LevelRules::Direction& d) { return LevelRules::Neighbour(back, d) == cell; });
             reversed.push_back(step->key);
         }
         return {reversed.rbegin(), reversed.rend()};
@@ -319,7 +322,8 @@ private:
         std::uint32_t parent = 0;
         for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
             const auto pressedAt = static_cast<int>(pressedAt_[*it]);
-            if (states_[parent].Fuse == 0) keys += Walk(states_[parent].World, static_cast<int>(entries_[parent]), pressedAt);
+            if (states_[parent].Fuse == 0)
+                keys += Walk(states_[parent].World, static_cast<int>(entries_[parent]), pressedAt);
             // A tick leads to a state with no bomb burning only as the run of ticks up to the blast.
             const bool ticksToBlast = moves_[*it] == LevelRules::TickKey;
             keys.append(ticksToBlast ? states_[parent].Fuse - PlayRules::BlastFuse : 1, moves_[*it]);
@@ -334,22 +338,22 @@ private:
     std::vector<PlayState> states_;
     std::vector<std::uint32_t> parents_;
     std::vector<char> moves_;
-    std::vector<std::uint32_t> pressedAt_;   // the cell the key leading to each state was pressed on
-    std::vector<std::uint32_t> entries_;     // the cell the player stood on when each state was met
+    std::vector<std::uint32_t> pressedAt_;  // the cell the key leading to each state was pressed on
+    std::vector<std::uint32_t> entries_;    // the cell the player stood on when each state was met
     std::vector<bool> wins_;
-    std::vector<std::uint32_t> edges_;       // the states each state leads to, state after state
-    std::vector<std::uint32_t> firstEdge_;   // where each state's edges begin in edges_
+    std::vector<std::uint32_t> edges_;      // the states each state leads to, state after state
+    std::vector<std::uint32_t> firstEdge_;  // where each state's edges begin in edges_
     FlatTable ids_;
-    std::vector<std::uint32_t> layings_;   // for a state with a bomb burning, the state where it was laid
+    std::vector<std::uint32_t> layings_;  // for a state with a bomb burning, the state where it was laid
     FlatTable litIds_;
-    FlatTable regionOf_;   // a region's smallest cell by world and cell
+    FlatTable regionOf_;  // a region's smallest cell by world and cell
     SealedExit sealed_;
-    std::optional<std::uint32_t> lostAt_;   // a state met that was proved lost
-    std::deque<std::uint32_t> suspects_;    // states to try to prove lost with a solver, oldest first
+    std::optional<std::uint32_t> lostAt_;  // a state met that was proved lost
+    std::deque<std::uint32_t> suspects_;   // states to try to prove lost with a solver, oldest first
     std::size_t proofWork_ = 0;
     std::size_t cellsFlooded_ = 0;
     SearchStop stop_ = SearchStop::None;
-    std::vector<std::uint32_t> seen_;   // the stamp of the last walk that reached each cell
+    std::vector<std::uint32_t> seen_;  // the stamp of the last walk that reached each cell
     std::vector<int> cameFrom_;
     std::uint32_t stamp_ = 0;
 };

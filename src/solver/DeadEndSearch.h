@@ -11,10 +11,10 @@
 namespace corridane {
 
 struct DeadEndResult {
-    bool Complete = false;                  // every reachable state was met, so the answer is proved
-    std::optional<std::string> Keys;        // when complete: keys that reach a state with no win left
-                                            // (a real string, walks included, not always the shortest)
-    std::size_t States = 0;                 // states met
+    bool Complete = false;            // every reachable state was met, so the answer is proved
+    std::optional<std::string> Keys;  // when complete: keys that reach a state with no win left
+                                      // (a real string, walks included, not always the shortest)
+    std::size_t States = 0;           // states met
     SearchStop Stop = SearchStop::None;
     std::size_t PeakBytes = 0;
 };

@@ -54,7 +54,7 @@ private:
     struct Slot {
         std::uint64_t key = 0;
         std::uint32_t value = 0;
-        std::uint32_t generation = 0;   // the slot holds an entry when this equals the table's
+        std::uint32_t generation = 0;  // the slot holds an entry when this equals the table's
     };
     static constexpr std::size_t MinimumSlots = 64;
 

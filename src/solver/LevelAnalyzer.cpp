@@ -39,7 +39,10 @@ const char* BoundReached(SearchStop stop)
     return "the state bound was reached";
 }
 
-const char* JsonBool(bool value) { return value ? "true" : "false"; }
+const char* JsonBool(bool value)
+{
+    return value ? "true" : "false";
+}
 
 // What a press or blast that uses the mechanic is called in the text.
 const char* ActionOf(Mechanic mechanic)
@@ -140,7 +143,9 @@ std::string LevelAnalysis::ToText() const
 {
     std::ostringstream text;
     if (Shortest.Solved) text << "par: " << Shortest.Keys.size() << " keys (" << Shortest.States << " states)\n";
-    else if (Shortest.HitLimit) text << "par: unknown, no solution within " << Shortest.States << " states, " << BoundReached(Shortest.Stop) << "\n";
+    else if (Shortest.HitLimit)
+        text << "par: unknown, no solution within " << Shortest.States << " states, " << BoundReached(Shortest.Stop)
+             << "\n";
     else text << "par: none, the level has no solution (" << Shortest.States << " states)\n";
     text << "needs:" << (Needed().Empty() ? " nothing more than walking" : " " + Needed().Names()) << "\n";
     for (const MechanicAnalysis& verdict : ByMechanic) {
@@ -154,7 +159,8 @@ std::string LevelAnalysis::ToText() const
         text << "\n";
     }
     text << "unwinnable: ";
-    if (Unwinnable == Verdict::Yes) text << "yes, after " << (UnwinnableKeys.empty() ? "no key at all" : UnwinnableKeys);
+    if (Unwinnable == Verdict::Yes)
+        text << "yes, after " << (UnwinnableKeys.empty() ? "no key at all" : UnwinnableKeys);
     else if (Unwinnable == Verdict::No) text << "no, every reachable state still has a solution";
     else text << "unknown, " << BoundReached(UnwinnableStop);
     text << " (" << UnwinnableStates << " states)\n";
@@ -178,9 +184,9 @@ std::string LevelAnalysis::ToJson() const
     json << "],\"mechanics\":{";
     separator = "";
     for (const MechanicAnalysis& verdict : ByMechanic) {
-        json << separator << "\"" << Mechanics::NameOf(verdict.Which) << "\":{\"needed\":\"" << VerdictName(verdict.Needed)
-             << "\",\"searched\":" << JsonBool(verdict.UsedByShortest) << ",\"states\":" << verdict.States
-             << ",\"bound\":" << JsonBool(verdict.HitLimit) << "}";
+        json << separator << "\"" << Mechanics::NameOf(verdict.Which) << "\":{\"needed\":\""
+             << VerdictName(verdict.Needed) << "\",\"searched\":" << JsonBool(verdict.UsedByShortest)
+             << ",\"states\":" << verdict.States << ",\"bound\":" << JsonBool(verdict.HitLimit) << "}";
         separator = ",";
     }
     json << "},\"unwinnable\":\"" << VerdictName(Unwinnable) << "\",\"unwinnable_keys\":";

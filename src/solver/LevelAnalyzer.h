@@ -18,19 +18,19 @@ enum class Verdict { No, Yes, Unknown };
 struct MechanicAnalysis {
     Mechanic Which = Mechanic::Keys;
     Verdict Needed = Verdict::Unknown;
-    bool UsedByShortest = false;   // the shortest solution uses it, so a search without it was made
-    std::size_t States = 0;        // states settled by that search
+    bool UsedByShortest = false;  // the shortest solution uses it, so a search without it was made
+    std::size_t States = 0;       // states settled by that search
     bool HitLimit = false;
     SearchStop Stop = SearchStop::None;
     std::size_t PeakBytes = 0;
 };
 
 struct LevelAnalysis {
-    SolveResult Shortest;                           // a shortest solution; its length is the par
-    std::array<MechanicAnalysis, 3> ByMechanic;     // in the order of Mechanics::All
-    Verdict Unwinnable = Verdict::Unknown;          // some reachable state has no solution
-    std::string UnwinnableKeys;                     // when Unwinnable is Yes: keys that reach such a state
-    std::size_t UnwinnableStates = 0;               // states settled by the search for such a state
+    SolveResult Shortest;                        // a shortest solution; its length is the par
+    std::array<MechanicAnalysis, 3> ByMechanic;  // in the order of Mechanics::All
+    Verdict Unwinnable = Verdict::Unknown;       // some reachable state has no solution
+    std::string UnwinnableKeys;                  // when Unwinnable is Yes: keys that reach such a state
+    std::size_t UnwinnableStates = 0;            // states settled by the search for such a state
     bool UnwinnableHitLimit = false;
     SearchStop UnwinnableStop = SearchStop::None;
     std::size_t UnwinnablePeakBytes = 0;

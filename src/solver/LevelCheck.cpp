@@ -29,7 +29,10 @@ std::string Cell(int x, int y)
     return text;
 }
 
-bool IsWallTile(std::int16_t code) { return code >= 0 && code <= CellCode::ShadowTile && code % 25 == 0; }
+bool IsWallTile(std::int16_t code)
+{
+    return code >= 0 && code <= CellCode::ShadowTile && code % 25 == 0;
+}
 
 bool IsItem(std::int16_t code)
 {
@@ -57,7 +60,10 @@ std::map<std::int16_t, Occurrence> Census(const CellGrid& cells)
     return census;
 }
 
-std::string More(int count) { return count > 1 ? " and " + std::to_string(count - 1) + " more" : ""; }
+std::string More(int count)
+{
+    return count > 1 ? " and " + std::to_string(count - 1) + " more" : "";
+}
 
 }  // namespace
 
@@ -66,27 +72,28 @@ std::vector<std::string> LevelCheck::Findings(const LevelData& level)
     std::vector<std::string> findings;
     const LevelHeader& header = level.Header;
     const bool entranceOnBoard = CellGrid::OnBoard(header.EntranceX, header.EntranceY);
-    if (!entranceOnBoard) findings.push_back("entrance " + Cell(header.EntranceX, header.EntranceY) + " is off the board");
+    if (!entranceOnBoard)
+        findings.push_back("entrance " + Cell(header.EntranceX, header.EntranceY) + " is off the board");
     if (!CellGrid::OnBoard(header.ExitX, header.ExitY))
         findings.push_back("exit " + Cell(header.ExitX, header.ExitY) + " is off the board");
     if (entranceOnBoard) {
         const std::int16_t code = *level.Cells.At(header.EntranceX, header.EntranceY);
         if (code >= 0)
-            findings.push_back("entrance " + Cell(header.EntranceX, header.EntranceY) + " is on a blocking cell (code "
-                               + std::to_string(code) + ")");
+            findings.push_back("entrance " + Cell(header.EntranceX, header.EntranceY) +
+                               " is on a blocking cell (code " + std::to_string(code) + ")");
     }
 
     const auto census = Census(level.Cells);
     for (const Colour& colour : Colours) {
         const auto door = census.find(colour.door);
         if (door != census.end() && !census.contains(colour.key))
-            findings.push_back(std::string(colour.name) + " Door at " + Cell(door->second.x, door->second.y)
-                               + More(door->second.count) + ", but no " + colour.name + " Key");
+            findings.push_back(std::string(colour.name) + " Door at " + Cell(door->second.x, door->second.y) +
+                               More(door->second.count) + ", but no " + colour.name + " Key");
     }
     for (const auto& [code, where] : census) {
         if (code < 0 || IsWallTile(code) || IsItem(code)) continue;
-        findings.push_back("code " + std::to_string(code) + ", which no rule knows, at " + Cell(where.x, where.y)
-                           + More(where.count));
+        findings.push_back("code " + std::to_string(code) + ", which no rule knows, at " + Cell(where.x, where.y) +
+                           More(where.count));
     }
     return findings;
 }

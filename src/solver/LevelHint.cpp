@@ -57,7 +57,8 @@ HintAnswer LevelHint::AskAfterSteps(const LevelData& level, const std::vector<st
         run += step;
         ends.push_back(run.size());
     }
-    return Ask(level, ends.size(), [&](std::size_t point) { return run.substr(0, ends[point]); }, limits);
+    return Ask(
+        level, ends.size(), [&](std::size_t point) { return run.substr(0, ends[point]); }, limits);
 }
 
 LevelHint::Probe LevelHint::Winnable(const LevelData& level, const std::string& keys, const SearchLimits& limits,

@@ -8,11 +8,15 @@ namespace corridane {
 std::string LevelReport::CheckText(const std::string& name, const LevelData& level)
 {
     std::string text;
-    for (const std::string& finding : LevelCheck::Findings(level)) text.append(name).append(": ").append(finding).append("\n");
+    for (const std::string& finding : LevelCheck::Findings(level))
+        text.append(name).append(": ").append(finding).append("\n");
     return text;
 }
 
-std::string LevelReport::AnalysisText(const LevelAnalysis& analysis) { return analysis.ToText(); }
+std::string LevelReport::AnalysisText(const LevelAnalysis& analysis)
+{
+    return analysis.ToText();
+}
 
 std::string LevelReport::CheckAndAnalysisText(const std::string& name, const LevelData& level,
                                               const SearchLimits& limits)

@@ -34,7 +34,10 @@ std::string Signature(const LevelWorld& world)
     return signature;
 }
 
-int CellIf(int x, int y) { return CellGrid::OnBoard(x, y) ? LevelRules::IndexOf(x, y) : -1; }
+int CellIf(int x, int y)
+{
+    return CellGrid::OnBoard(x, y) ? LevelRules::IndexOf(x, y) : -1;
+}
 
 // Above this many boxes in a level, bombs are offered by a table made once instead of a look at each box.
 constexpr std::size_t ManyBoxes = 64;
@@ -163,7 +166,8 @@ PlayState LevelRules::StateAfter(const PlayState& state, const StepOutcome& outc
     const PlayPosition& after = outcome.after;
     std::uint8_t keys = 0;
     for (int colour = 0; colour < 4; ++colour)
-        if (after.HasKey[static_cast<std::size_t>(colour)] == True16) keys = static_cast<std::uint8_t>(keys | (1 << colour));
+        if (after.HasKey[static_cast<std::size_t>(colour)] == True16)
+            keys = static_cast<std::uint8_t>(keys | (1 << colour));
     PlayState next;
     next.World = state.World;
     if (!outcome.cells.empty() || keys != world.Keys || after.numBombs != world.Bombs) {
@@ -278,7 +282,8 @@ const LevelRules::BoxesAroundBomb& LevelRules::BoxesAround(std::uint32_t world, 
         const int bx = box / Size, by = box % Size;
         const int pushes = std::max(0, std::abs(bx - x) - reach) + std::max(0, std::abs(by - y) - reach);
         if (pushes <= PlayRules::FramesToBlast)
-            around.outside.push_back({static_cast<std::int16_t>(bx), static_cast<std::int16_t>(by), static_cast<std::int16_t>(pushes)});
+            around.outside.push_back(
+                {static_cast<std::int16_t>(bx), static_cast<std::int16_t>(by), static_cast<std::int16_t>(pushes)});
     };
     if (!around.inBlock && loadedBoxes_.size() <= ManyBoxes) {
         for (const int box : loadedBoxes_)
@@ -311,7 +316,8 @@ std::uint32_t LevelRules::Blasted(std::uint32_t world, int bombCell)
     const auto key = (static_cast<std::uint64_t>(world) << 16) | static_cast<std::uint64_t>(bombCell);
     if (const std::uint32_t* known = blasted_.Find(key)) return *known;
     LevelWorld after = worlds_[world];
-    for (const CellWrite& write : PlayStep::BlastWrites(WorldBoard(*this, worlds_[world]), bombCell / Size, bombCell % Size))
+    for (const CellWrite& write :
+         PlayStep::BlastWrites(WorldBoard(*this, worlds_[world]), bombCell / Size, bombCell % Size))
         SetCode(after, IndexOf(write.x, write.y), write.code);
     const std::uint32_t id = Intern(std::move(after));
     blasted_.Insert(key, id);

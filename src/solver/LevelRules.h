@@ -21,8 +21,8 @@ namespace corridane {
 // What is carried and which cells differ from the level as loaded. A changed cell holds floor or a box:
 // that is all play can write. Changes are sorted by cell index, each entry index * 2 + (1 for a box).
 struct LevelWorld {
-    std::uint8_t Keys = 0;     // bit c: a key of colour c (blue, red, green, yellow) is held
-    std::uint16_t Bombs = 0;   // bombs carried
+    std::uint8_t Keys = 0;    // bit c: a key of colour c (blue, red, green, yellow) is held
+    std::uint16_t Bombs = 0;  // bombs carried
     std::vector<std::uint32_t> Changes;
 };
 
@@ -30,17 +30,17 @@ struct LevelWorld {
 struct PlayState {
     std::uint32_t World = 0;
     std::uint16_t Cell = 0;
-    std::uint16_t BombCell = 0;   // the lit bomb's cell while Fuse is above 0
-    std::uint8_t Fuse = 0;        // the game's bombFuse: 0 when no bomb is lit, else frames left plus one
+    std::uint16_t BombCell = 0;  // the lit bomb's cell while Fuse is above 0
+    std::uint8_t Fuse = 0;       // the game's bombFuse: 0 when no bomb is lit, else frames left plus one
 };
 
 // One key that changes the state of play.
 struct PlayMove {
     PlayState To;
-    char Key;                        // U D L R an arrow, B Space, T a tick of the bomb timer
-    std::optional<Mechanic> Uses;    // a door opened, a box pushed or a bomb laid
-    bool Wins;                       // the key walks onto the exit
-    int Presses = 1;                 // how many times Key is pressed: a run of ticks counts each
+    char Key;                      // U D L R an arrow, B Space, T a tick of the bomb timer
+    std::optional<Mechanic> Uses;  // a door opened, a box pushed or a bomb laid
+    bool Wins;                     // the key walks onto the exit
+    int Presses = 1;               // how many times Key is pressed: a run of ticks counts each
 };
 
 // The game's rules on one level, as the rules engine PlayStep plays them, over the searches' own compact
@@ -73,11 +73,11 @@ public:
 
     // Which bombs are offered.
     enum class Bombs {
-        Any,      // every bomb play allows
-        Useful,   // only bombs whose blast clears a box, and ticks only as one run up to the blast. A
-                  // shortest solution needs no other: leaving out a bomb that clears nothing changes
-                  // nothing else, and a tick changes nothing but the fuse, so the ticks before a blast can
-                  // all come last, right before it, without changing what any key does
+        Any,     // every bomb play allows
+        Useful,  // only bombs whose blast clears a box, and ticks only as one run up to the blast. A
+                 // shortest solution needs no other: leaving out a bomb that clears nothing changes
+                 // nothing else, and a tick changes nothing but the fuse, so the ticks before a blast can
+                 // all come last, right before it, without changing what any key does
     };
 
     // The rules of level, with the forbidden mechanics never used: no door opens, no box moves, no bomb
@@ -136,7 +136,7 @@ private:
     Bombs bombs_;
     std::vector<std::int16_t> base_;
     std::vector<int> loadedBoxes_;
-    std::vector<bool> nearLoadedBox_;   // cells where a bomb could clear a box of the level as loaded
+    std::vector<bool> nearLoadedBox_;  // cells where a bomb could clear a box of the level as loaded
     int entrance_ = -1, exit_ = -1;
     // For each world and bomb cell met: whether a box lies in the blast's block, else the boxes outside it
     // with the pushes each needs to come in, which BombCanClear then measures against the player's walk.
@@ -155,7 +155,7 @@ private:
     std::uint32_t lastAroundIndex_ = 0;
     std::vector<BoxesAroundBomb> boxesAround_;
     FlatTable blasted_;
-    std::vector<bool> touched_;   // cells some world met so far has changed: any other reads as loaded
+    std::vector<bool> touched_;  // cells some world met so far has changed: any other reads as loaded
     std::vector<LevelWorld> worlds_;
     std::unordered_map<std::string, std::uint32_t> worldIds_;
     std::size_t worldBytes_ = 0;

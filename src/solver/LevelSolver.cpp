@@ -28,17 +28,17 @@ struct Node {
     char key;
     std::uint8_t presses;
     bool goal;
-    std::uint8_t uses;   // bits of the mechanics the edge's own key uses
+    std::uint8_t uses;  // bits of the mechanics the edge's own key uses
 };
 
 // A state met while a bomb burns: every key then burns one frame, so such states are met breadth first,
 // each with the most fuse it can have.
 struct LitEntry {
     PlayState state;
-    std::uint32_t from;   // the entry it was reached from; None for the first
+    std::uint32_t from;  // the entry it was reached from; None for the first
     char key;
     std::uint8_t uses;
-    std::uint8_t frames;   // frames drawn since the burn began
+    std::uint8_t frames;  // frames drawn since the burn began
 };
 
 std::uint8_t BitOf(const std::optional<Mechanic>& mechanic)
@@ -185,7 +185,9 @@ private:
         MeetBurn(lit, spareLitBomb, true, [&](std::uint32_t entry, const PlayMove& move) {
             const std::uint32_t reached = cost + lit_[entry].frames + static_cast<std::uint32_t>(move.Presses);
             if (move.Wins) OfferGoal(reached, parent, entry, move.Key, BitOf(move.Uses));
-            else OfferCalm(move.To, reached, parent, entry, move.Key, static_cast<std::uint8_t>(move.Presses), BitOf(move.Uses));
+            else
+                OfferCalm(move.To, reached, parent, entry, move.Key, static_cast<std::uint8_t>(move.Presses),
+                          BitOf(move.Uses));
         });
     }
 
@@ -208,7 +210,8 @@ private:
                 }
                 if (!litSeen_.Insert(LitKey(move.To), static_cast<std::uint32_t>(lit_.size())).added) continue;
                 if (counted && !Generate()) continue;
-                lit_.push_back({move.To, entry, move.Key, BitOf(move.Uses), static_cast<std::uint8_t>(lit_[entry].frames + 1)});
+                lit_.push_back(
+                    {move.To, entry, move.Key, BitOf(move.Uses), static_cast<std::uint8_t>(lit_[entry].frames + 1)});
             }
         }
     }
@@ -285,9 +288,9 @@ private:
     PlayState start_;
     std::vector<std::uint32_t> distances_;
     std::deque<Node> nodes_;
-    FlatTable best_;                 // the node of each calm state at the least cost met
-    std::vector<std::vector<std::uint32_t>> buckets_;   // nodes waiting, by cost plus distance to the exit
-    std::vector<LitEntry> lit_;      // the burn being met
+    FlatTable best_;                                   // the node of each calm state at the least cost met
+    std::vector<std::vector<std::uint32_t>> buckets_;  // nodes waiting, by cost plus distance to the exit
+    std::vector<LitEntry> lit_;                        // the burn being met
     FlatTable litSeen_;
     std::vector<PlayMove> calmMoves_;
     std::vector<PlayMove> litMoves_;

@@ -14,12 +14,12 @@ namespace corridane {
 
 struct SolveResult {
     bool Solved = false;
-    std::string Keys;                  // the winning key string when Solved
-    Mechanics Used;                    // what Keys does: opens a door, pushes a box, lays a bomb
-    std::size_t States = 0;            // states settled by the search
-    bool HitLimit = false;             // the search stopped at a bound, so a solution may still exist
+    std::string Keys;        // the winning key string when Solved
+    Mechanics Used;          // what Keys does: opens a door, pushes a box, lays a bomb
+    std::size_t States = 0;  // states settled by the search
+    bool HitLimit = false;   // the search stopped at a bound, so a solution may still exist
     SearchStop Stop = SearchStop::None;
-    std::size_t PeakBytes = 0;         // the most memory the search's tables took
+    std::size_t PeakBytes = 0;  // the most memory the search's tables took
 };
 
 // An A* search on the length of the key string over the states of LevelRules, so every tick of the bomb

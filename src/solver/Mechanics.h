@@ -36,7 +36,10 @@ public:
     bool operator==(const Mechanics&) const = default;
 
 private:
-    static constexpr std::uint8_t Bit(Mechanic mechanic) { return static_cast<std::uint8_t>(1u << static_cast<int>(mechanic)); }
+    static constexpr std::uint8_t Bit(Mechanic mechanic)
+    {
+        return static_cast<std::uint8_t>(1u << static_cast<int>(mechanic));
+    }
 
     std::uint8_t bits_ = 0;
 };

@@ -32,9 +32,9 @@ bool SealedExit::IsSealed(const PlayState& state)
     const auto stillLying = [&](int cell, std::int16_t code) { return rules_.CodeAt(world, cell) == code; };
     for (std::size_t colour = 0; colour < keyLeft_.size(); ++colour) {
         const auto keyCode = static_cast<std::int16_t>(CellCode::BlueKey + 2000 * static_cast<int>(colour));
-        keyLeft_[colour] = ((world.Keys >> colour) & 1) != 0 ||
-                           std::any_of(keyCells_[colour].begin(), keyCells_[colour].end(),
-                                       [&](int cell) { return stillLying(cell, keyCode); });
+        keyLeft_[colour] =
+            ((world.Keys >> colour) & 1) != 0 || std::any_of(keyCells_[colour].begin(), keyCells_[colour].end(),
+                                                             [&](int cell) { return stillLying(cell, keyCode); });
     }
     bombLeft_ = world.Bombs > 0 || state.Fuse > 0 ||
                 std::any_of(explosiveCells_.begin(), explosiveCells_.end(),
@@ -83,7 +83,7 @@ bool SealedExit::FrozenBox(int cell, int depth)
     const auto barred = [&](const LevelRules::Direction& one, const LevelRules::Direction& other) {
         return Fixed(LevelRules::Neighbour(cell, one), depth) || Fixed(LevelRules::Neighbour(cell, other), depth);
     };
-    const auto& d = LevelRules::Directions;   // U D L R
+    const auto& d = LevelRules::Directions;  // U D L R
     const bool frozen = barred(d[0], d[1]) && barred(d[2], d[3]);
     held_.pop_back();
     return frozen;

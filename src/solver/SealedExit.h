@@ -12,8 +12,8 @@ namespace corridane {
 // Looks at a state as if every door whose colour still has a key could be opened, every key and Explosive
 // taken and every box moved or blasted, except what can never change again: wall tiles and other blocking
 // codes, doors of a colour with no key left (held or lying on the board), and, when no bomb is left (carried,
-// burning or lying on the board), boxes frozen against such blocks, or against each other, on both axes. When even that lets the
-// player reach no exit, no key string wins from the state. The converse does not hold: a state it passes may
+// burning or lying on the board), boxes frozen against such blocks, or against each other, on both axes. When even that
+// lets the player reach no exit, no key string wins from the state. The converse does not hold: a state it passes may
 // still be lost.
 class SealedExit {
 public:
@@ -32,7 +32,7 @@ private:
     bool Fixed(int cell, int depth);
 
     const LevelRules& rules_;
-    std::array<std::vector<int>, 4> keyCells_;   // the level's key cells of each colour
+    std::array<std::vector<int>, 4> keyCells_;  // the level's key cells of each colour
     std::vector<int> explosiveCells_;
     // What the state being judged leaves.
     const LevelWorld* world_ = nullptr;
@@ -41,7 +41,7 @@ private:
     std::vector<std::uint32_t> seen_;
     std::uint32_t stamp_ = 0;
     std::vector<int> frontier_;
-    std::vector<int> held_;   // boxes taken as fixed while a neighbour is judged
+    std::vector<int> held_;  // boxes taken as fixed while a neighbour is judged
     std::size_t cellsLookedAt_ = 0;
 };
 

@@ -1,8 +1,8 @@
 // The default memory bound of the level tool's searches, from the machine's memory.
 #include "solver/SearchLimits.h"
 
-#include <algorithm>
 #include <unistd.h>
+#include <algorithm>
 
 namespace corridane {
 

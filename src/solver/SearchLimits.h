@@ -9,7 +9,7 @@ namespace corridane {
 // Where a search stops. A search that reaches either bound says so and gives no verdict it has not proved.
 struct SearchLimits {
     std::size_t MaxStates = 20'000'000;
-    std::size_t MaxBytes = DefaultMaxBytes();   // bytes of the search's own tables
+    std::size_t MaxBytes = DefaultMaxBytes();  // bytes of the search's own tables
     // When set, the search looks at it now and then and stops as soon as it reads true: a person who
     // asked for an answer went on instead. The flag must outlive the search.
     const std::atomic<bool>* Cancel = nullptr;

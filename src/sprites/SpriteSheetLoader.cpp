@@ -21,7 +21,10 @@ constexpr SheetEntry Sheets[] = {
     {"picMan", &SpriteSheets::picMan},
 };
 
-QString SizeText(int width, int height) { return QStringLiteral("%1 by %2").arg(width).arg(height); }
+QString SizeText(int width, int height)
+{
+    return QStringLiteral("%1 by %2").arg(width).arg(height);
+}
 
 }  // namespace
 

@@ -58,7 +58,7 @@ private:
 
 class DialogOwnerTest : public ::testing::Test {
 protected:
-    static constexpr int CentreTolerance = 20;   // pixels: the window's title and menu bars shift it a little
+    static constexpr int CentreTolerance = 20;  // pixels: the window's title and menu bars shift it a little
 
     void SetUp() override { ASSERT_TRUE(services.Prepare()); }
 
@@ -85,8 +85,7 @@ protected:
         const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> reply(
             xcb_translate_coordinates_reply(
                 connection,
-                xcb_translate_coordinates(connection, static_cast<xcb_window_t>(window.winId()), root, 0, 0),
-                nullptr),
+                xcb_translate_coordinates(connection, static_cast<xcb_window_t>(window.winId()), root, 0, 0), nullptr),
             &std::free);
         if (!reply) return std::nullopt;
         return QPoint(reply->dst_x, reply->dst_y);

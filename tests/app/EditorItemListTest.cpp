@@ -24,8 +24,7 @@ TEST(EditorItemListTest, EveryItemNameFitsTheListsTextArea)
     QStyleOptionComboBox option;
     option.initFrom(list);
     option.editable = list->isEditable();
-    const QRect text =
-        list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    const QRect text = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
     ASSERT_EQ(list->count(), static_cast<int>(fEditMaze::ItemNames.size()));
     for (int i = 0; i < list->count(); ++i)
         EXPECT_LE(list->fontMetrics().horizontalAdvance(list->itemText(i)), text.width())

@@ -2,13 +2,13 @@
 // and the Qt services.
 #pragma once
 
-#include "app/editor/EditorWindow.h"
 #include "app/GameWindow.h"
 #include "app/QtDialogs.h"
 #include "app/QtSettingsStore.h"
 #include "app/QtWindowSystem.h"
-#include "sprites/SpriteSheetLoader.h"
+#include "app/editor/EditorWindow.h"
 #include "audio/AudioSystem.h"
+#include "sprites/SpriteSheetLoader.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

@@ -1,16 +1,16 @@
 // The game window offscreen: start-up, levels chosen through the menus and dialogs, keys, HUD and reopening.
 #include "DialogAnswerer.h"
 #include "GameWindowServices.h"
-#include "app/editor/EditorWindow.h"
 #include "app/GameWindow.h"
-#include "app/fAbout.h"
 #include "app/QtDialogs.h"
 #include "app/QtSettingsStore.h"
 #include "app/QtWindowSystem.h"
-#include "sprites/SpriteSheetLoader.h"
+#include "app/editor/EditorWindow.h"
+#include "app/fAbout.h"
 #include "audio/AudioSystem.h"
 #include "maze/Maze.h"
 #include "maze/modMap.h"
+#include "sprites/SpriteSheetLoader.h"
 
 #include <QAction>
 #include <QFile>
@@ -36,13 +36,16 @@
 namespace corridane {
 namespace {
 
-constexpr std::int32_t Rgb(int red, int green, int blue) { return blue * 65536 + green * 256 + red; }
+constexpr std::int32_t Rgb(int red, int green, int blue)
+{
+    return blue * 65536 + green * 256 + red;
+}
 
 // The level every test plays: floor around the entrance (10, 10), a wall of tile 25 at (12, 9) that the
 // first step right reveals, an Explosive below the entrance, the exit far away.
 constexpr int EntranceX = 10, EntranceY = 10;
 constexpr int WallX = 12, WallY = 9, WallTile = 25;
-constexpr QRgb TitleColour = 0xC81E5A;   // the title picture's fill, (200, 30, 90)
+constexpr QRgb TitleColour = 0xC81E5A;  // the title picture's fill, (200, 30, 90)
 
 class GameWindowTest : public ::testing::Test, protected GameWindowServices {
 protected:
@@ -119,8 +122,8 @@ protected:
     {
         if (!window.windowHandle()) return ::testing::AssertionFailure() << "the window is not shown";
         const QImage expected = QImage(QStringLiteral(":/pictures/icon.png")).convertToFormat(QImage::Format_ARGB32);
-        const QImage shown = window.windowHandle()->icon().pixmap(expected.size()).toImage().convertToFormat(
-            QImage::Format_ARGB32);
+        const QImage shown =
+            window.windowHandle()->icon().pixmap(expected.size()).toImage().convertToFormat(QImage::Format_ARGB32);
         if (shown != expected) return ::testing::AssertionFailure() << "the window's icon is not the program icon";
         return ::testing::AssertionSuccess();
     }
@@ -152,9 +155,9 @@ protected:
                 ++opaque;
                 const std::uint32_t figure = sheets.picMan.Bits()[y * sheets.picMan.Width() + column];
                 if (At(view, 320 + x, 240 + y) != figure) {
-                    return ::testing::AssertionFailure() << "pixel " << x << "," << y << " of the figure facing "
-                                                         << facing << " is " << std::hex << At(view, 320 + x, 240 + y)
-                                                         << ", not " << figure;
+                    return ::testing::AssertionFailure()
+                           << "pixel " << x << "," << y << " of the figure facing " << facing << " is " << std::hex
+                           << At(view, 320 + x, 240 + y) << ", not " << figure;
                 }
             }
         }
@@ -306,7 +309,7 @@ TEST_F(GameWindowTest, TakingAndLayingABombDrivesTheHudAndTheBombTimer)
 {
     Open();
     SelectLevel(QStringLiteral("1"));
-    QTest::keyClick(window.get(), Qt::Key_Down);   // takes the Explosive below
+    QTest::keyClick(window.get(), Qt::Key_Down);  // takes the Explosive below
     EXPECT_TRUE(Control("picBomb")->isVisible());
     EXPECT_TRUE(Control("picDisplay")->isVisible());
     auto* counter = window->findChild<QLabel*>(QStringLiteral("Label1"));
@@ -355,9 +358,10 @@ TEST_F(GameWindowTest, UndoAndRedoKeysShowThePlayAreaAsItWasPixelForPixel)
     }
     ASSERT_TRUE(timer->isActive());
 
-    const std::pair<Qt::Key, Qt::KeyboardModifiers> undos[] = {
-        {Qt::Key_Backspace, Qt::NoModifier}, {Qt::Key_Z, Qt::ControlModifier},
-        {Qt::Key_Backspace, Qt::NoModifier}, {Qt::Key_Z, Qt::ControlModifier}};
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> undos[] = {{Qt::Key_Backspace, Qt::NoModifier},
+                                                               {Qt::Key_Z, Qt::ControlModifier},
+                                                               {Qt::Key_Backspace, Qt::NoModifier},
+                                                               {Qt::Key_Z, Qt::ControlModifier}};
     for (int i = 0; i < 4; ++i) {
         QTest::keyClick(window.get(), undos[i].first, undos[i].second);
         EXPECT_TRUE(PlayArea() == shown[3 - i]) << "after undo " << i + 1;
@@ -365,9 +369,10 @@ TEST_F(GameWindowTest, UndoAndRedoKeysShowThePlayAreaAsItWasPixelForPixel)
             EXPECT_FALSE(timer->isActive()) << "the bomb is not laid";
         }
     }
-    const std::pair<Qt::Key, Qt::KeyboardModifiers> redos[] = {
-        {Qt::Key_Y, Qt::ControlModifier}, {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
-        {Qt::Key_Y, Qt::ControlModifier}, {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}};
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> redos[] = {{Qt::Key_Y, Qt::ControlModifier},
+                                                               {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
+                                                               {Qt::Key_Y, Qt::ControlModifier},
+                                                               {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}};
     for (int i = 0; i < 4; ++i) {
         QTest::keyClick(window.get(), redos[i].first, redos[i].second);
         EXPECT_TRUE(PlayArea() == shown[i + 1]) << "after redo " << i + 1;
@@ -400,7 +405,7 @@ TEST_F(GameWindowTest, LoadCustomLevelOpensTheFileDialogInTheCustomFolder)
         EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("Maze *.mze* (*.mze*)")});
         EXPECT_EQ(dialog->directory().absolutePath(), QDir(folder.filePath(QStringLiteral("custom"))).absolutePath());
         dialog->selectFile(level);
-        static_cast<QDialog*>(dialog)->accept();   // QFileDialog hides its accept() from callers
+        static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides its accept() from callers
     });
     Item("mmCustom")->trigger();
     ASSERT_TRUE(files.Answered());

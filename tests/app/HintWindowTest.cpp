@@ -17,20 +17,12 @@ namespace {
 
 // Walking only: the shortest way from the entrance @ to the exit > turns twice.
 const std::vector<std::string> Walk{
-    "#######",
-    "#@....#",
-    "####..#",
-    "####.>#",
-    "#######",
+    "#######", "#@....#", "####..#", "####.>#", "#######",
 };
 // The long way round through the lower corridor wins; the third push of the box $ (which moves the box,
 // not the player) puts it on the exit for good.
 const std::vector<std::string> Yard{
-    "########",
-    "#@.$..>#",
-    "#.####.#",
-    "#......#",
-    "########",
+    "########", "#@.$..>#", "#.####.#", "#......#", "########",
 };
 // The box can only be pushed onto the exit.
 const std::vector<std::string> Sealed{
@@ -43,7 +35,8 @@ class HintWindowTest : public ::testing::Test, protected GameWindowServices {
 protected:
     void SetUp() override { ASSERT_TRUE(Prepare()); }
 
-    // Writes rows (# wall, $ box, * Explosive, @ entrance, > exit, anything else floor) as level 1 at the board's top left corner and plays it in a new game window.
+    // Writes rows (# wall, $ box, * Explosive, @ entrance, > exit, anything else floor) as level 1 at the board's top
+    // left corner and plays it in a new game window.
     void Play(const std::vector<std::string>& rows)
     {
         game.Maze.Fill(0);
@@ -51,12 +44,17 @@ protected:
         for (int y = 0; y < static_cast<int>(rows.size()); ++y) {
             for (int x = 0; x < static_cast<int>(rows[y].size()); ++x) {
                 const char cell = rows[y][x];
-                game.Maze.Set(x, y, cell == '#'   ? 0
-                                    : cell == '$' ? CellCode::MoveableBox
-                                    : cell == '*' ? CellCode::Explosive
-                                                  : CellCode::Floor);
-                if (cell == '@') header.Header.EntranceX = static_cast<std::int16_t>(x), header.Header.EntranceY = static_cast<std::int16_t>(y);
-                if (cell == '>') header.Header.ExitX = static_cast<std::int16_t>(x), header.Header.ExitY = static_cast<std::int16_t>(y);
+                game.Maze.Set(x, y,
+                              cell == '#'   ? 0
+                              : cell == '$' ? CellCode::MoveableBox
+                              : cell == '*' ? CellCode::Explosive
+                                            : CellCode::Floor);
+                if (cell == '@')
+                    header.Header.EntranceX = static_cast<std::int16_t>(x),
+                    header.Header.EntranceY = static_cast<std::int16_t>(y);
+                if (cell == '>')
+                    header.Header.ExitX = static_cast<std::int16_t>(x),
+                    header.Header.ExitY = static_cast<std::int16_t>(y);
             }
         }
         std::int16_t level = 1;
@@ -78,7 +76,10 @@ protected:
     void Press(const std::string& letters)
     {
         for (const char letter : letters) {
-            const Qt::Key key = letter == 'U' ? Qt::Key_Up : letter == 'D' ? Qt::Key_Down : letter == 'L' ? Qt::Key_Left : Qt::Key_Right;
+            const Qt::Key key = letter == 'U'   ? Qt::Key_Up
+                                : letter == 'D' ? Qt::Key_Down
+                                : letter == 'L' ? Qt::Key_Left
+                                                : Qt::Key_Right;
             QTest::keyClick(window.get(), key);
         }
     }
@@ -122,7 +123,7 @@ TEST_F(HintWindowTest, OnALostLevelYesGoesBackToThePictureOfTheLastWinnableState
     Play(Yard);
     Press("RRRRR");
     const QImage lastWinnable = PlayArea();
-    Press("RLL");   // the fatal push, then two steps back
+    Press("RLL");  // the fatal push, then two steps back
 
     QString asked;
     DialogAnswerer<QMessageBox> box([&](QMessageBox* question) {
@@ -132,7 +133,8 @@ TEST_F(HintWindowTest, OnALostLevelYesGoesBackToThePictureOfTheLastWinnableState
     });
     ASSERT_TRUE(PressF1AndWait());
     ASSERT_TRUE(box.Answered());
-    EXPECT_EQ(asked.toStdString(), "This level can no longer be won from here. It could still be won 3 steps ago. Go back there?");
+    EXPECT_EQ(asked.toStdString(),
+              "This level can no longer be won from here. It could still be won 3 steps ago. Go back there?");
     EXPECT_EQ(KeptRun(), "RRRRR");
     EXPECT_TRUE(PlayArea() == lastWinnable);
 
@@ -165,7 +167,7 @@ TEST_F(HintWindowTest, AKeyDuringTheSearchCancelsItAndIsHandledAsUsual)
     Play(Walk);
     QTest::keyClick(window.get(), Qt::Key_F1);
     ASSERT_TRUE(window->Hint().Searching());
-    QTest::keyClick(window.get(), Qt::Key_Down);   // a bump into the wall below: no step
+    QTest::keyClick(window.get(), Qt::Key_Down);  // a bump into the wall below: no step
     QTest::keyClick(window.get(), Qt::Key_Right);
     EXPECT_FALSE(window->Hint().Searching());
     EXPECT_EQ(KeptRun(), "R") << "only the key pressed is played";

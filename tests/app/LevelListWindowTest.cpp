@@ -32,7 +32,8 @@ protected:
     {
         ASSERT_TRUE(Prepare());
         for (std::int16_t level = 1; level <= 3; ++level) WriteLevel(level);
-        std::ofstream(Folder() / "levels.ini") << "[Level1]\nTitle=Powder Walk\nPar=10\n\n[Level2]\nTitle=Second\nPar=8\n";
+        std::ofstream(Folder() / "levels.ini")
+            << "[Level1]\nTitle=Powder Walk\nPar=10\n\n[Level2]\nTitle=Second\nPar=8\n";
     }
 
     std::filesystem::path Folder() const { return game.Files.ReadFolders().front(); }
@@ -72,10 +73,16 @@ protected:
         ASSERT_TRUE(list.Answered());
     }
 
-    static QTableWidget* Table(LevelListDialog* list) { return list->findChild<QTableWidget*>(QStringLiteral("Levels")); }
+    static QTableWidget* Table(LevelListDialog* list)
+    {
+        return list->findChild<QTableWidget*>(QStringLiteral("Levels"));
+    }
 
     // One interval of the watched run's timer.
-    void WatchTick() { ASSERT_TRUE(QMetaObject::invokeMethod(window->findChild<QTimer*>(QStringLiteral("tmrWatch")), "timeout")); }
+    void WatchTick()
+    {
+        ASSERT_TRUE(QMetaObject::invokeMethod(window->findChild<QTimer*>(QStringLiteral("tmrWatch")), "timeout"));
+    }
 
     QTimer* BombTimer() const { return window->findChild<QTimer*>(QStringLiteral("tmrBomb")); }
     GameState& State() const { return window->Game().State; }
@@ -136,12 +143,12 @@ TEST_F(LevelListWindowTest, WatchBestReplaysTheBestRunWithItsTicksToTheWin)
     EXPECT_EQ(State().intLevel, 1);
     EXPECT_EQ(State().PlayerX, 1) << "the run starts at the entrance";
 
-    for (int letter = 0; letter < 3; ++letter) WatchTick();   // R R B
+    for (int letter = 0; letter < 3; ++letter) WatchTick();  // R R B
     EXPECT_EQ(State().bombFuse, fGame::BombFuseFrames);
     EXPECT_FALSE(BombTimer()->isActive()) << "the run's own ticks burn the fuse";
-    for (int letter = 0; letter < 3; ++letter) WatchTick();   // T T T
+    for (int letter = 0; letter < 3; ++letter) WatchTick();  // T T T
     EXPECT_EQ(State().bombFuse, fGame::BombFuseFrames - 3);
-    for (int letter = 0; letter < 4; ++letter) WatchTick();   // R R R R, the last onto the exit
+    for (int letter = 0; letter < 4; ++letter) WatchTick();  // R R R R, the last onto the exit
 
     EXPECT_FALSE(window->Watching());
     EXPECT_EQ(State().blnPlaying, False16) << "the run wins";
@@ -154,7 +161,7 @@ TEST_F(LevelListWindowTest, AKeyStopsTheWatchedRunAndPlayGoesOnFromThere)
     WriteRecord(1, BestRun, 1);
     SetUpWindow();
     ShowLevelList([](LevelListDialog* list) { list->findChild<QPushButton*>(QStringLiteral("WatchBest"))->click(); });
-    for (int letter = 0; letter < 3; ++letter) WatchTick();   // R R B
+    for (int letter = 0; letter < 3; ++letter) WatchTick();  // R R B
 
     QTest::keyClick(window.get(), Qt::Key_Right);
     EXPECT_FALSE(window->Watching());
@@ -209,7 +216,7 @@ TEST_F(LevelListWindowTest, TestPlayTakesNoLevelCommand)
     std::int16_t level = 1;
     ASSERT_EQ(play.Game().State.header.LoadMaze(level), 0);
     play.Game().StartCustomLevel();
-    QTest::keyClick(&play, Qt::Key_Right);   // takes the Explosive
+    QTest::keyClick(&play, Qt::Key_Right);  // takes the Explosive
     ASSERT_EQ(play.Game().State.numBombs, 1);
 
     DialogAnswerer<LevelListDialog> list([](LevelListDialog* shown) { shown->reject(); });

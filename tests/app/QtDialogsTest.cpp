@@ -1,9 +1,9 @@
 // The Qt file dialogs as the game and the editor open them: they leave nothing in the configuration folder
 // but the program's own options.
 #include "DialogAnswerer.h"
-#include "app/editor/EditorQtDialogs.h"
 #include "app/QtDialogs.h"
 #include "app/QtSettingsStore.h"
+#include "app/editor/EditorQtDialogs.h"
 #include "audio/Options.h"
 
 #include <QDir>
@@ -26,7 +26,7 @@ DialogAnswerer<QFileDialog> Choose(const QString& path)
 {
     return DialogAnswerer<QFileDialog>([path](QFileDialog* dialog) {
         dialog->selectFile(path);
-        static_cast<QDialog*>(dialog)->accept();   // QFileDialog hides its accept() from callers
+        static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides its accept() from callers
     });
 }
 
@@ -75,7 +75,8 @@ TEST(QtDialogsTest, FileDialogsLeaveOnlyTheOptionsInTheConfigurationFolder)
     }
 
     EXPECT_EQ(FilesUnder(config).join(QStringLiteral(", ")).toStdString(), "corridane-test/corridane-test.ini");
-    EXPECT_FALSE(QSettings(QSettings::UserScope, QStringLiteral("QtProject")).contains(QStringLiteral("FileDialog/history")))
+    EXPECT_FALSE(
+        QSettings(QSettings::UserScope, QStringLiteral("QtProject")).contains(QStringLiteral("FileDialog/history")))
         << "Qt's file dialog history is kept somewhere";
     QtSettingsStore reopened(QStringLiteral("corridane-test"));
     Options options(reopened);

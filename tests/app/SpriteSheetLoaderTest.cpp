@@ -13,7 +13,10 @@
 namespace corridane {
 namespace {
 
-constexpr std::int32_t Rgb(int red, int green, int blue) { return blue * 65536 + green * 256 + red; }
+constexpr std::int32_t Rgb(int red, int green, int blue)
+{
+    return blue * 65536 + green * 256 + red;
+}
 
 struct SheetFile {
     const char* name;

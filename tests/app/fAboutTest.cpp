@@ -29,10 +29,14 @@ TEST(fAboutTest, OnlyTheFocusedCloseButtonAnswersEnterAndSpace)
         bool closes;
     };
     const Case cases[] = {
-        {"Close", Qt::Key_Return, true},        {"Close", Qt::Key_Enter, true},
-        {"Close", Qt::Key_Space, true},         {"Close", Qt::Key_Escape, false},
-        {fAbout::Homepage, Qt::Key_Return, false}, {fAbout::Homepage, Qt::Key_Enter, false},
-        {fAbout::EMail, Qt::Key_Return, false},    {fAbout::EMail, Qt::Key_Space, false},
+        {"Close", Qt::Key_Return, true},
+        {"Close", Qt::Key_Enter, true},
+        {"Close", Qt::Key_Space, true},
+        {"Close", Qt::Key_Escape, false},
+        {fAbout::Homepage, Qt::Key_Return, false},
+        {fAbout::Homepage, Qt::Key_Enter, false},
+        {fAbout::EMail, Qt::Key_Return, false},
+        {fAbout::EMail, Qt::Key_Space, false},
     };
     for (const Case& c : cases) {
         const QString name = QString::fromLatin1(c.control);

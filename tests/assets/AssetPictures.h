@@ -18,14 +18,23 @@ inline QImage LoadAsset(const QString& name)
 inline constexpr int ThemeIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 // The theme icon of size pixels, as named under assets/ (the theme's own layout).
-inline QString ThemeIconName(int size) { return QStringLiteral("icons/hicolor/%1x%1/apps/corridane.png").arg(size); }
+inline QString ThemeIconName(int size)
+{
+    return QStringLiteral("icons/hicolor/%1x%1/apps/corridane.png").arg(size);
+}
 
 // The pixel as 0xRRGGBB, without alpha.
-inline unsigned Rgb(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFFu; }
+inline unsigned Rgb(const QImage& image, int x, int y)
+{
+    return image.pixel(x, y) & 0xFFFFFFu;
+}
 
 inline constexpr unsigned Black = 0x000000u;
 inline constexpr unsigned White = 0xFFFFFFu;
 
-inline bool IsGrey(unsigned rgb) { return qRed(rgb) == qGreen(rgb) && qGreen(rgb) == qBlue(rgb); }
+inline bool IsGrey(unsigned rgb)
+{
+    return qRed(rgb) == qGreen(rgb) && qGreen(rgb) == qBlue(rgb);
+}
 
 }  // namespace corridane::test

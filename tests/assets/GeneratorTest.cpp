@@ -2,10 +2,10 @@
 // compare every picture pixel by pixel.
 #include "AssetPictures.h"
 
+#include <gtest/gtest.h>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace corridane::test {
 namespace {
@@ -16,8 +16,7 @@ QStringList Outputs()
         "picTileset.png", "picKeys.png",  "picItems.png",  "picSpecial.png", "picMan.png", "picBlue.png",
         "picRed.png",     "picGreen.png", "picYellow.png", "picBomb.png",    "title.pic",  "icon.png",
     };
-    for (const int size : ThemeIconSizes)
-        names.append(ThemeIconName(size));
+    for (const int size : ThemeIconSizes) names.append(ThemeIconName(size));
     return names;
 }
 

@@ -11,9 +11,9 @@ namespace {
 
 struct KeyColour {
     const char* name;
-    unsigned door;     // door body
-    unsigned key;      // key and key symbol
-    const char* hud;   // indicator picture
+    unsigned door;    // door body
+    unsigned key;     // key and key symbol
+    const char* hud;  // indicator picture
     int hudWidth;
 };
 
@@ -32,8 +32,7 @@ Positions Where(const QImage& image, int left, int top, int w, int h, unsigned c
     Positions found;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            if (Rgb(image, left + x, top + y) == colour)
-                found.insert({x, y});
+            if (Rgb(image, left + x, top + y) == colour) found.insert({x, y});
     return found;
 }
 
@@ -46,12 +45,14 @@ Positions Normalised(const Positions& positions)
         minY = std::min(minY, y);
     }
     Positions moved;
-    for (auto [x, y] : positions)
-        moved.insert({x - minX, y - minY});
+    for (auto [x, y] : positions) moved.insert({x - minX, y - minY});
     return moved;
 }
 
-int Brightness(unsigned rgb) { return qRed(rgb) + qGreen(rgb) + qBlue(rgb); }
+int Brightness(unsigned rgb)
+{
+    return qRed(rgb) + qGreen(rgb) + qBlue(rgb);
+}
 
 class KeysAndDoors : public ::testing::TestWithParam<int> {};
 
@@ -135,8 +136,7 @@ TEST(KeyMask, IsTheUnionOfTheKeysInBlackOnWhite)
     ASSERT_FALSE(keys.isNull());
     Positions lit;
     for (int i = 0; i < 4; ++i)
-        for (auto p : Where(keys, 25 * (4 + i), 0, 25, 25, Colours[i].key))
-            lit.insert(p);
+        for (auto p : Where(keys, 25 * (4 + i), 0, 25, 25, Colours[i].key)) lit.insert(p);
     const Positions maskBlack = Where(keys, 200, 0, 25, 25, Black);
     EXPECT_EQ(maskBlack, lit) << "mask pixels that no key uses show as black dots on the floor";
     EXPECT_EQ(Where(keys, 200, 0, 25, 25, White).size() + maskBlack.size(), 625u);
@@ -147,7 +147,10 @@ struct HudSquare {
     int width;
 };
 
-void PrintTo(const HudSquare& s, std::ostream* os) { *os << s.name; }
+void PrintTo(const HudSquare& s, std::ostream* os)
+{
+    *os << s.name;
+}
 
 class TealSquare : public ::testing::TestWithParam<HudSquare> {};
 

@@ -1,8 +1,8 @@
 // Sizes of every picture, the mask convention of every masked sprite, and the fixed black areas.
 #include "AssetPictures.h"
 
-#include <QImageReader>
 #include <gtest/gtest.h>
+#include <QImageReader>
 
 #include <set>
 
@@ -47,8 +47,7 @@ TEST(Icon, HasAtMost256Colours)
     ASSERT_FALSE(icon.isNull());
     std::set<unsigned> colours;
     for (int y = 0; y < icon.height(); ++y)
-        for (int x = 0; x < icon.width(); ++x)
-            colours.insert(Rgb(icon, x, y));
+        for (int x = 0; x < icon.width(); ++x) colours.insert(Rgb(icon, x, y));
     EXPECT_LE(colours.size(), 256u);
     EXPECT_GT(colours.size(), 4u) << "the icon should be a picture, not a flat square";
 }
@@ -97,22 +96,20 @@ TEST_P(MaskConvention, PictureIsBlackWhereMaskIsWhiteAndMaskIsBlackOrWhite)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, MaskConvention,
-    ::testing::Values(MaskedSprite{"picKeys.png", 100, 0, 200, 0, 25, 25, false},
-                      MaskedSprite{"picKeys.png", 125, 0, 200, 0, 25, 25, false},
-                      MaskedSprite{"picKeys.png", 150, 0, 200, 0, 25, 25, false},
-                      MaskedSprite{"picKeys.png", 175, 0, 200, 0, 25, 25, false}));
+INSTANTIATE_TEST_SUITE_P(Keys, MaskConvention,
+                         ::testing::Values(MaskedSprite{"picKeys.png", 100, 0, 200, 0, 25, 25, false},
+                                           MaskedSprite{"picKeys.png", 125, 0, 200, 0, 25, 25, false},
+                                           MaskedSprite{"picKeys.png", 150, 0, 200, 0, 25, 25, false},
+                                           MaskedSprite{"picKeys.png", 175, 0, 200, 0, 25, 25, false}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Items, MaskConvention,
-    ::testing::Values(MaskedSprite{"picItems.png", 25, 0, 25, 25, 25, 25, false},
-                      MaskedSprite{"picItems.png", 50, 0, 50, 25, 25, 25, true},
-                      MaskedSprite{"picItems.png", 75, 0, 75, 25, 25, 25, true},
-                      MaskedSprite{"picItems.png", 100, 0, 100, 25, 25, 25, true},
-                      MaskedSprite{"picItems.png", 125, 0, 125, 25, 25, 25, true},
-                      MaskedSprite{"picItems.png", 150, 0, 150, 25, 25, 25, true},
-                      MaskedSprite{"picItems.png", 175, 0, 175, 25, 25, 25, false}));
+INSTANTIATE_TEST_SUITE_P(Items, MaskConvention,
+                         ::testing::Values(MaskedSprite{"picItems.png", 25, 0, 25, 25, 25, 25, false},
+                                           MaskedSprite{"picItems.png", 50, 0, 50, 25, 25, 25, true},
+                                           MaskedSprite{"picItems.png", 75, 0, 75, 25, 25, 25, true},
+                                           MaskedSprite{"picItems.png", 100, 0, 100, 25, 25, 25, true},
+                                           MaskedSprite{"picItems.png", 125, 0, 125, 25, 25, 25, true},
+                                           MaskedSprite{"picItems.png", 150, 0, 150, 25, 25, 25, true},
+                                           MaskedSprite{"picItems.png", 175, 0, 175, 25, 25, 25, false}));
 
 // The markers are drawn 24 high with the mask taken one line lower, from y 26.
 INSTANTIATE_TEST_SUITE_P(Markers, MaskConvention,
@@ -146,8 +143,7 @@ TEST_P(DitheredShadow, LoneMaskDotsBelowTheSpriteShowTheShadowColour)
         for (int x = 1; x < 24; ++x) {
             const bool lone = Rgb(sheet, left + x, 25 + y) == Black && Rgb(sheet, left + x - 1, 25 + y) == White &&
                               Rgb(sheet, left + x + 1, 25 + y) == White;
-            if (!lone)
-                continue;
+            if (!lone) continue;
             ++dots;
             EXPECT_EQ(Rgb(sheet, left + x, y), c.shadowColour) << "shadow dot at " << x << ", " << y;
         }
@@ -156,7 +152,8 @@ TEST_P(DitheredShadow, LoneMaskDotsBelowTheSpriteShowTheShadowColour)
 
 INSTANTIATE_TEST_SUITE_P(Shadows, DitheredShadow,
                          ::testing::Values(ShadowCase{"picItems.png", 1, Black}, ShadowCase{"picMan.png", 0, 0x808080u},
-                                           ShadowCase{"picMan.png", 1, 0x808080u}, ShadowCase{"picMan.png", 2, 0x808080u},
+                                           ShadowCase{"picMan.png", 1, 0x808080u},
+                                           ShadowCase{"picMan.png", 2, 0x808080u},
                                            ShadowCase{"picMan.png", 3, 0x808080u}));
 
 TEST(FixedAreas, ShadowTileAndMarkerMaskLineAreSolidBlackAndCrateMaskAllWhite)
@@ -170,8 +167,7 @@ TEST(FixedAreas, ShadowTileAndMarkerMaskLineAreSolidBlackAndCrateMaskAllWhite)
             ASSERT_EQ(Rgb(tiles, 550 + x, y), Black) << "tile 22 at " << x << ", " << y;
             ASSERT_EQ(Rgb(items, x, 25 + y), White) << "crate mask at " << x << ", " << y;
         }
-    for (int x = 0; x < 50; ++x)
-        ASSERT_EQ(Rgb(special, x, 25), Black) << "first mask line at x " << x;
+    for (int x = 0; x < 50; ++x) ASSERT_EQ(Rgb(special, x, 25), Black) << "first mask line at x " << x;
 }
 
 }  // namespace

@@ -15,8 +15,7 @@ std::set<unsigned> Colours(const QImage& image)
 {
     std::set<unsigned> colours;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            colours.insert(Rgb(image, x, y));
+        for (int x = 0; x < image.width(); ++x) colours.insert(Rgb(image, x, y));
     return colours;
 }
 
@@ -48,7 +47,10 @@ struct Enlargement {
     int factor;  // each pixel of the 64-pixel icon becomes a factor by factor block
 };
 
-void PrintTo(const Enlargement& e, std::ostream* os) { *os << e.size << " pixels"; }
+void PrintTo(const Enlargement& e, std::ostream* os)
+{
+    *os << e.size << " pixels";
+}
 
 class EnlargedThemeIcon : public ::testing::TestWithParam<Enlargement> {};
 
@@ -63,8 +65,7 @@ TEST_P(EnlargedThemeIcon, IsThe64PixelDrawingInWholeBlocks)
             ASSERT_EQ(Rgb(enlarged, x, y), Rgb(drawn, x / factor, y / factor)) << "at " << x << ", " << y;
 }
 
-INSTANTIATE_TEST_SUITE_P(LargeSizes, EnlargedThemeIcon,
-                         ::testing::Values(Enlargement{128, 2}, Enlargement{256, 4}));
+INSTANTIATE_TEST_SUITE_P(LargeSizes, EnlargedThemeIcon, ::testing::Values(Enlargement{128, 2}, Enlargement{256, 4}));
 
 }  // namespace
 }  // namespace corridane::test

@@ -39,8 +39,7 @@ TEST_P(TileSeam, StepAcrossTheSeamIsNoLargerThanInside)
     const int tile = GetParam();
     for (bool columns : {true, false}) {
         double largestInside = 0;
-        for (int i = 0; i < 24; ++i)
-            largestInside = std::max(largestInside, MeanStep(tiles, tile, i, i + 1, columns));
+        for (int i = 0; i < 24; ++i) largestInside = std::max(largestInside, MeanStep(tiles, tile, i, i + 1, columns));
         EXPECT_LE(MeanStep(tiles, tile, 24, 0, columns), largestInside * 1.3)
             << "tile " << tile << (columns ? ": left and right edges" : ": top and bottom edges") << " do not meet";
     }

@@ -25,8 +25,7 @@ public:
     std::map<std::pair<std::string, std::string>, std::string> values;
     std::vector<Entry> writes;
 
-    std::string Read(const std::string& section, const std::string& key,
-                     const std::string& fallback) const override
+    std::string Read(const std::string& section, const std::string& key, const std::string& fallback) const override
     {
         const auto found = values.find({section, key});
         return found == values.end() ? fallback : found->second;

@@ -29,7 +29,12 @@ TEST(CallWithin, BlockedWorkIsLeftBehindAtTheLimit)
     std::future<void> workEnded = ended->get_future();
 
     const auto start = Clock::now();
-    EXPECT_FALSE(CallWithin([released, ended] { released.wait(); ended->set_value(); }, 50ms));
+    EXPECT_FALSE(CallWithin(
+        [released, ended] {
+            released.wait();
+            ended->set_value();
+        },
+        50ms));
     EXPECT_LT(Clock::now() - start, 5s);
 
     release->set_value();

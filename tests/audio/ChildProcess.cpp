@@ -46,7 +46,8 @@ ChildOutcome RunProgram(const std::vector<std::string>& arguments, std::chrono::
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, outputPipe[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, errorPipe[1], STDERR_FILENO);
-    for (int fd : {outputPipe[0], outputPipe[1], errorPipe[0], errorPipe[1]}) posix_spawn_file_actions_addclose(&actions, fd);
+    for (int fd : {outputPipe[0], outputPipe[1], errorPipe[0], errorPipe[1]})
+        posix_spawn_file_actions_addclose(&actions, fd);
     std::vector<char*> argv;
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);

@@ -39,7 +39,10 @@ struct MusicFile {
     bool plays;
 };
 
-void PrintTo(const MusicFile& file, std::ostream* out) { *out << file.name; }
+void PrintTo(const MusicFile& file, std::ostream* out)
+{
+    *out << file.name;
+}
 
 class DamagedMusic : public testing::TestWithParam<MusicFile> {
 protected:
@@ -75,14 +78,13 @@ TEST_P(DamagedMusic, LevelStartsWithoutSpinningAndTheStopReturnsQuietly)
 
 INSTANTIATE_TEST_SUITE_P(
     Pieces, DamagedMusic,
-    testing::Values(MusicFile{"Intact", [](const std::string& intact) { return intact; }, true},
-                    MusicFile{"Empty", [](const std::string&) { return std::string(); }, false},
-                    MusicFile{"Truncated", [](const std::string& intact) { return intact.substr(0, intact.size() / 3); },
-                              false},
-                    MusicFile{"RandomBytes", [](const std::string&) { return RandomBytes(4000, 1); }, false},
-                    MusicFile{"HeaderThenJunk",
-                              [](const std::string& intact) { return intact.substr(0, 14) + RandomBytes(4000, 2); },
-                              false}),
+    testing::Values(
+        MusicFile{"Intact", [](const std::string& intact) { return intact; }, true},
+        MusicFile{"Empty", [](const std::string&) { return std::string(); }, false},
+        MusicFile{"Truncated", [](const std::string& intact) { return intact.substr(0, intact.size() / 3); }, false},
+        MusicFile{"RandomBytes", [](const std::string&) { return RandomBytes(4000, 1); }, false},
+        MusicFile{"HeaderThenJunk",
+                  [](const std::string& intact) { return intact.substr(0, 14) + RandomBytes(4000, 2); }, false}),
     [](const testing::TestParamInfo<MusicFile>& info) { return info.param.name; });
 
 }  // namespace

@@ -17,21 +17,21 @@ namespace {
 
 struct SoundsCase {
     const char* name;
-    std::optional<std::string> storedSounds;   // the stored "Enable Sounds", nothing when absent
-    std::vector<WaveCall> expected;            // by file name
+    std::optional<std::string> storedSounds;  // the stored "Enable Sounds", nothing when absent
+    std::vector<WaveCall> expected;           // by file name
 };
 
-void PrintTo(const SoundsCase& soundsCase, std::ostream* out) { *out << soundsCase.name; }
+void PrintTo(const SoundsCase& soundsCase, std::ostream* out)
+{
+    *out << soundsCase.name;
+}
 
 class GameSounds : public testing::TestWithParam<SoundsCase> {
 protected:
     void SetUp() override
     {
         // Take the blue key, open the blue door, push the box, take the Explosive, set off a bomb, win.
-        gametest::WriteLevel(folder.Path() / "Maze1.mze", {"##########",
-                                                           "#SbBx.####",
-                                                           "###*....E#",
-                                                           "##########"});
+        gametest::WriteLevel(folder.Path() / "Maze1.mze", {"##########", "#SbBx.####", "###*....E#", "##########"});
         if (GetParam().storedSounds) store.values[{"Options", "Enable Sounds"}] = *GetParam().storedSounds;
         audio.ReadOptions();
         window.InputAnswer = "1";
@@ -71,19 +71,18 @@ TEST_P(GameSounds, LevelRequestsEverySoundOnlyWithSoundsOn)
     EXPECT_EQ(heard, GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Options, GameSounds,
-    testing::Values(SoundsCase{"SoundsOn",
-                               std::nullopt,
-                               {{"start.wav", WaveMode::Sync},
-                                {"key.wav", WaveMode::Async},
-                                {"door.wav", WaveMode::Async},
-                                {"action.wav", WaveMode::Async},
-                                {"retrieve.wav", WaveMode::Async},
-                                {"bomb.wav", WaveMode::Async},
-                                {"win.wav", WaveMode::Sync}}},
-                    SoundsCase{"SoundsOff", "False", {}}),
-    [](const testing::TestParamInfo<SoundsCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Options, GameSounds,
+                         testing::Values(SoundsCase{"SoundsOn",
+                                                    std::nullopt,
+                                                    {{"start.wav", WaveMode::Sync},
+                                                     {"key.wav", WaveMode::Async},
+                                                     {"door.wav", WaveMode::Async},
+                                                     {"action.wav", WaveMode::Async},
+                                                     {"retrieve.wav", WaveMode::Async},
+                                                     {"bomb.wav", WaveMode::Async},
+                                                     {"win.wav", WaveMode::Sync}}},
+                                         SoundsCase{"SoundsOff", "False", {}}),
+                         [](const testing::TestParamInfo<SoundsCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace corridane

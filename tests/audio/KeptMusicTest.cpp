@@ -24,11 +24,9 @@ using Clock = std::chrono::steady_clock;
 void WriteNoteThenLongRestMidi(const std::filesystem::path& path)
 {
     // Format 0, one track, 96 ticks a quarter note (half a second at the default tempo).
-    WriteBytes(path, std::string{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96,
-                                 'M', 'T', 'r', 'k', 0, 0, 0, 13,
-                                 0x00, '\x90', 60, 100,
-                                 0x18, '\x80', 60, 0,
-                                 '\x8C', 0x00, '\xFF', 0x2F, 0x00});
+    WriteBytes(path, std::string{'M', 'T', 'h',  'd',    0,   0,   0,      6,    0,      0,    0,    1,
+                                 0,   96,  'M',  'T',    'r', 'k', 0,      0,    0,      13,   0x00, '\x90',
+                                 60,  100, 0x18, '\x80', 60,  0,   '\x8C', 0x00, '\xFF', 0x2F, 0x00});
 }
 
 // Listens to what the mixer sends to the device, buffer by buffer, on the mixer's thread.
@@ -112,13 +110,13 @@ protected:
     FakeSettingsStore store;
     SdlMixerBackend backend{soundFont};
     AudioSystem audio{ProgramFiles(folder.Path()), store, backend, backend};
-    std::optional<Listener> listener;   // made once the device is open
+    std::optional<Listener> listener;  // made once the device is open
 };
 
 TEST_F(KeptMusic, EveryStartPlaysThePieceFromItsBeginning)
 {
     ASSERT_NO_FATAL_FAILURE(StartAndHear());
-    ASSERT_TRUE(listener->FallsSilentFor(300ms, 5s));   // in the long rest after the note
+    ASSERT_TRUE(listener->FallsSilentFor(300ms, 5s));  // in the long rest after the note
 
     audio.StopMusic();
     audio.StartMusic();
@@ -150,7 +148,7 @@ TEST_F(KeptMusic, ChangedPieceIsCheckedAgainAndADamagedOneStaysSilent)
 {
     ASSERT_NO_FATAL_FAILURE(StartAndHear());
 
-    WriteBytes(piece, ReadBytes(piece).substr(0, 20));   // cut short inside its track
+    WriteBytes(piece, ReadBytes(piece).substr(0, 20));  // cut short inside its track
     audio.StopMusic();
     audio.StartMusic();
     EXPECT_FALSE(backend.MusicPlaying());

@@ -70,8 +70,11 @@ const Bytes kNoteOff{0x60, 0x80, 60, 0};
 const Bytes kEnd{0x00, 0xFF, 0x2F, 0x00};
 const Bytes kLaterEnd{0x60, 0xFF, 0x2F, 0x00};
 const Bytes kOneNote = Header(0, 1, 96) + Track({kNoteOn, kNoteOff, kEnd});
-const Bytes kRepeatedNote{0x00, 61, 100};   // under the running status of a note-on
-Bytes Tempo(std::uint8_t high, std::uint8_t middle, std::uint8_t low) { return {0x00, 0xFF, 0x51, 0x03, high, middle, low}; }
+const Bytes kRepeatedNote{0x00, 61, 100};  // under the running status of a note-on
+Bytes Tempo(std::uint8_t high, std::uint8_t middle, std::uint8_t low)
+{
+    return {0x00, 0xFF, 0x51, 0x03, high, middle, low};
+}
 
 Bytes OneNotePaddedTo(std::size_t size)
 {
@@ -90,7 +93,10 @@ struct MidiCase {
     bool playable;
 };
 
-void PrintTo(const MidiCase& midiCase, std::ostream* out) { *out << midiCase.name; }
+void PrintTo(const MidiCase& midiCase, std::ostream* out)
+{
+    *out << midiCase.name;
+}
 
 class MidiCheck : public testing::TestWithParam<MidiCase> {};
 
@@ -107,16 +113,15 @@ INSTANTIATE_TEST_SUITE_P(
                  Header(1, 2, 480) + Track({{0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20}, kLaterEnd}) +
                      Chunk("XFIH", {1, 2, 3}) + Track({kNoteOn, {0x60, 60, 0}, kEnd}),
                  true},
-        MidiCase{"Empty", {}, false},
-        MidiCase{"HeaderOnly", Header(0, 1, 96), false},
+        MidiCase{"Empty", {}, false}, MidiCase{"HeaderOnly", Header(0, 1, 96), false},
         MidiCase{"Truncated", Bytes(kOneNote.begin(), kOneNote.end() - 1), false},
         MidiCase{"RandomBytes", Random(4000, 1), false},
         MidiCase{"HeaderThenJunk", Header(1, 6, 480) + Random(4000, 2), false},
         MidiCase{"NoNote", Header(0, 1, 96) + Track({{0x00, 0xFF, 0x03, 0x01, 'A'}, kLaterEnd}), false},
         MidiCase{"OnlySilentNotes", Header(0, 1, 96) + Track({{0x00, 0x90, 60, 0}, kLaterEnd}), false},
         MidiCase{"ZeroLength", Header(0, 1, 96) + Track({kNoteOn, {0x00, 0x80, 60, 0}, kEnd}), false},
-        MidiCase{"ZeroTempo",
-                 Header(0, 1, 96) + Track({{0x00, 0xFF, 0x51, 0x03, 0, 0, 0}, kNoteOn, kNoteOff, kEnd}), false},
+        MidiCase{"ZeroTempo", Header(0, 1, 96) + Track({{0x00, 0xFF, 0x51, 0x03, 0, 0, 0}, kNoteOn, kNoteOff, kEnd}),
+                 false},
         MidiCase{"FormatTwo", Header(2, 1, 96) + Track({kNoteOn, kNoteOff, kEnd}), false},
         MidiCase{"FormatZeroWithTwoTracks",
                  Header(0, 2, 96) + Track({kNoteOn, kNoteOff, kEnd}) + Track({kNoteOn, kNoteOff, kEnd}), false},
@@ -137,19 +142,23 @@ INSTANTIATE_TEST_SUITE_P(
                  Header(1, 1, 96) + Track({kNoteOn, kNoteOff, kEnd}) + Track({kNoteOn, kNoteOff, kEnd}), false},
         MidiCase{"ProgramChangeAndChannelPressureTakeOneDataByte",
                  Header(0, 1, 96) + Track({{0x00, 0xC0, 0x05}, {0x00, 0xD0, 0x40}, kNoteOn, kNoteOff, kEnd}), true},
-        MidiCase{"TheMostTracks", Header(1, kMostMidiTracks, 96) + Repeat(Track({kNoteOn, kNoteOff, kEnd}), kMostMidiTracks),
-                 true},
+        MidiCase{"TheMostTracks",
+                 Header(1, kMostMidiTracks, 96) + Repeat(Track({kNoteOn, kNoteOff, kEnd}), kMostMidiTracks), true},
         MidiCase{"OneTrackTooMany",
-                 Header(1, kMostMidiTracks + 1, 96) + Repeat(Track({kNoteOn, kNoteOff, kEnd}), kMostMidiTracks + 1), false},
+                 Header(1, kMostMidiTracks + 1, 96) + Repeat(Track({kNoteOn, kNoteOff, kEnd}), kMostMidiTracks + 1),
+                 false},
         // Pieces that are well formed but would cost the synthesiser more than background music may.
         MidiCase{"AtTheSizeBound", OneNotePaddedTo(kMostMidiBytes), true},
         MidiCase{"PastTheSizeBound", OneNotePaddedTo(kMostMidiBytes + 1), false},
         MidiCase{"TheMostEventsInATrack",
-                 Header(0, 1, 96) + Track({kNoteOn, Repeat({0x60, 60, 0, 0x00, 60, 100}, (kMostEventsPerTrack - 2) / 2), kEnd}),
+                 Header(0, 1, 96) +
+                     Track({kNoteOn, Repeat({0x60, 60, 0, 0x00, 60, 100}, (kMostEventsPerTrack - 2) / 2), kEnd}),
                  true},
         MidiCase{"OneEventTooManyInATrack",
-                 Header(0, 1, 96) + Track({kNoteOn, Repeat({0x60, 60, 0, 0x00, 60, 100}, (kMostEventsPerTrack - 2) / 2),
-                                           {0x60, 60, 0}, kEnd}),
+                 Header(0, 1, 96) + Track({kNoteOn,
+                                           Repeat({0x60, 60, 0, 0x00, 60, 100}, (kMostEventsPerTrack - 2) / 2),
+                                           {0x60, 60, 0},
+                                           kEnd}),
                  false},
         MidiCase{"TheMostEventsInASecond", OneSecondOf(kMostEventsPerSecond), true},
         MidiCase{"OneEventTooManyInASecond", OneSecondOf(kMostEventsPerSecond + 1), false},
@@ -160,18 +169,26 @@ INSTANTIATE_TEST_SUITE_P(
         // from tick 10 in the first track, after a slow one from tick 0 in the second, leaves the piece about
         // 5 ms long, too short for its 56 events; the same tempos the other way round make it last a second.
         MidiCase{"QuickTempoOfTheFirstTrackAfterTheSecondTracks",
-                 Header(1, 2, 96) + Track({{0x0A, 0xFF, 0x51, 0x03, 0x00, 0x00, 0x01}, kNoteOn, Repeat(kRepeatedNote, 50),
-                                           {0x81, 0x36, 0x80, 60, 0}, kEnd}) +
+                 Header(1, 2, 96) +
+                     Track({{0x0A, 0xFF, 0x51, 0x03, 0x00, 0x00, 0x01},
+                            kNoteOn,
+                            Repeat(kRepeatedNote, 50),
+                            {0x81, 0x36, 0x80, 60, 0},
+                            kEnd}) +
                      Track({Tempo(0x00, 0xC3, 0x50), kEnd}),
                  false},
         MidiCase{"SlowTempoOfTheFirstTrackAfterTheSecondTracks",
-                 Header(1, 2, 96) + Track({{0x0A, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20}, kNoteOn, Repeat(kRepeatedNote, 50),
-                                           {0x81, 0x36, 0x80, 60, 0}, kEnd}) +
+                 Header(1, 2, 96) +
+                     Track({{0x0A, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20},
+                            kNoteOn,
+                            Repeat(kRepeatedNote, 50),
+                            {0x81, 0x36, 0x80, 60, 0},
+                            kEnd}) +
                      Track({Tempo(0x00, 0x00, 0x01), kEnd}),
                  true},
         MidiCase{"TempoOfAMicrosecondPerQuarter",
-                 Header(0, 1, 96) + Track({Tempo(0, 0, 1), kNoteOn, Repeat({0x60, 0x80, 60, 0, 0x00, 0x90, 60, 100}, 20),
-                                           kNoteOff, kEnd}),
+                 Header(0, 1, 96) + Track({Tempo(0, 0, 1), kNoteOn,
+                                           Repeat({0x60, 0x80, 60, 0, 0x00, 0x90, 60, 100}, 20), kNoteOff, kEnd}),
                  false}),
     [](const testing::TestParamInfo<MidiCase>& info) { return info.param.name; });
 

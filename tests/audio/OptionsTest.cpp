@@ -16,7 +16,10 @@ struct StoredOption {
     bool on;
 };
 
-void PrintTo(const StoredOption& option, std::ostream* out) { *out << option.name; }
+void PrintTo(const StoredOption& option, std::ostream* out)
+{
+    *out << option.name;
+}
 
 class OptionReading : public testing::TestWithParam<StoredOption> {};
 
@@ -40,17 +43,13 @@ TEST_P(OptionReading, StoredTextSetsItsOwnCheckMarkOnly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, OptionReading,
-                         testing::Values(StoredOption{"Absent", std::nullopt, true},
-                                         StoredOption{"True", "True", true},
+                         testing::Values(StoredOption{"Absent", std::nullopt, true}, StoredOption{"True", "True", true},
                                          StoredOption{"LowerFalse", "false", false},
-                                         StoredOption{"UpperFalse", "FALSE", false},
-                                         StoredOption{"Zero", "0", false},
-                                         StoredOption{"One", "1", true},
-                                         StoredOption{"MinusOne", "-1", true},
+                                         StoredOption{"UpperFalse", "FALSE", false}, StoredOption{"Zero", "0", false},
+                                         StoredOption{"One", "1", true}, StoredOption{"MinusOne", "-1", true},
                                          StoredOption{"ZeroAmongBlanks", " 0 ", false},
                                          StoredOption{"ZeroWithFraction", "0.0", false},
-                                         StoredOption{"Junk", "junk", true},
-                                         StoredOption{"Empty", "", true}),
+                                         StoredOption{"Junk", "junk", true}, StoredOption{"Empty", "", true}),
                          [](const testing::TestParamInfo<StoredOption>& info) { return info.param.name; });
 
 TEST(OptionReadingSteps, ReadingWritesNothingAndReplacesEarlierMarks)

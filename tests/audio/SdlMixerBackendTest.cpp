@@ -88,7 +88,10 @@ struct ClaimedRate {
     bool plays;
 };
 
-void PrintTo(const ClaimedRate& claimed, std::ostream* out) { *out << claimed.name; }
+void PrintTo(const ClaimedRate& claimed, std::ostream* out)
+{
+    *out << claimed.name;
+}
 
 class SdlWaveLength : public testing::TestWithParam<ClaimedRate> {
 protected:
@@ -182,10 +185,13 @@ TEST(SdlMusicWithoutSoundFont, PieceIsNotLoadedAndNothingPlays)
 // first level start and at the next.
 struct BrokenSoundFont {
     const char* name;
-    const char* bytes;   // none: the file is missing
+    const char* bytes;  // none: the file is missing
 };
 
-void PrintTo(const BrokenSoundFont& font, std::ostream* out) { *out << font.name; }
+void PrintTo(const BrokenSoundFont& font, std::ostream* out)
+{
+    *out << font.name;
+}
 
 class SdlMusicWithBrokenSoundFont : public testing::TestWithParam<BrokenSoundFont> {};
 
@@ -233,7 +239,8 @@ TEST(SdlAudioSystem, GameRequestsReachTheDevice)
 // quit events that nothing here reads, and the game could no longer be ended by a signal.
 TEST(SdlDevice, OpeningTheDeviceLeavesTheTerminationSignalsAlone)
 {
-    struct sigaction interruptBefore {}, terminateBefore {};
+    struct sigaction interruptBefore {
+    }, terminateBefore{};
     ASSERT_EQ(sigaction(SIGINT, nullptr, &interruptBefore), 0);
     ASSERT_EQ(sigaction(SIGTERM, nullptr, &terminateBefore), 0);
 
@@ -243,7 +250,8 @@ TEST(SdlDevice, OpeningTheDeviceLeavesTheTerminationSignalsAlone)
     backend.Play(folder.Path() / "tone.wav", WaveMode::Async);
     ASSERT_TRUE(backend.WavePlaying()) << "the device did not open";
 
-    struct sigaction interruptAfter {}, terminateAfter {};
+    struct sigaction interruptAfter {
+    }, terminateAfter{};
     ASSERT_EQ(sigaction(SIGINT, nullptr, &interruptAfter), 0);
     ASSERT_EQ(sigaction(SIGTERM, nullptr, &terminateAfter), 0);
     EXPECT_EQ(interruptAfter.sa_handler, interruptBefore.sa_handler);

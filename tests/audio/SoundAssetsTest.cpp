@@ -22,7 +22,8 @@ namespace {
 using namespace std::chrono_literals;
 
 const std::filesystem::path kAssets = CORRIDANE_ASSETS_DIR;
-const char* const kEffects[] = {"start.wav", "win.wav", "bomb.wav", "action.wav", "door.wav", "key.wav", "retrieve.wav"};
+const char* const kEffects[] = {"start.wav", "win.wav", "bomb.wav",    "action.wav",
+                                "door.wav",  "key.wav", "retrieve.wav"};
 
 TEST(SoundGenerator, WritesEveryCommittedSoundExactly)
 {

@@ -69,12 +69,9 @@ void WriteToneWave(const std::filesystem::path& path, std::chrono::milliseconds 
 void WriteOneNoteMidi(const std::filesystem::path& path)
 {
     // Format 0, one track, 96 ticks a quarter note: middle C for a quarter note, then the end of track.
-    const std::vector<unsigned char> bytes{
-        'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96,
-        'M', 'T', 'r', 'k', 0, 0, 0, 12,
-        0x00, 0x90, 60, 100,
-        0x60, 0x80, 60, 0,
-        0x00, 0xFF, 0x2F, 0x00};
+    const std::vector<unsigned char> bytes{'M', 'T', 'h',  'd',  0,   0,   0,    6,    0,    0,   0,    1,
+                                           0,   96,  'M',  'T',  'r', 'k', 0,    0,    0,    12,  0x00, 0x90,
+                                           60,  100, 0x60, 0x80, 60,  0,   0x00, 0xFF, 0x2F, 0x00};
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }

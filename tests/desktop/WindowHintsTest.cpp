@@ -2,13 +2,13 @@
 // and decorations the game window, the editor window and the about box ask for, and whom the about box
 // belongs to.
 #include "GameWindowServices.h"
-#include "app/editor/EditorWindow.h"
 #include "app/WindowDecorations.h"
+#include "app/editor/EditorWindow.h"
 #include "app/fAbout.h"
 
+#include <QtGui/qguiapplication_platform.h>
 #include <QGuiApplication>
 #include <QTest>
-#include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
@@ -36,11 +36,11 @@ std::vector<std::uint32_t> Property(const QWidget& window, const char* name)
     xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
     if (atom == nullptr) return {};
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection,
-        xcb_get_property(connection, 0, static_cast<xcb_window_t>(window.winId()), atom->atom, XCB_GET_PROPERTY_TYPE_ANY,
-                         0, 64),
-        nullptr);
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, static_cast<xcb_window_t>(window.winId()), atom->atom,
+                                                XCB_GET_PROPERTY_TYPE_ANY, 0, 64),
+                               nullptr);
     std::free(atom);
     std::vector<std::uint32_t> words;
     if (reply != nullptr && reply->format == 32) {
@@ -107,7 +107,8 @@ TEST_F(WindowHintsTest, TheAboutBoxAsksForATitleBarAloneAndBelongsToTheGameWindo
     EXPECT_EQ(hints[WD::Flags], WD::FlagFunctions | WD::FlagDecorations) << "both functions and decorations";
     EXPECT_EQ(hints[WD::Decorations], WD::DecorationBorder | WD::DecorationTitle);
     EXPECT_EQ(hints[WD::Functions], WD::FunctionMove) << "no close, minimise, maximise or resize";
-    EXPECT_EQ(Property(box, "WM_TRANSIENT_FOR"), std::vector<std::uint32_t>{static_cast<std::uint32_t>(window->winId())});
+    EXPECT_EQ(Property(box, "WM_TRANSIENT_FOR"),
+              std::vector<std::uint32_t>{static_cast<std::uint32_t>(window->winId())});
 }
 
 }  // namespace

@@ -9,7 +9,10 @@ namespace {
 
 const std::string LoadPrompt = "InputBox Level Index: (Must be a number)|Load Maze|1";
 
-std::string Message(const std::string& text) { return "Message " + text + "|Oops!"; }
+std::string Message(const std::string& text)
+{
+    return "Message " + text + "|Oops!";
+}
 
 TEST_F(EditorTest, OpeningStartsAfreshWhateverTheLastOpeningLeft)
 {
@@ -114,7 +117,7 @@ TEST_F(EditorTest, LoadAndSaveIgnoreAnswersThatAreNotSixteenBitNumbers)
         EXPECT_EQ(mapPresents, 0) << answer;
     }
     EXPECT_EQ(std::count(dialogs.log.begin(), dialogs.log.end(), LoadPrompt), 4);
-    EXPECT_EQ(dialogs.log.size(), 8u);   // input boxes only: no question, no message
+    EXPECT_EQ(dialogs.log.size(), 8u);  // input boxes only: no question, no message
 }
 
 TEST_F(EditorTest, LoadOfAMissingLevelSaysSoRetitlesAndKeepsGridAndHeader)
@@ -135,7 +138,7 @@ TEST_F(EditorTest, SaveRetitlesBeforeAskingAndWritesOnlyOnYes)
 {
     Open();
     game.Maze.Set(4, 4, 9000);
-    editor.picMap_MouseDown(RightButton, 1, 12 + 25 * 6, 12);   // the exit to 6, 0
+    editor.picMap_MouseDown(RightButton, 1, 12 + 25 * 6, 12);  // the exit to 6, 0
     dialogs.inputAnswers = {"4", "4"};
     dialogs.yesNoAnswers = {false, true};
 
@@ -175,7 +178,8 @@ TEST_F(EditorTest, SaveCustomAddsTheExtensionAndACancelWritesNothing)
     Open();
     editor.mmSaveCustom_Click();
     const std::string custom = (folder / "custom").string();
-    EXPECT_EQ(dialogs.log.back(), "SaveFile Save Custom Level...|Maze *.mze* |*.mze*|" + custom + "|");   // no hidden ".mze"
+    EXPECT_EQ(dialogs.log.back(),
+              "SaveFile Save Custom Level...|Maze *.mze* |*.mze*|" + custom + "|");  // no hidden ".mze"
     EXPECT_TRUE(std::filesystem::is_empty(folder / "custom"));
 
     dialogs.fileAnswers = {(folder / "custom" / "mine").string(), (folder / "custom" / "two.mze").string()};
@@ -196,9 +200,8 @@ TEST_F(EditorTest, LoadCustomReadsTheChosenFileOrSaysItCannotFindIt)
     WriteLevel(9, level);
     Open();
 
-    editor.mmLoadCustom_Click();   // cancelled
-    EXPECT_EQ(dialogs.log.back(),
-              "OpenFile Load Custom Level...|Maze *.mze* |*.mze*|" + (folder / "custom").string());
+    editor.mmLoadCustom_Click();  // cancelled
+    EXPECT_EQ(dialogs.log.back(), "OpenFile Load Custom Level...|Maze *.mze* |*.mze*|" + (folder / "custom").string());
     EXPECT_EQ(mapPresents, 0);
 
     const std::string good = (folder / "Maze9.mze").string();

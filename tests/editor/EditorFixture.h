@@ -22,10 +22,10 @@ class ScriptedEditorDialogs final : public Dialogs, public EditorDialogs {
 public:
     std::vector<std::string> log;
     std::deque<std::string> inputAnswers;
-    std::deque<std::string> fileAnswers;   // file-open and file-save dialogs alike
+    std::deque<std::string> fileAnswers;  // file-open and file-save dialogs alike
     std::deque<bool> yesNoAnswers;
     std::int32_t colourAnswer = 0;
-    std::function<void()> whileAsking;   // runs while the yes/no question is open, when set
+    std::function<void()> whileAsking;  // runs while the yes/no question is open, when set
 
     std::string InputBox(const std::string& prompt, const std::string& title, const std::string& defaultAnswer) override
     {
@@ -36,7 +36,8 @@ public:
     {
         log.push_back("Message " + text + "|" + title);
     }
-    std::string OpenFile(const std::string& title, const FileFilter& filter, const std::filesystem::path& folder) override
+    std::string OpenFile(const std::string& title, const FileFilter& filter,
+                         const std::filesystem::path& folder) override
     {
         log.push_back("OpenFile " + title + "|" + filter.description + "|" + filter.pattern + "|" + folder.string());
         return Next(fileAnswers, std::string());
@@ -66,7 +67,8 @@ public:
     }
 
 private:
-    template <typename T> static T Next(std::deque<T>& queue, T cancelled)
+    template <typename T>
+    static T Next(std::deque<T>& queue, T cancelled)
     {
         if (queue.empty()) return cancelled;
         T answer = queue.front();
@@ -76,8 +78,14 @@ private:
 };
 
 // Colour values (blue * 65536 + green * 256 + red) of the synthetic sheets.
-inline std::int32_t TileColour(int tile) { return 0x101010 + tile * 0x000A01; }
-inline std::int32_t DoorColour(int door) { return 0x203040 + door * 0x000100; }
+inline std::int32_t TileColour(int tile)
+{
+    return 0x101010 + tile * 0x000A01;
+}
+inline std::int32_t DoorColour(int door)
+{
+    return 0x203040 + door * 0x000100;
+}
 constexpr std::int32_t KeyColour = 0x00FFFF;
 constexpr std::int32_t BoxColour = 0x0080FF;
 constexpr std::int32_t BombColour = 0x0000FF;
@@ -88,11 +96,14 @@ constexpr std::int32_t White = 0xFFFFFF;
 constexpr std::int32_t Floor = 0x607080;
 
 // The centre pixel of a cell's column or row at origin 0, 0.
-constexpr int Centre(int cell) { return 25 * cell + 12; }
+constexpr int Centre(int cell)
+{
+    return 25 * cell + 12;
+}
 
 // Where each masked sprite's own pixels lie inside its 25 by 25 cell: everything else is see-through.
-constexpr int SpriteX = 10, SpriteY = 12;   // keys, the bomb and the plate: the 2 by 2 block here
-constexpr int MarkerX = 3, MarkerY = 4;     // the markers: one pixel here
+constexpr int SpriteX = 10, SpriteY = 12;  // keys, the bomb and the plate: the 2 by 2 block here
+constexpr int MarkerX = 3, MarkerY = 4;    // the markers: one pixel here
 
 // Fills the w by h block at (x, y) of sheet with colour.
 inline void Fill(Surface& sheet, int x, int y, int w, int h, std::int32_t colour)
@@ -137,8 +148,7 @@ struct LevelRows {
 // the exit at 1, 0 unless a test writes its own), opened with the opening steps.
 class EditorTest : public ::testing::Test {
 protected:
-    EditorTest()
-        : folder(MakeFolder()), game(folder), editor(game, SyntheticSheets(), dialogs, dialogs, history)
+    EditorTest() : folder(MakeFolder()), game(folder), editor(game, SyntheticSheets(), dialogs, dialogs, history)
     {
         WriteLevel(1, LevelRows{});
     }
@@ -162,7 +172,10 @@ protected:
         for (int row = 0; row < static_cast<int>(level.rows.size()); ++row) {
             for (int column = 0; column < static_cast<int>(level.rows[row].size()); ++column) {
                 const char c = level.rows[row][column];
-                game.Maze.Set(column, row, c == '#' ? std::int16_t{25} : c == 'K' ? std::int16_t{2000} : std::int16_t{-1});
+                game.Maze.Set(column, row,
+                              c == '#'   ? std::int16_t{25}
+                              : c == 'K' ? std::int16_t{2000}
+                                         : std::int16_t{-1});
             }
         }
         modMap header(game);

@@ -2,8 +2,8 @@
 // the logic.
 #include "AudioFakes.h"
 #include "EditorFixture.h"
-#include "app/editor/EditorWindow.h"
 #include "app/QtWindowSystem.h"
+#include "app/editor/EditorWindow.h"
 #include "app/editor/TestPlay.h"
 #include "audio/AudioSystem.h"
 
@@ -12,12 +12,12 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
 #include <QProcess>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -98,7 +98,7 @@ protected:
     FakeMidiPlayer midiPlayer;
     AudioSystem audio;
     QtWindowSystem windowSystem;
-    EditorHistory windowHistory;   // the window's, apart from the fixture's own editor
+    EditorHistory windowHistory;  // the window's, apart from the fixture's own editor
     QPointer<EditorWindow> window;
 };
 
@@ -126,7 +126,8 @@ TEST_F(EditorWindowTest, OpensWithTheControlsMenusAndCaptionOfTheEditor)
     EXPECT_EQ(menus.join('|'), "File|Load|Save|-|Load Custom|Save Custom|-|Return to Game|Edit|Clear");
 
     QStringList panels;
-    for (QLabel* label : window->centralWidget()->findChild<QStatusBar*>()->findChildren<QLabel*>()) panels << label->text();
+    for (QLabel* label : window->centralWidget()->findChild<QStatusBar*>()->findChildren<QLabel*>())
+        panels << label->text();
     EXPECT_EQ(panels.join('|'), "Left-Click to place a tile |Right-Click to remove tile ");
 
     const auto* timer = window->findChild<QTimer*>();
@@ -137,15 +138,15 @@ TEST_F(EditorWindowTest, OpensWithTheControlsMenusAndCaptionOfTheEditor)
 
 TEST_F(EditorWindowTest, MousePressesAndDragsOverTheMapPaintAndShowTheResult)
 {
-    QTest::mouseClick(ControlAt(3 + 2, 14 + 2), Qt::LeftButton, {}, QPoint(2 + 30, 10));   // tile 1
+    QTest::mouseClick(ControlAt(3 + 2, 14 + 2), Qt::LeftButton, {}, QPoint(2 + 30, 10));  // tile 1
     EXPECT_EQ(window->Logic().TileCursorX(), 25);
 
     QWidget* map = MapView();
-    QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(2 + 87, 2 + 62));   // cell 3, 2
+    QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(2 + 87, 2 + 62));  // cell 3, 2
     EXPECT_EQ(Cell(3, 2), 25);
-    EXPECT_EQ(Shown(map, 2 + 80, 2 + 55), TileColour(1));   // tile 1 on screen
+    EXPECT_EQ(Shown(map, 2 + 80, 2 + 55), TileColour(1));  // tile 1 on screen
 
-    QTest::mouseClick(map, Qt::RightButton, Qt::ShiftModifier, QPoint(2 + 112, 2 + 12));   // the exit to 4, 0
+    QTest::mouseClick(map, Qt::RightButton, Qt::ShiftModifier, QPoint(2 + 112, 2 + 12));  // the exit to 4, 0
     EXPECT_EQ(window->Logic().Header().Header.ExitX, 4);
 
     Drag(Qt::LeftButton, 12, 137);
@@ -161,7 +162,7 @@ TEST_F(EditorWindowTest, MousePressesAndDragsOverTheMapPaintAndShowTheResult)
 TEST_F(EditorWindowTest, PressesOnTheSunkenBordersPickAndPaintNothing)
 {
     QWidget* strip = ControlAt(3 + 2, 14 + 2);
-    QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(2 + 30, 10));   // tile 1
+    QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(2 + 30, 10));  // tile 1
     QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(0, 10));
     QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(1, 10));
     EXPECT_EQ(window->Logic().TileCursorX(), 25);
@@ -170,12 +171,12 @@ TEST_F(EditorWindowTest, PressesOnTheSunkenBordersPickAndPaintNothing)
     Bar(620, 4)->setValue(25);
     game.Maze.Set(0, 0, 500);
     QWidget* map = MapView();
-    QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(1, 1));   // over cell 0, 0, which lies above and left
+    QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(1, 1));  // over cell 0, 0, which lies above and left
     QTest::mouseClick(map, Qt::RightButton, {}, QPoint(0, 0));
-    QTest::mouseClick(map, Qt::LeftButton, Qt::ShiftModifier, QPoint(617, 30));   // right border, cell 25, 1
+    QTest::mouseClick(map, Qt::LeftButton, Qt::ShiftModifier, QPoint(617, 30));  // right border, cell 25, 1
     EXPECT_EQ(Cell(0, 0), 500);
     EXPECT_EQ(window->Logic().Header().Header.EntranceX, 0);
-    QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(3, 3));   // just inside: cell 1, 1
+    QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(3, 3));  // just inside: cell 1, 1
     EXPECT_EQ(Cell(1, 1), 25);
 }
 
@@ -185,7 +186,7 @@ TEST_F(EditorWindowTest, ADraggedThumbSurvivesATimerTickAndSetsTheOriginWhenRele
     QScrollBar* bar = Bar(0, 442);
     bar->setSliderDown(true);
     bar->setSliderPosition(500);
-    EXPECT_EQ(window->Logic().Header().MapX, 0);   // the view does not follow the thumb
+    EXPECT_EQ(window->Logic().Header().MapX, 0);  // the view does not follow the thumb
     ASSERT_TRUE(QMetaObject::invokeMethod(window->findChild<QTimer*>(), "timeout"));
     EXPECT_EQ(bar->sliderPosition(), 500);
     bar->setSliderDown(false);
@@ -196,10 +197,10 @@ TEST_F(EditorWindowTest, ADraggedThumbSurvivesATimerTickAndSetsTheOriginWhenRele
 TEST_F(EditorWindowTest, TheWheelOverTheMapScrollsThroughTheScrollBars)
 {
     game.Maze.Set(2, 10, 50);
-    Wheel({0, -10 * 120});   // ten notches towards the user
+    Wheel({0, -10 * 120});  // ten notches towards the user
     EXPECT_EQ(Bar(620, 4)->value(), 250);
     EXPECT_EQ(window->Logic().Header().MapY, 250);
-    EXPECT_EQ(Shown(MapView(), 2 + 50, 2 + 0), TileColour(2));   // row 10 now at the top
+    EXPECT_EQ(Shown(MapView(), 2 + 50, 2 + 0), TileColour(2));  // row 10 now at the top
     // The outline, 3 mini-map pixels down, inverts the white of a mini-map not yet refreshed.
     EXPECT_EQ(Shown(MiniMap(), 2 + 5, 2 + 3), 0);
     EXPECT_EQ(Shown(MiniMap(), 2 + 5, 2 + 0), White);
@@ -222,18 +223,18 @@ TEST_F(EditorWindowTest, APressAndADragOnTheMiniMapCentreTheMapView)
     EXPECT_EQ(Bar(0, 442)->value(), 0);
 
     QTest::mousePress(mini, Qt::LeftButton, {}, QPoint(2 + 50, 2 + 30));
-    EXPECT_EQ(Bar(0, 442)->value(), 2218);   // 50 * 50 + 25 - 614 / 2
-    EXPECT_EQ(Bar(620, 4)->value(), 2359);   // 25 * 305 / 3 - 366 / 2, to the nearest
+    EXPECT_EQ(Bar(0, 442)->value(), 2218);  // 50 * 50 + 25 - 614 / 2
+    EXPECT_EQ(Bar(620, 4)->value(), 2359);  // 25 * 305 / 3 - 366 / 2, to the nearest
     EXPECT_EQ(window->Logic().Header().MapX, 2218);
     EXPECT_EQ(window->Logic().Header().MapY, 2359);
-    EXPECT_EQ(Shown(mini, 2 + 44, 2 + 28), 0);   // the outline's corner, inverted white
+    EXPECT_EQ(Shown(mini, 2 + 44, 2 + 28), 0);  // the outline's corner, inverted white
 
     const QPointF to(2 + 20, 2 + 10);
     QMouseEvent drag(QEvent::MouseMove, to, mini->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(mini, &drag);
     QTest::mouseRelease(mini, Qt::LeftButton, {}, to.toPoint());
-    EXPECT_EQ(Bar(0, 442)->value(), 718);   // 20 * 50 + 25 - 307
-    EXPECT_EQ(Bar(620, 4)->value(), 692);   // 875 - 183
+    EXPECT_EQ(Bar(0, 442)->value(), 718);  // 20 * 50 + 25 - 307
+    EXPECT_EQ(Bar(620, 4)->value(), 692);  // 875 - 183
     EXPECT_EQ(window->Logic().Header().MapX, 718);
     EXPECT_EQ(Shown(mini, 2 + 44, 2 + 28), White);
 }
@@ -246,12 +247,12 @@ TEST_F(EditorWindowTest, CtrlZUndoesAStrokeCellForCellAndCtrlYRedoesIt)
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     QWidget* strip = ControlAt(3 + 2, 14 + 2);
     QWidget* map = MapView();
-    QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(2 + 30, 10));   // tile 1
-    QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(2 + 37, 2 + 137));   // cell 1, 5: a step of its own
-    QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(2 + 10, 10));   // tile 0
+    QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(2 + 30, 10));     // tile 1
+    QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(2 + 37, 2 + 137));  // cell 1, 5: a step of its own
+    QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(2 + 10, 10));     // tile 0
     const auto before = game.Maze.Cells();
 
-    QTest::mousePress(map, Qt::LeftButton, {}, QPoint(2 + 12, 2 + 137));   // cell 0, 5
+    QTest::mousePress(map, Qt::LeftButton, {}, QPoint(2 + 12, 2 + 137));  // cell 0, 5
     Drag(Qt::LeftButton, 37, 137);
     Drag(Qt::LeftButton, 62, 137);
     Drag(Qt::LeftButton, 62, 162);
@@ -265,7 +266,7 @@ TEST_F(EditorWindowTest, CtrlZUndoesAStrokeCellForCellAndCtrlYRedoesIt)
     QTest::keyClick(list1, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(game.Maze.Cells() == before);
     EXPECT_EQ(Cell(1, 5), 25);
-    EXPECT_EQ(Shown(map, 2 + 25, 2 + 125), TileColour(1));   // cell 1, 5 shows tile 1 again
+    EXPECT_EQ(Shown(map, 2 + 25, 2 + 125), TileColour(1));  // cell 1, 5 shows tile 1 again
     EXPECT_EQ(Shown(map, 2 + 50, 2 + 150), Floor);
 
     Bar(620, 4)->setFocus();
@@ -287,7 +288,7 @@ TEST_F(EditorWindowTest, ScrollBarsMenusAndClosingReachTheLogic)
     EXPECT_EQ(window->Logic().Header().MapY, 100);
 
     dialogs.colourAnswer = 0x00AA00;
-    QTest::mouseClick(ControlAt(142 + 9, 2 + 17), Qt::LeftButton);   // the floor colour swatch
+    QTest::mouseClick(ControlAt(142 + 9, 2 + 17), Qt::LeftButton);  // the floor colour swatch
     EXPECT_EQ(window->Logic().Header().Header.lgMazeColor, 0x00AA00);
 
     game.Maze.Set(7, 7, 9000);
@@ -345,15 +346,24 @@ protected:
     {
         const fEditMaze& e = window->Logic();
         const modMap& h = e.Header();
-        return {window->windowTitle(), h.Header.EntranceX, h.Header.EntranceY, h.Header.ExitX, h.Header.ExitY, h.Header.lgMazeColor, h.MapX, h.MapY,
-                e.TileCursorX(), e.SelectedItem(), e.ItemMode()};
+        return {window->windowTitle(),
+                h.Header.EntranceX,
+                h.Header.EntranceY,
+                h.Header.ExitX,
+                h.Header.ExitY,
+                h.Header.lgMazeColor,
+                h.MapX,
+                h.MapY,
+                e.TileCursorX(),
+                e.SelectedItem(),
+                e.ItemMode()};
     }
 
     // Edits through the controls: tile 3 painted at 2, 1 (beside the entrance), the floor colour, the exit
     // moved to 2, 2 (the key's cell), the view scrolled by one cell and Item Mode on.
     void EditTheRoom()
     {
-        QTest::mouseClick(ControlAt(3 + 2, 14 + 2), Qt::LeftButton, {}, QPoint(2 + 80, 10));   // tile 3
+        QTest::mouseClick(ControlAt(3 + 2, 14 + 2), Qt::LeftButton, {}, QPoint(2 + 80, 10));  // tile 3
         QTest::mouseClick(MapView(), Qt::LeftButton, {}, QPoint(2 + Centre(2), 2 + Centre(1)));
         dialogs.colourAnswer = EditedFloor;
         QTest::mouseClick(ControlAt(151, 19), Qt::LeftButton);
@@ -416,7 +426,7 @@ TEST_F(TestPlayTest, F5PlaysTheEditedMapInAMenuLessGameWindowAndEscapeGivesBackT
 
     // Play changes the test play's own board only.
     QTest::keyClick(play, Qt::Key_Down);
-    QTest::keyClick(play, Qt::Key_Right);   // takes the blue key at 2, 2
+    QTest::keyClick(play, Qt::Key_Right);  // takes the blue key at 2, 2
     EXPECT_EQ(logic.State.HasKey[KeyColour::Blue], True16);
     EXPECT_TRUE(game.Maze.Cells() == cellsBefore);
     EXPECT_EQ(window->Logic().Header().Header.ExitX, 2);
@@ -478,7 +488,7 @@ TEST_F(TestPlayTest, StepsOfTestPlayAreUndoneAndRedoneLikeTheGames)
     const fGame& logic = play->Game();
     QTest::keyClick(play, Qt::Key_Down);
     const QImage beforeTaking = play->centralWidget()->grab().toImage();
-    QTest::keyClick(play, Qt::Key_Right);   // takes the blue key at 2, 2
+    QTest::keyClick(play, Qt::Key_Right);  // takes the blue key at 2, 2
     ASSERT_EQ(logic.State.HasKey[KeyColour::Blue], True16);
     const QImage afterTaking = play->centralWidget()->grab().toImage();
 
@@ -501,7 +511,7 @@ TEST_F(TestPlayTest, AMapWhoseEntranceIsOffTheBoardOrOnABlockingCellIsNotPlayedA
     const Case cases[] = {
         {250, 1, "Test play cannot start: the entrance (250, 1) is off the board."},
         {0, 1, "Test play cannot start: the entrance (0, 1) is on a blocking cell."},
-        {2, 2, "Test play cannot start: the entrance (2, 2) is on a blocking cell."},   // the blue key
+        {2, 2, "Test play cannot start: the entrance (2, 2) is on a blocking cell."},  // the blue key
     };
     for (const Case& c : cases) {
         LevelRows room;
@@ -514,7 +524,8 @@ TEST_F(TestPlayTest, AMapWhoseEntranceIsOffTheBoardOrOnABlockingCellIsNotPlayedA
         dialogs.log.clear();
 
         QTest::keyClick(window, Qt::Key_F5);
-        EXPECT_EQ(dialogs.log, std::vector<std::string>{std::string("Message ") + c.message + "|Corridane - Test Play"});
+        EXPECT_EQ(dialogs.log,
+                  std::vector<std::string>{std::string("Message ") + c.message + "|Corridane - Test Play"});
         EXPECT_EQ(window->CurrentTestPlay(), nullptr);
         EXPECT_TRUE(window->isVisible());
         EXPECT_TRUE(wavePlayer.played.empty()) << "no set-up ran";
@@ -542,9 +553,9 @@ TEST_F(TestPlayTest, ShiftF5StartsOnThePointersCellAndDoesNothingOffTheMap)
     ASSERT_EQ(window->CurrentTestPlay(), nullptr);
 
     wavePlayer.played.clear();
-    pointAt(MapView(), QPoint(2 + Centre(4), 2 + Centre(2)));   // the wall
+    pointAt(MapView(), QPoint(2 + Centre(4), 2 + Centre(2)));  // the wall
     QTest::keyClick(window, Qt::Key_F5, Qt::ShiftModifier);
-    pointAt(MapView(), QPoint(1, 100));   // the sunken border
+    pointAt(MapView(), QPoint(1, 100));  // the sunken border
     QTest::keyClick(window, Qt::Key_F5, Qt::ShiftModifier);
     pointAt(MiniMap(), QPoint(30, 30));
     QTest::keyClick(window, Qt::Key_F5, Qt::ShiftModifier);
@@ -578,14 +589,14 @@ TEST_F(TestPlayTest, EscapeDuringTheSetUpEndsTestPlayOnceTheSetUpHasReturned)
 TEST_F(TestPlayTest, EscapeDuringABlastEndsTestPlayOnceTheBlastHasReturned)
 {
     fEditMaze& editor = window->Logic();
-    editor.list1_Click(9);   // Explosive
+    editor.list1_Click(9);  // Explosive
     editor.Check1_Click(true);
     editor.picMap_MouseDown(LeftButton, 0, Centre(1), Centre(2));
     QTest::keyClick(window, Qt::Key_F5);
     TestPlayWindow* play = PlayWindow();
     ASSERT_NE(play, nullptr);
-    QTest::keyClick(play, Qt::Key_Down);    // takes the Explosive
-    QTest::keyClick(play, Qt::Key_Space);   // lays it
+    QTest::keyClick(play, Qt::Key_Down);   // takes the Explosive
+    QTest::keyClick(play, Qt::Key_Space);  // lays it
     wavePlayer.whilePlaying = [&](const std::string& wave) {
         if (wave == "bomb.wav")
             QCoreApplication::postEvent(play, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
@@ -642,7 +653,7 @@ TEST_P(TestPlayEndTest, StopsAndClosesTheMusic)
     PlayAndLeave(GetParam());
     ASSERT_NE(std::find(midiPlayer.calls.begin(), midiPlayer.calls.end(), "PlayLooped"), midiPlayer.calls.end());
     EXPECT_EQ(LastCallsSinceTheMusicStarted(), (std::vector<std::string>{"Stop", "Close"}));
-    if (window) {   // test play over, the editor back
+    if (window) {  // test play over, the editor back
         EXPECT_EQ(window->CurrentTestPlay(), nullptr);
         EXPECT_TRUE(window->isVisible());
     }
@@ -669,7 +680,7 @@ TEST_F(TestPlayTest, TheHistoryOutlivesTheWindowAndCtrlZAfterReopeningBringsBack
     Action("Return to Game")->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(window.isNull());
-    game.Maze.Fill(9000);   // the game plays meanwhile
+    game.Maze.Fill(9000);  // the game plays meanwhile
 
     window = NewWindow();
     ASSERT_EQ(Cell(2, 1), -1) << "level 1 read again";
@@ -715,7 +726,8 @@ protected:
         for (const char* command : {"check", "analyze"}) {
             QProcess tool;
             tool.setWorkingDirectory(QString::fromStdString(toolFolder.string()));
-            tool.start(QStringLiteral(CORRIDANE_MAZE_PROGRAM), {QString::fromLatin1(command), QString::fromStdString(name)});
+            tool.start(QStringLiteral(CORRIDANE_MAZE_PROGRAM),
+                       {QString::fromLatin1(command), QString::fromStdString(name)});
             EXPECT_TRUE(tool.waitForFinished(120000));
             output += tool.readAllStandardOutput().toStdString();
         }
@@ -733,7 +745,7 @@ TEST_F(LevelCheckTest, F6ShowsWhatTheLevelToolsCheckAndAnalysisPrintForTheSameMa
     struct Case {
         const char* what;
         std::vector<std::tuple<int, int, std::int16_t>> cells;
-        const char* expected;   // a line the text must hold, so each map shows what it stands for
+        const char* expected;  // a line the text must hold, so each map shows what it stands for
     };
     const Case cases[] = {
         {"clean", {}, "unwinnable: no"},
@@ -748,7 +760,7 @@ TEST_F(LevelCheckTest, F6ShowsWhatTheLevelToolsCheckAndAnalysisPrintForTheSameMa
         corridor.exitX = 7;
         corridor.exitY = 1;
         LoadLevel(corridor, c.cells);
-        if (c.cells.size() == 3) game.Maze.Set(0, 1, -1);   // the wrong door opens onto a dead end
+        if (c.cells.size() == 3) game.Maze.Set(0, 1, -1);  // the wrong door opens onto a dead end
 
         QTest::keyClick(window, Qt::Key_F6);
         ASSERT_TRUE(window->LevelCheckRunning()) << c.what;

@@ -10,7 +10,7 @@ namespace {
 // Everything a step puts back: the cells, the markers and the floor colour, with the swatch.
 struct EditorState {
     std::array<std::int16_t, CellGrid::CellCount> cells;
-    std::array<int, 6> header;   // EntranceX, EntranceY, ExitX, ExitY, lgMazeColor, swatch
+    std::array<int, 6> header;  // EntranceX, EntranceY, ExitX, ExitY, lgMazeColor, swatch
 };
 
 class HistoryTest : public EditorTest {
@@ -33,7 +33,9 @@ protected:
     EditorState State() const
     {
         const modMap& h = editor.Header();
-        return {game.Maze.Cells(), {h.Header.EntranceX, h.Header.EntranceY, h.Header.ExitX, h.Header.ExitY, h.Header.lgMazeColor, editor.SwatchColor()}};
+        return {game.Maze.Cells(),
+                {h.Header.EntranceX, h.Header.EntranceY, h.Header.ExitX, h.Header.ExitY, h.Header.lgMazeColor,
+                 editor.SwatchColor()}};
     }
 
     // A press at the first cell, moves over the others with buttons held, and the release.
@@ -47,22 +49,22 @@ protected:
     }
 };
 
-#define EXPECT_STATE(actual, expected, what)                       \
-    do {                                                           \
-        const EditorState a = (actual), e = (expected);            \
+#define EXPECT_STATE(actual, expected, what)                        \
+    do {                                                            \
+        const EditorState a = (actual), e = (expected);             \
         EXPECT_TRUE(a.cells == e.cells) << (what) << ": the cells"; \
-        EXPECT_EQ(a.header, e.header) << (what);                   \
+        EXPECT_EQ(a.header, e.header) << (what);                    \
     } while (false)
 
 TEST_F(HistoryTest, UndoPutsBackTheCellsOfAStrokeAndRedrawsMapAndMiniMapAtOnce)
 {
     const EditorState opened = State();
-    editor.picTileset_MouseDown(80);   // tile 3, over the level's walls of tile 1 and its key
+    editor.picTileset_MouseDown(80);  // tile 3, over the level's walls of tile 1 and its key
     Stroke(LeftButton, 0, {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {3, 2}, {3, 3}});
     const EditorState painted = State();
     ASSERT_EQ(Cell(2, 1), 75);
     editor.tmrUpdate_Timer();
-    ASSERT_EQ(editor.picMiniMap().GetPixel(2, 1), Floor / 2);   // cells 3, 2 and 3, 3: a dot at 2, 1
+    ASSERT_EQ(editor.picMiniMap().GetPixel(2, 1), Floor / 2);  // cells 3, 2 and 3, 3: a dot at 2, 1
 
     mapPresents = 0;
     editor.Undo();
@@ -71,10 +73,10 @@ TEST_F(HistoryTest, UndoPutsBackTheCellsOfAStrokeAndRedrawsMapAndMiniMapAtOnce)
     EXPECT_EQ(Cell(1, 1), -1);
     EXPECT_EQ(MapPixel(Centre(1), Centre(1)), Floor);
     EXPECT_EQ(MapPixel(25, 0), TileColour(1));
-    EXPECT_EQ(editor.picMiniMap().GetPixel(2, 1), Floor);   // no wait for the timer
+    EXPECT_EQ(editor.picMiniMap().GetPixel(2, 1), Floor);  // no wait for the timer
     EXPECT_EQ(mapPresents, 1);
 
-    editor.Undo();   // the opening is not a step
+    editor.Undo();  // the opening is not a step
     EXPECT_STATE(State(), opened, "nothing left to undo");
     EXPECT_EQ(mapPresents, 1);
 
@@ -94,25 +96,53 @@ TEST_F(HistoryTest, EachStrokeMarkerMoveColourClearAndLoadIsOneStep)
         std::function<void()> action;
     };
     const Case cases[] = {
-        {"paint stroke", [&] { Stroke(LeftButton, 0, {{5, 5}, {6, 5}, {6, 6}}); }},
-        {"erase stroke", [&] { Stroke(RightButton, 0, {{0, 0}, {1, 0}, {2, 1}}); }},
-        {"item press", [&] { editor.Check1_Click(true); Stroke(LeftButton, 0, {{1, 1}}); }},
-        {"entrance drag", [&] { Stroke(LeftButton, ShiftMask, {{2, 2}, {7, 8}, {9, 9}}); }},
-        {"exit drag", [&] { Stroke(RightButton, CtrlMask, {{3, 3}, {4, 4}}); }},
-        {"floor colour", [&] { dialogs.colourAnswer = 0x00AA00; editor.Image1_Click(); }},
+        {"paint stroke",
+         [&] {
+             Stroke(LeftButton, 0, {{5, 5}, {6, 5}, {6, 6}});
+         }},
+        {"erase stroke",
+         [&] {
+             Stroke(RightButton, 0, {{0, 0}, {1, 0}, {2, 1}});
+         }},
+        {"item press",
+         [&] {
+             editor.Check1_Click(true);
+             Stroke(LeftButton, 0, {{1, 1}});
+         }},
+        {"entrance drag",
+         [&] {
+             Stroke(LeftButton, ShiftMask, {{2, 2}, {7, 8}, {9, 9}});
+         }},
+        {"exit drag",
+         [&] {
+             Stroke(RightButton, CtrlMask, {{3, 3}, {4, 4}});
+         }},
+        {"floor colour",
+         [&] {
+             dialogs.colourAnswer = 0x00AA00;
+             editor.Image1_Click();
+         }},
         {"Clear", [&] { editor.mnuClear_Click(); }},
-        {"Load", [&] { dialogs.inputAnswers = {"2"}; editor.mnuLoad_Click(); }},
-        {"Load Custom", [&] { dialogs.fileAnswers = {custom}; editor.mmLoadCustom_Click(); }},
+        {"Load",
+         [&] {
+             dialogs.inputAnswers = {"2"};
+             editor.mnuLoad_Click();
+         }},
+        {"Load Custom",
+         [&] {
+             dialogs.fileAnswers = {custom};
+             editor.mmLoadCustom_Click();
+         }},
     };
     for (const Case& c : cases) {
         editor.Form_Load();
-        editor.picMap_MouseDown(LeftButton, 0, Centre(9), Centre(0));   // an earlier step that stays
+        editor.picMap_MouseDown(LeftButton, 0, Centre(9), Centre(0));  // an earlier step that stays
         editor.picMap_MouseUp();
         const EditorState before = State();
         c.action();
         const EditorState after = State();
         ASSERT_FALSE(after.cells == before.cells && after.header == before.header) << c.what;
-        Stroke(LeftButton, 0, {{9, 1}});   // a later step, kept apart from it
+        Stroke(LeftButton, 0, {{9, 1}});  // a later step, kept apart from it
 
         editor.Undo();
         EXPECT_STATE(State(), after, c.what);
@@ -184,7 +214,7 @@ TEST_F(HistoryTest, TheLatestHundredStepsAreKept)
     for (int step = 0; step <= 100; ++step) Stroke(LeftButton, 0, {{step % 50, 10 + step / 50}});
     for (int step = 0; step <= 100; ++step) editor.Undo();
     EditorState firstStepOnly = opened;
-    firstStepOnly.cells[CellGrid::Size * 0 + 10] = 0;   // cell 0, 10: the first step, forgotten
+    firstStepOnly.cells[CellGrid::Size * 0 + 10] = 0;  // cell 0, 10: the first step, forgotten
     EXPECT_STATE(State(), firstStepOnly, "all but the first undone");
     for (int step = 0; step <= 100; ++step) editor.Redo();
     EXPECT_EQ(Cell(0, 12), 0);
@@ -215,17 +245,18 @@ TEST_F(HistoryTest, TheHistoryOutlivesTheEditorAndItsReopeningIsOneStep)
     dialogs.inputAnswers = {"2"};
     editor.mnuLoad_Click();
     const EditorState loaded = State();
-    editor.picMap_MouseDown(LeftButton, 0, Centre(6), Centre(6));   // a stroke still under way at closing
+    editor.picMap_MouseDown(LeftButton, 0, Centre(6), Centre(6));  // a stroke still under way at closing
     const EditorState closing = State();
     editor.Form_Unload();
-    game.Maze.Fill(9000);   // the game plays meanwhile
+    game.Maze.Fill(9000);  // the game plays meanwhile
 
     fEditMaze reopened(game, SyntheticSheets(), dialogs, dialogs, history);
     reopened.Form_Load();
     const auto stateOf = [&] {
         const modMap& h = reopened.Header();
         return EditorState{game.Maze.Cells(),
-                           {h.Header.EntranceX, h.Header.EntranceY, h.Header.ExitX, h.Header.ExitY, h.Header.lgMazeColor, reopened.SwatchColor()}};
+                           {h.Header.EntranceX, h.Header.EntranceY, h.Header.ExitX, h.Header.ExitY,
+                            h.Header.lgMazeColor, reopened.SwatchColor()}};
     };
     const EditorState reopenedState = stateOf();
     EXPECT_STATE(reopenedState, opened, "level 1 read again");

@@ -38,11 +38,11 @@ TEST_F(KeptMapTest, TheNextRunsFirstOpeningIsOneStepThatUndoesToTheMapTheRunKept
     Open();
     dialogs.inputAnswers = {"2"};
     editor.mnuLoad_Click();
-    editor.picMap_MouseDown(LeftButton, 0, Centre(7), Centre(3));   // under way when the run ends
+    editor.picMap_MouseDown(LeftButton, 0, Centre(7), Centre(3));  // under way when the run ends
     const auto keptCells = game.Maze.Cells();
     editor.EndStep();
     ASSERT_TRUE(KeptEditorMap::Keep(game.Files, history));
-    const auto level1 = CellGrid(-1).Cells();   // all floor
+    const auto level1 = CellGrid(-1).Cells();  // all floor
 
     auto run = NextRun();
     run->editor.Form_Load();

@@ -11,7 +11,7 @@ namespace {
 using namespace fulltransfers;
 
 constexpr std::int32_t BackColour = 0x50A0F0;
-constexpr std::int32_t LeftoverColour = 0x123456;   // what the view held before the redraw
+constexpr std::int32_t LeftoverColour = 0x123456;  // what the view held before the redraw
 constexpr int ViewWidth = 614;
 constexpr int ViewHeight = 366;
 
@@ -40,11 +40,11 @@ Surface CellsShortWay(const SpriteSheets& sheets, const CellGrid& maze, const Ma
 TEST(MapCellPixelsTest, ShortWayLeavesThePixelsOfEveryTransferInFull)
 {
     const MapCells ranges[] = {
-        {0, 25, 0, 15, 0, 0},                // the window's opening origin
-        {1, 26, 1, 16, 40, 40},              // cells cut by the left and top edges
-        {100, 125, 100, 115, 2500, 2500},    // the middle of the board
-        {175, 200, 185, 200, 4382, 4630},    // the scroll bars at their maxima: the board's last cells
-        {3, 10, 2, 6, 80, 55},               // a range that ends inside the view: the rest stays clear
+        {0, 25, 0, 15, 0, 0},              // the window's opening origin
+        {1, 26, 1, 16, 40, 40},            // cells cut by the left and top edges
+        {100, 125, 100, 115, 2500, 2500},  // the middle of the board
+        {175, 200, 185, 200, 4382, 4630},  // the scroll bars at their maxima: the board's last cells
+        {3, 10, 2, 6, 80, 55},             // a range that ends inside the view: the rest stays clear
     };
     const SpriteSheets sheets = NumberedSheets();
     CellGrid maze;

@@ -30,8 +30,8 @@ TEST_F(EditorTest, OpeningDrawsLevelOneAsFloorWithBothMarkersAndLeavesTheMiniMap
 TEST_F(EditorTest, CellsAreCopiedOrMaskedAndWallsCastNoShadow)
 {
     Open();
-    const std::pair<int, std::int16_t> cells[] = {{2, 25}, {4, 1000}, {6, 2000}, {8, 10000}, {10, 11000},
-                                                  {12, 12000}, {14, 9000}, {16, 30}, {18, 3000}, {20, 8000}};
+    const std::pair<int, std::int16_t> cells[] = {{2, 25},     {4, 1000},  {6, 2000}, {8, 10000}, {10, 11000},
+                                                  {12, 12000}, {14, 9000}, {16, 30},  {18, 3000}, {20, 8000}};
     for (const auto& [column, code] : cells) game.Maze.Set(column, 2, code);
     editor.RenderMap();
 
@@ -64,12 +64,12 @@ TEST_F(EditorTest, TheOriginPicksTheFirstColumnAndShiftsEveryCell)
     game.Maze.Set(1, 0, 75);
     game.Maze.Set(2, 0, 100);
     game.Maze.Set(1, 1, 10000);
-    editor.HScroll1_Change(30);   // first column 1, drawn at x = -5
+    editor.HScroll1_Change(30);  // first column 1, drawn at x = -5
     EXPECT_EQ(MapPixel(0, 10), TileColour(3));
     EXPECT_EQ(MapPixel(20, 10), TileColour(4));
-    EXPECT_EQ(MapPixel(SpriteX - 5, 25 + SpriteY), BombColour);   // a masked item cut by the left edge
+    EXPECT_EQ(MapPixel(SpriteX - 5, 25 + SpriteY), BombColour);  // a masked item cut by the left edge
     EXPECT_EQ(MapPixel(0, 25), Floor);
-    editor.HScroll1_Change(40);   // first column 1 again, drawn at x = -15: its last 10 pixels show
+    editor.HScroll1_Change(40);  // first column 1 again, drawn at x = -15: its last 10 pixels show
     EXPECT_EQ(MapPixel(0, 10), TileColour(3));
     EXPECT_EQ(MapPixel(9, 10), TileColour(3));
     EXPECT_EQ(MapPixel(10, 10), TileColour(4));
@@ -81,8 +81,9 @@ TEST_F(EditorTest, TheOriginPicksTheFirstColumnAndShiftsEveryCell)
 TEST_F(EditorTest, CellsCutByTheLeftAndTopEdgesAreDrawnWhereThePointerFindsThem)
 {
     Open();
-    editor.picTileset_MouseDown(30);   // tile 1
-    const std::pair<int, int> origins[] = {{24, 24}, {37, 62}, {40, 40}, {fEditMaze::HScroll1Max, fEditMaze::VScroll1Max}};
+    editor.picTileset_MouseDown(30);  // tile 1
+    const std::pair<int, int> origins[] = {
+        {24, 24}, {37, 62}, {40, 40}, {fEditMaze::HScroll1Max, fEditMaze::VScroll1Max}};
     for (const auto& [mapX, mapY] : origins) {
         game.Maze.Fill(CellCode::Floor);
         editor.HScroll1_Change(mapX);
@@ -91,7 +92,8 @@ TEST_F(EditorTest, CellsCutByTheLeftAndTopEdgesAreDrawnWhereThePointerFindsThem)
         const MapCell corner = editor.CellAt(0, 0);
         EXPECT_EQ(Cell(corner.column, corner.row), 25) << mapX << " " << mapY;
         EXPECT_EQ(MapPixel(0, 0), TileColour(1)) << mapX << " " << mapY;
-        EXPECT_EQ(MapPixel(25 * (corner.column + 1) - mapX, 25 * (corner.row + 1) - mapY), Floor) << mapX << " " << mapY;
+        EXPECT_EQ(MapPixel(25 * (corner.column + 1) - mapX, 25 * (corner.row + 1) - mapY), Floor)
+            << mapX << " " << mapY;
     }
 }
 
@@ -158,12 +160,12 @@ TEST_F(EditorTest, TheViewportOutlineInvertsThePixelsBeneathItWithoutChangingThe
     EXPECT_EQ(editor.Outline().width, 12);
     EXPECT_EQ(editor.Outline().height, 4);
     Surface shown = editor.MiniMapShown();
-    EXPECT_EQ(shown.GetPixel(0, 0), 0x800000 ^ 0xFFFFFF);   // a dot under the outline
+    EXPECT_EQ(shown.GetPixel(0, 0), 0x800000 ^ 0xFFFFFF);  // a dot under the outline
     EXPECT_EQ(shown.GetPixel(11, 0), 0);
     EXPECT_EQ(shown.GetPixel(11, 3), 0);
     EXPECT_EQ(shown.GetPixel(0, 2), 0);
-    EXPECT_EQ(shown.GetPixel(5, 1), White);    // inside
-    EXPECT_EQ(shown.GetPixel(12, 0), White);   // outside
+    EXPECT_EQ(shown.GetPixel(5, 1), White);   // inside
+    EXPECT_EQ(shown.GetPixel(12, 0), White);  // outside
     EXPECT_EQ(editor.picMiniMap().GetPixel(11, 0), White);
 
     // 500 and 250 pixels of origin are 10 and 3 mini-map pixels; a refresh keeps the outline.

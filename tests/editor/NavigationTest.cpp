@@ -45,14 +45,14 @@ TEST_F(EditorTest, PartsOfANotchAddUpAndOnlyAMoveRedraws)
     mapPresents = 0;
     for (int part = 0; part < 8; ++part) editor.picMap_MouseWheel(0, -Notch / 8, 0);
     EXPECT_EQ(editor.Header().MapY, 25);
-    EXPECT_EQ(MapPixel(0, 0), TileColour(0));   // row 1 at the top
+    EXPECT_EQ(MapPixel(0, 0), TileColour(0));  // row 1 at the top
     editor.picMap_MouseWheel(0, -Notch / 2, 0);
     editor.picMap_MouseWheel(0, -Notch / 2, 0);
     EXPECT_EQ(editor.Header().MapY, 50);
 
     mapPresents = 0;
-    editor.picMap_MouseWheel(0, -1, 0);      // less than a pixel
-    editor.picMap_MouseWheel(Notch, 0, 0);   // already at the left end
+    editor.picMap_MouseWheel(0, -1, 0);     // less than a pixel
+    editor.picMap_MouseWheel(Notch, 0, 0);  // already at the left end
     EXPECT_EQ(editor.Header().MapY, 50);
     EXPECT_EQ(mapPresents, 0);
 }
@@ -64,10 +64,10 @@ TEST_F(EditorTest, APressOnTheMiniMapCentresTheMapViewOnItWithinTheScrollBarsRan
     };
     // Mini-map pixel (x, y) is the board's pixel (50x + 25, (250y + 125) / 3); the drawing area is 614 by 366.
     const Case cases[] = {
-        {50, 30, 2525 - 307, 2359},   // (7625 / 3 - 183 = 2358.67)
-        {20, 10, 1025 - 307, 692},    // 875 - 183
+        {50, 30, 2525 - 307, 2359},  // (7625 / 3 - 183 = 2358.67)
+        {20, 10, 1025 - 307, 692},   // 875 - 183
         {0, 0, 0, 0},
-        {95, 55, RightEnd, 4442},     // 4625 - 183
+        {95, 55, RightEnd, 4442},  // 4625 - 183
     };
     for (const Case& c : cases) {
         Open();
@@ -75,7 +75,7 @@ TEST_F(EditorTest, APressOnTheMiniMapCentresTheMapViewOnItWithinTheScrollBarsRan
         EXPECT_EQ(editor.Header().MapX, c.mapX) << c.x << " " << c.y;
         EXPECT_EQ(editor.Header().MapY, c.mapY) << c.x << " " << c.y;
         const MiniMapOutline outline = editor.Outline();
-        EXPECT_LE(outline.left, c.x);   // the pressed pixel lies inside the outline
+        EXPECT_LE(outline.left, c.x);  // the pressed pixel lies inside the outline
         EXPECT_LE(outline.top, c.y);
         EXPECT_LT(c.x, outline.left + outline.width);
         EXPECT_LT(c.y, outline.top + outline.height);
@@ -94,13 +94,13 @@ TEST_F(EditorTest, OnlyTheLeftButtonPressesAndDragsOnTheMiniMap)
     EXPECT_EQ(editor.Header().MapX, 0);
     EXPECT_EQ(mapPresents, 0);
 
-    editor.picMiniMap_MouseDown(LeftButton, 20, 12);   // (1025 - 307, 1041.67 - 183)
+    editor.picMiniMap_MouseDown(LeftButton, 20, 12);  // (1025 - 307, 1041.67 - 183)
     EXPECT_EQ(editor.Header().MapX, 718);
     EXPECT_EQ(editor.Header().MapY, 859);
-    EXPECT_EQ(MapPixel(1000 - 718, 1000 - 859), TileColour(2));   // cell 40, 40 where the view shows it
+    EXPECT_EQ(MapPixel(1000 - 718, 1000 - 859), TileColour(2));  // cell 40, 40 where the view shows it
     editor.picMiniMap_MouseMove(LeftButton, 21, 12);
     EXPECT_EQ(editor.Header().MapX, 768);
-    editor.picMiniMap_MouseMove(LeftButton, -30, 500);   // dragged out past the corner
+    editor.picMiniMap_MouseMove(LeftButton, -30, 500);  // dragged out past the corner
     EXPECT_EQ(editor.Header().MapX, 0);
     EXPECT_EQ(editor.Header().MapY, BottomEnd);
     EXPECT_EQ(mapPresents, 3);

@@ -17,9 +17,9 @@ TEST_F(EditorTest, ThePointerPicksTheCellWhoseSquareHoldsItWithHalvesToTheEvenNe
         int mapX, mapY, x, y, column, row;
     };
     const Case cases[] = {
-        {0, 0, 0, 0, 0, 0},      {0, 0, 24, 24, 0, 0},    {0, 0, 26, 49, 1, 1},     {0, 0, 25, 0, 0, 0},
-        {0, 0, 50, 75, 2, 2},    {40, 0, 0, 0, 1, 0},     {40, 0, 9, 0, 1, 0},      {40, 0, 12, 0, 2, 0},
-        {0, 100, 0, 0, 0, 4},    {0, 0, 613, 365, 24, 14}, {0, 0, -40, 0, -2, 0},
+        {0, 0, 0, 0, 0, 0},   {0, 0, 24, 24, 0, 0},     {0, 0, 26, 49, 1, 1},  {0, 0, 25, 0, 0, 0},
+        {0, 0, 50, 75, 2, 2}, {40, 0, 0, 0, 1, 0},      {40, 0, 9, 0, 1, 0},   {40, 0, 12, 0, 2, 0},
+        {0, 100, 0, 0, 0, 4}, {0, 0, 613, 365, 24, 14}, {0, 0, -40, 0, -2, 0},
     };
     Open();
     for (const Case& c : cases) {
@@ -54,14 +54,15 @@ TEST_F(EditorTest, APressPaintsErasesPlacesItemsOrMovesTheMarkersAndAlwaysRedraw
     };
     for (const Case& c : cases) {
         Open();
-        editor.picTileset_MouseDown(80);   // tile 3, code 75
-        editor.list1_Click(7);             // Yellow Key
+        editor.picTileset_MouseDown(80);  // tile 3, code 75
+        editor.list1_Click(7);            // Yellow Key
         editor.Check1_Click(c.itemMode);
         game.Maze.Set(4, 5, 500);
         mapPresents = 0;
         editor.picMap_MouseDown(c.button, c.shift, Centre(4), Centre(5));
         EXPECT_EQ(Cell(4, 5), c.cell) << c.what;
-        EXPECT_EQ(editor.Header().Header.EntranceX == 4 && editor.Header().Header.EntranceY == 5, c.entranceMoved) << c.what;
+        EXPECT_EQ(editor.Header().Header.EntranceX == 4 && editor.Header().Header.EntranceY == 5, c.entranceMoved)
+            << c.what;
         EXPECT_EQ(editor.Header().Header.ExitX == 4 && editor.Header().Header.ExitY == 5, c.exitMoved) << c.what;
         EXPECT_EQ(mapPresents, 1) << c.what;
     }
@@ -70,7 +71,7 @@ TEST_F(EditorTest, APressPaintsErasesPlacesItemsOrMovesTheMarkersAndAlwaysRedraw
 TEST_F(EditorTest, DraggingPaintsOrErasesATrailAndCarriesTheMarkers)
 {
     Open();
-    editor.picTileset_MouseDown(30);   // tile 1, code 25
+    editor.picTileset_MouseDown(30);  // tile 1, code 25
     for (int column = 0; column < 3; ++column) editor.picMap_MouseMove(LeftButton, 0, Centre(column), Centre(6));
     EXPECT_EQ(Cell(0, 6), 25);
     EXPECT_EQ(Cell(2, 6), 25);
@@ -97,10 +98,13 @@ TEST_F(EditorTest, AFastStrokePaintsEveryCellASlowOnePassesOverAndIsUndoneInOneS
     struct Point {
         int x, y;
     };
-    const Point stroke[] = {{Centre(1), Centre(1)}, {Centre(11) + 7, Centre(6) - 3}, {Centre(9), Centre(13)},
-                            {-60, Centre(10)}, {Centre(2), Centre(8) + 10}};
+    const Point stroke[] = {{Centre(1), Centre(1)},
+                            {Centre(11) + 7, Centre(6) - 3},
+                            {Centre(9), Centre(13)},
+                            {-60, Centre(10)},
+                            {Centre(2), Centre(8) + 10}};
     Open();
-    editor.picTileset_MouseDown(30);   // tile 1, code 25
+    editor.picTileset_MouseDown(30);  // tile 1, code 25
     const auto before = game.Maze.Cells();
 
     // The slow stroke: a move at every pixel between the fast stroke's positions.
@@ -122,7 +126,8 @@ TEST_F(EditorTest, AFastStrokePaintsEveryCellASlowOnePassesOverAndIsUndoneInOneS
     ASSERT_EQ(game.Maze.Cells(), before);
 
     editor.picMap_MouseDown(LeftButton, 0, stroke[0].x, stroke[0].y);
-    for (std::size_t i = 1; i < std::size(stroke); ++i) editor.picMap_MouseMove(LeftButton, 0, stroke[i].x, stroke[i].y);
+    for (std::size_t i = 1; i < std::size(stroke); ++i)
+        editor.picMap_MouseMove(LeftButton, 0, stroke[i].x, stroke[i].y);
     editor.picMap_MouseUp();
     EXPECT_EQ(game.Maze.Cells(), slow) << "the fast stroke left gaps";
     EXPECT_EQ(MapPixel(Centre(6), Centre(3) + 3), TileColour(1)) << "a cell between two positions, drawn";
@@ -137,7 +142,7 @@ TEST_F(EditorTest, AFastStrokePaintsEveryCellASlowOnePassesOverAndIsUndoneInOneS
 TEST_F(EditorTest, AStrokeJoinsOnlyThePositionsOfOnePressThatPaint)
 {
     Open();
-    editor.picTileset_MouseDown(30);   // tile 1, code 25
+    editor.picTileset_MouseDown(30);  // tile 1, code 25
     for (int column = 0; column <= 8; ++column) game.Maze.Set(column, 2, 25);
     editor.picMap_MouseDown(RightButton, 0, Centre(0), Centre(2));
     editor.picMap_MouseMove(RightButton, 0, Centre(6), Centre(2));
@@ -147,7 +152,7 @@ TEST_F(EditorTest, AStrokeJoinsOnlyThePositionsOfOnePressThatPaint)
     editor.picMap_MouseDown(LeftButton, 0, Centre(0), Centre(5));
     editor.picMap_MouseUp();
     editor.picMap_MouseDown(LeftButton, 0, Centre(6), Centre(5));
-    editor.picMap_MouseMove(LeftButton, Shift, Centre(3), Centre(9));   // carries the entrance
+    editor.picMap_MouseMove(LeftButton, Shift, Centre(3), Centre(9));  // carries the entrance
     editor.picMap_MouseMove(LeftButton, 0, Centre(3), Centre(12));
     editor.picMap_MouseUp();
     EXPECT_EQ(std::count(game.Maze.Cells().begin(), game.Maze.Cells().end(), std::int16_t{25}), 2 + 3);
@@ -185,7 +190,7 @@ TEST_F(EditorTest, WritesOffTheBoardChangeNothingAndDoNotRedraw)
     editor.picMap_MouseMove(LeftButton, Ctrl, -40, -40);
     editor.HScroll1_Change(fEditMaze::HScroll1Max);
     mapPresents = 0;
-    editor.picMap_MouseMove(LeftButton, 0, 700, Centre(0));   // a drag past the right edge: column 203
+    editor.picMap_MouseMove(LeftButton, 0, 700, Centre(0));  // a drag past the right edge: column 203
     editor.picMap_MouseMove(LeftButton, Shift, 700, Centre(0));
     EXPECT_EQ(game.Maze.Cells(), before);
     EXPECT_EQ(editor.Header().Header.EntranceX, 0);

@@ -16,7 +16,7 @@ namespace {
 using namespace fulltransfers;
 
 constexpr std::int32_t FloorColour = 0x3C8C50;
-constexpr std::int32_t LeftoverColour = 0x123456;   // what the view held before the frame
+constexpr std::int32_t LeftoverColour = 0x123456;  // what the view held before the frame
 
 // The board drawn as a frame's step 3 describes it: the view cleared to the floor colour, then every
 // revealed non-floor cell from the first visited column and row to 200, each wall over its whole shadow.
@@ -55,7 +55,7 @@ TEST(BoardPixelsTest, ShortWayLeavesThePixelsOfEveryTransferInFull)
     CellGrid seen;
     for (unsigned seed = 1; seed <= 3; ++seed) {
         FillWithMixedCells(game.Maze, seed);
-        FillWithMixedCells(seen, seed + 100);   // floor codes leave a cell unrevealed, all others reveal it
+        FillWithMixedCells(seen, seed + 100);  // floor codes leave a cell unrevealed, all others reveal it
         for (const Origin& origin : origins) {
             modMap header(game);
             header.Header.lgMazeColor = FloorColour;

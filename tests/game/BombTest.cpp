@@ -37,7 +37,7 @@ protected:
 TEST_F(BombTest, SpaceLaysABombOnlyWhenOneIsCarriedAndNoneBurns)
 {
     Play({"#####", "#S**#", "#####"});
-    Press("RRR");   // take, walk, take: two bombs, standing on (2, 1)
+    Press("RRR");  // take, walk, take: two bombs, standing on (2, 1)
     services.ClearLog();
 
     Press("B");
@@ -55,7 +55,7 @@ TEST_F(BombTest, SpaceLaysABombOnlyWhenOneIsCarriedAndNoneBurns)
     EXPECT_EQ(state.numBombs, 1);
     EXPECT_EQ(state.bombFuse, fGame::BombFuseFrames);
 
-    Tick(49);   // the blast
+    Tick(49);  // the blast
     EXPECT_EQ(state.bombFuse, 0);
     Press("R");
     Press("B");
@@ -75,7 +75,7 @@ TEST_F(BombTest, FortyEightFramesThenOneTickBlowsTheBlockUp)
 {
     Play(Range);
     Press("RRB");
-    for (int i = 0; i < 48; ++i) Press("U");   // each bump into the wall draws one frame
+    for (int i = 0; i < 48; ++i) Press("U");  // each bump into the wall draws one frame
     EXPECT_EQ(state.bombFuse, 2);
     EXPECT_EQ(Cell(2, 2), CellCode::MoveableBox) << "not yet";
     services.ClearLog();
@@ -137,7 +137,7 @@ TEST_F(BombTest, TheLitBombShowsInTheFramesOfEveryOtherTick)
         for (int y = 0; y < 25; ++y) sheets.picItems.SetPixel(x, y, 0x0000FF);
     Play({"#####", "#S*.#", "#####"});
     Press("RRB");
-    Press("R");   // off the bomb's cell, so the figure does not cover it
+    Press("R");  // off the bomb's cell, so the figure does not cover it
     const int bombPixelX = 2 * 25 - state.header.MapX + 12;
     const int bombPixelY = 1 * 25 - state.header.MapY + 12;
     const auto bombShows = [&] { return view.GetPixel(bombPixelX, bombPixelY) == 0x0000FF; };
@@ -158,7 +158,7 @@ TEST_F(BombTest, ABombBurnsOnAcrossARestart)
 {
     Play(Range);
     Press("RRB");
-    Press("RDD");   // push the box at (3, 1) and walk: three frames
+    Press("RDD");  // push the box at (3, 1) and walk: three frames
     ASSERT_EQ(Cell(3, 1), CellCode::Floor);
     services.ClearLog();
 
@@ -182,7 +182,7 @@ TEST_F(BombTest, ABombBurnsOnAfterAWin)
     });
     state.numBombs = 1;
     Press("B");
-    Press("RR");   // two frames, the second on the exit
+    Press("RR");  // two frames, the second on the exit
     ASSERT_EQ(state.blnPlaying, False16);
 
     Tick(47);
@@ -197,11 +197,11 @@ TEST_F(BombTest, AReopenedWindowStopsTheTimerAndTheBlinkWhileTheFuseBurnsOnWithF
     Play({"#####", "#S*.#", "#####"});
     Press("RRB");
     Press("R");
-    Tick();   // the blink is on and the bomb shows
+    Tick();  // the blink is on and the bomb shows
     const int fuse = state.bombFuse;
     services.ClearLog();
 
-    logic.Form_Load();   // closed for the editor and opened again
+    logic.Form_Load();  // closed for the editor and opened again
     EXPECT_EQ(services.Count("Timer off 15"), 1);
     EXPECT_EQ(state.bombBlink, 0);
     logic.Form_Resize();
@@ -220,8 +220,8 @@ TEST_F(BombTest, EventsDuringTheAnimationAreHandledThere)
     Tick(48);
     services.ClearLog();
     services.pumps = 0;
-    services.atPump[1] = [this] { Press("D"); };   // walks into the cell the blast has just emptied
-    services.atPump[2] = [this] { Press("B"); };   // lays the next bomb while the animation runs
+    services.atPump[1] = [this] { Press("D"); };  // walks into the cell the blast has just emptied
+    services.atPump[2] = [this] { Press("B"); };  // lays the next bomb while the animation runs
 
     Tick();
 

@@ -58,11 +58,29 @@ inline void DrawCellInFull(Surface& view, const SpriteSheets& sheets, std::int16
 // beyond the tiles), doors, keys, the box, the Explosive and the plates.
 inline void FillWithMixedCells(CellGrid& grid, unsigned seed)
 {
-    static constexpr std::int16_t Codes[] = {
-        CellCode::Floor, CellCode::Floor, CellCode::Floor, 0, 25, 300, 525, CellCode::ShadowTile, 1, 30, 600,
-        CellCode::BlueDoor, CellCode::BlueKey, CellCode::RedDoor, CellCode::RedKey, CellCode::GreenDoor,
-        CellCode::GreenKey, CellCode::YellowDoor, CellCode::YellowKey, CellCode::MoveableBox, CellCode::Explosive,
-        CellCode::Plate, CellCode::PlateAlt};
+    static constexpr std::int16_t Codes[] = {CellCode::Floor,
+                                             CellCode::Floor,
+                                             CellCode::Floor,
+                                             0,
+                                             25,
+                                             300,
+                                             525,
+                                             CellCode::ShadowTile,
+                                             1,
+                                             30,
+                                             600,
+                                             CellCode::BlueDoor,
+                                             CellCode::BlueKey,
+                                             CellCode::RedDoor,
+                                             CellCode::RedKey,
+                                             CellCode::GreenDoor,
+                                             CellCode::GreenKey,
+                                             CellCode::YellowDoor,
+                                             CellCode::YellowKey,
+                                             CellCode::MoveableBox,
+                                             CellCode::Explosive,
+                                             CellCode::Plate,
+                                             CellCode::PlateAlt};
     std::mt19937 random(seed);
     std::uniform_int_distribution<std::size_t> pick(0, std::size(Codes) - 1);
     for (std::int16_t& cell : grid.Cells()) cell = Codes[pick(random)];

@@ -27,8 +27,11 @@ inline std::int16_t CodeOf(char c)
     switch (c) {
     case '#': return 0;
     case '_': return CellCode::ShadowTile;
-    case '.': case 'S': case 'E': case 'X': return CellCode::Floor;
-    case '~': return -7;   // an unusual floor code, walkable like -1
+    case '.':
+    case 'S':
+    case 'E':
+    case 'X': return CellCode::Floor;
+    case '~': return -7;  // an unusual floor code, walkable like -1
     case 'B': return CellCode::BlueDoor;
     case 'b': return CellCode::BlueKey;
     case 'R': return CellCode::RedDoor;
@@ -77,7 +80,10 @@ inline fs::path MakeTempFolder()
 
 class GameFixture : public ::testing::Test {
 protected:
-    GameFixture() { view.SetPresentHook([this](const Surface&) { services.Record("Present"); }); }
+    GameFixture()
+    {
+        view.SetPresentHook([this](const Surface&) { services.Record("Present"); });
+    }
     ~GameFixture() override { fs::remove_all(folder); }
 
     fs::path LevelFile(int level) const { return folder / ("Maze" + std::to_string(level) + ".mze"); }

@@ -30,7 +30,7 @@ class GameSetupTest : public GameFixture {};
 
 TEST_F(GameSetupTest, SelectLevelRunsTheSetUpStepsInOrder)
 {
-    WriteNumbered(2, SmallRoom, 3, 4);   // entrance (4, 5)
+    WriteNumbered(2, SmallRoom, 3, 4);  // entrance (4, 5)
     state.numBombs = 3;
     state.HasKey[KeyColour::Green] = True16;
     state.Seen.Set(100, 100, True16);
@@ -39,15 +39,30 @@ TEST_F(GameSetupTest, SelectLevelRunsTheSetUpStepsInOrder)
 
     const Log expected = {
         "InputBox Please type in a level:|Change Level|0",
-        "Hide picSplash", "Show Frame1",
-        "StopMusic", "Hide StatusBar1", "Hide picDisplay", "Hide picBomb", "Hide Frame1",
-        "Pointer Hourglass", "Pause 1", "Pump",
+        "Hide picSplash",
+        "Show Frame1",
+        "StopMusic",
+        "Hide StatusBar1",
+        "Hide picDisplay",
+        "Hide picBomb",
+        "Hide Frame1",
+        "Pointer Hourglass",
+        "Pause 1",
+        "Pump",
         "Caption Corridane - Level 2",
-        "Hide picRed", "Hide picBlue", "Hide picGreen", "Hide picYellow",
-        "Present", "Pump", "Pause 1",
+        "Hide picRed",
+        "Hide picBlue",
+        "Hide picGreen",
+        "Hide picYellow",
+        "Present",
+        "Pump",
+        "Pause 1",
         "Wave start.wav sync",
-        "Show StatusBar1", "Show Frame1",
-        "Pointer Arrow", "Pause 1", "Pump",
+        "Show StatusBar1",
+        "Show Frame1",
+        "Pointer Arrow",
+        "Pause 1",
+        "Pump",
         "StartMusic",
         "Restart on",
     };
@@ -80,10 +95,9 @@ TEST_F(GameSetupTest, WinningStopsThePlayAndKeepsTheLevel)
 
     const Log tail(services.log.end() - 12, services.log.end());
     const Log expected = {
-        "StopMusic", "Hide StatusBar1", "Hide Frame1", "Hide picBomb", "Hide picDisplay",
-        "Pointer Hourglass", "Pause 1", "Pump",
-        "Wave win.wav sync",
-        "Show picSplash", "Restart off", "Pointer Default",
+        "StopMusic",         "Hide StatusBar1",   "Hide Frame1", "Hide picBomb",
+        "Hide picDisplay",   "Pointer Hourglass", "Pause 1",     "Pump",
+        "Wave win.wav sync", "Show picSplash",    "Restart off", "Pointer Default",
     };
     EXPECT_EQ(tail, expected);
     EXPECT_EQ(state.blnPlaying, False16);
@@ -113,12 +127,12 @@ TEST_F(GameSetupTest, SelectLevelAnswers)
     WriteNumbered(2, SmallRoom);
     struct Case {
         const char* answer;
-        bool starts;   // level 2 starts; otherwise nothing but the input box happens
+        bool starts;  // level 2 starts; otherwise nothing but the input box happens
     };
     const Case cases[] = {
-        {"", false},      {"abc", false}, {"2x", false},    {"40000", false}, {"-32769", false},
-        {"0", false},     // the level already in play
-        {"2", true},      {" 2 ", true},  {"1.5", true},    {"2.5", true},    {"+2", true},
+        {"", false},  {"abc", false}, {"2x", false}, {"40000", false}, {"-32769", false},
+        {"0", false},  // the level already in play
+        {"2", true},  {" 2 ", true},  {"1.5", true}, {"2.5", true},    {"+2", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("answer '") + c.answer + "'");
@@ -151,13 +165,13 @@ TEST_F(GameSetupTest, AMissingLevelIsReportedAndTheCurrentOneReadAgain)
         "#..E#",
         "#####",
     });
-    Press("RR");   // walk, then take the key
+    Press("RR");  // walk, then take the key
     ASSERT_EQ(Cell(3, 1), CellCode::Floor);
 
     SelectLevel("7");
 
-    EXPECT_EQ(services.log, (Log{"InputBox Please type in a level:|Change Level|1",
-                                 "Message Cannot find level 7.|Oops!"}));
+    EXPECT_EQ(services.log,
+              (Log{"InputBox Please type in a level:|Change Level|1", "Message Cannot find level 7.|Oops!"}));
     EXPECT_EQ(Cell(3, 1), CellCode::BlueKey) << "the current level's file is read again";
     EXPECT_EQ(Player(), std::make_pair(2, 1));
     EXPECT_EQ(state.HasKey[KeyColour::Blue], True16);
@@ -193,7 +207,7 @@ TEST_F(GameSetupTest, CustomLevelStartsAsLevelOneAfterItsSetUp)
 
 TEST_F(GameSetupTest, CustomLevelDialogCancelledOrFileMissing)
 {
-    logic.mmCustom_Click();   // no answer: Cancel
+    logic.mmCustom_Click();  // no answer: Cancel
     EXPECT_EQ(services.log.size(), 1u);
 
     services.ClearLog();
@@ -222,7 +236,7 @@ TEST_F(GameSetupTest, RestartDescendsToTheFirstReadableLevelAndRepeatsTheLaterSt
     WriteNumbered(5, SmallRoom);
     SelectLevel("5");
     WriteNumbered(3, {"..S.E"});
-    fs::remove(LevelFile(5));   // 5 and 4 are missing now
+    fs::remove(LevelFile(5));  // 5 and 4 are missing now
     services.ClearLog();
 
     logic.mnuRestart_Click();
@@ -247,9 +261,9 @@ TEST_F(GameSetupTest, RestartWithNoReadableLevelEndsOnTheTitlePicture)
 {
     Play(SmallRoom);
     fs::remove(LevelFile(1));
-    WriteNumbered(2, SmallRoom);   // only levels below count
+    WriteNumbered(2, SmallRoom);  // only levels below count
     fs::create_directory(folder / "Maze0.mze");
-    WriteLevel(folder / "Maze-01.mze", SmallRoom);   // not a name the game gives level -1
+    WriteLevel(folder / "Maze-01.mze", SmallRoom);  // not a name the game gives level -1
 
     logic.mnuRestart_Click();
 
@@ -327,8 +341,8 @@ TEST_F(GameSetupTest, ReopenedWindowIgnoresKeysUntilALevelStartsAndKeepsRestartD
     EXPECT_EQ(state.PlayerX, -25);
     EXPECT_EQ(state.blnPlaying, True16);
     EXPECT_EQ(services.log, (Log{"Show picSplash", "Hide Frame1", "Show StatusBar1", "Hide picBlue", "Hide picRed",
-                                 "Hide picGreen", "Hide picYellow", "Hide picBomb", "Hide picDisplay",
-                                 "Counter 1x", "Caption Corridane", "Restart off", "Timer off 15"}));
+                                 "Hide picGreen", "Hide picYellow", "Hide picBomb", "Hide picDisplay", "Counter 1x",
+                                 "Caption Corridane", "Restart off", "Timer off 15"}));
 
     services.ClearLog();
     Press("RRRB");
@@ -351,7 +365,11 @@ TEST_F(GameSetupTest, KeysDeliveredDuringTheSetUpActOnTheBoardOfTheirMoment)
     std::vector<std::pair<int, int>> seen;
     services.ClearLog();
     services.pumps = 0;
-    for (int pump = 1; pump <= 3; ++pump) services.atPump[pump] = [&] { Press("R"); seen.push_back(Player()); };
+    for (int pump = 1; pump <= 3; ++pump)
+        services.atPump[pump] = [&] {
+            Press("R");
+            seen.push_back(Player());
+        };
 
     logic.mnuRestart_Click();
 

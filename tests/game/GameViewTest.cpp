@@ -12,7 +12,10 @@
 namespace corridane {
 namespace {
 
-constexpr std::int32_t Rgb(int red, int green, int blue) { return blue * 65536 + green * 256 + red; }
+constexpr std::int32_t Rgb(int red, int green, int blue)
+{
+    return blue * 65536 + green * 256 + red;
+}
 
 constexpr std::int32_t Black = 0;
 constexpr std::int32_t White = Rgb(255, 255, 255);
@@ -20,16 +23,37 @@ constexpr std::int32_t Grey = Rgb(128, 128, 128);
 constexpr std::int32_t FloorColour = Rgb(140, 200, 60);
 constexpr int Cell = GameView::CellSize;
 
-std::int32_t TileColour(int tile) { return Rgb(100, 10 + 10 * tile, 50); }
-std::int32_t DoorColour(int column) { return Rgb(0, 40 * column + 20, 98); }
-std::int32_t KeyColour(int column) { return Rgb(255, 30 * column, 128); }
-std::int32_t ItemColour(int column) { return Rgb(200, 20 * column + 5, 20); }
+std::int32_t TileColour(int tile)
+{
+    return Rgb(100, 10 + 10 * tile, 50);
+}
+std::int32_t DoorColour(int column)
+{
+    return Rgb(0, 40 * column + 20, 98);
+}
+std::int32_t KeyColour(int column)
+{
+    return Rgb(255, 30 * column, 128);
+}
+std::int32_t ItemColour(int column)
+{
+    return Rgb(200, 20 * column + 5, 20);
+}
 constexpr std::int32_t ExitColour = Rgb(230, 0, 0);
-std::int32_t ManColour(int facing) { return Rgb(20 + 50 * facing, 200, 200); }
+std::int32_t ManColour(int facing)
+{
+    return Rgb(20 + 50 * facing, 200, 200);
+}
 
 // Item, marker and figure pictures fill the square from 5 to 19 within their cell; keys the key shape.
-bool InSquare(int x, int y) { return x >= 5 && x <= 19 && y >= 5 && y <= 19; }
-bool InKeyShape(int x, int y) { return x >= 8 && x <= 17 && y >= 11 && y <= 14; }
+bool InSquare(int x, int y)
+{
+    return x >= 5 && x <= 19 && y >= 5 && y <= 19;
+}
+bool InKeyShape(int x, int y)
+{
+    return x >= 8 && x <= 17 && y >= 11 && y <= 14;
+}
 
 void Fill(Surface& sheet, int left, int top, int width, int height, std::int32_t colour)
 {
@@ -127,7 +151,7 @@ TEST_F(GameViewTest, BoardStartsFromTheFloorColourWhichBecomesTheBackColour)
 {
     surface.SetPixel(100, 100, White);
     Place(3, 3, CellCode::Floor);
-    game.Maze.Set(4, 4, 25);   // a wall not yet revealed
+    game.Maze.Set(4, 4, 25);  // a wall not yet revealed
     DrawBoard();
     EXPECT_EQ(surface.BackColor(), FloorColour);
     EXPECT_EQ(surface.GetPixel(100, 100), FloorColour);
@@ -158,10 +182,10 @@ TEST_F(GameViewTest, WallCastsATwoPixelShadowOverTheFloorToItsRightAndBelow)
 TEST_F(GameViewTest, NeighbouringWallsDoorsAndBoxesCoverTheShadow)
 {
     Place(1, 1, 25);
-    Place(2, 1, 50);                       // wall to the right, drawn in the next column
-    Place(1, 2, CellCode::RedDoor);       // door below, drawn next in the same column
+    Place(2, 1, 50);                 // wall to the right, drawn in the next column
+    Place(1, 2, CellCode::RedDoor);  // door below, drawn next in the same column
     Place(3, 1, 0);
-    Place(4, 1, CellCode::MoveableBox);   // box right of another wall
+    Place(4, 1, CellCode::MoveableBox);  // box right of another wall
     DrawBoard();
     EXPECT_EQ(At(2, 1, 0, 12), TileColour(2));
     EXPECT_EQ(At(2, 1, 1, 24), TileColour(2));
@@ -173,8 +197,8 @@ TEST_F(GameViewTest, NeighbouringWallsDoorsAndBoxesCoverTheShadow)
 TEST_F(GameViewTest, DoorsAndTheBoxFillTheirCells)
 {
     const std::pair<std::int16_t, std::int32_t> cases[] = {
-        {CellCode::BlueDoor, DoorColour(0)},  {CellCode::RedDoor, DoorColour(1)},
-        {CellCode::GreenDoor, DoorColour(2)}, {CellCode::YellowDoor, DoorColour(3)},
+        {CellCode::BlueDoor, DoorColour(0)},    {CellCode::RedDoor, DoorColour(1)},
+        {CellCode::GreenDoor, DoorColour(2)},   {CellCode::YellowDoor, DoorColour(3)},
         {CellCode::MoveableBox, ItemColour(0)},
     };
     for (int i = 0; i < 5; ++i) Place(2 * i, 0, cases[i].first);
@@ -192,13 +216,17 @@ TEST_F(GameViewTest, DoorsAndTheBoxFillTheirCells)
 TEST_F(GameViewTest, KeysAndItemsAreMaskedOverTheFloor)
 {
     const std::pair<std::int16_t, std::int32_t> keys[] = {
-        {CellCode::BlueKey, KeyColour(4)},  {CellCode::RedKey, KeyColour(5)},
-        {CellCode::GreenKey, KeyColour(6)}, {CellCode::YellowKey, KeyColour(7)},
+        {CellCode::BlueKey, KeyColour(4)},
+        {CellCode::RedKey, KeyColour(5)},
+        {CellCode::GreenKey, KeyColour(6)},
+        {CellCode::YellowKey, KeyColour(7)},
     };
     for (int i = 0; i < 4; ++i) Place(i, 0, keys[i].first);
     // Both unnamed blocking codes show the same plate; the Explosive shows the bomb.
     const std::pair<std::int16_t, std::int32_t> items[] = {
-        {CellCode::Explosive, ItemColour(1)}, {CellCode::Plate, ItemColour(7)}, {CellCode::PlateAlt, ItemColour(7)},
+        {CellCode::Explosive, ItemColour(1)},
+        {CellCode::Plate, ItemColour(7)},
+        {CellCode::PlateAlt, ItemColour(7)},
     };
     for (int i = 0; i < 3; ++i) Place(i, 2, items[i].first);
     DrawBoard();
@@ -241,9 +269,9 @@ TEST_F(GameViewTest, ShadowTileAndWallCodesBeyondTheStripDrawBlackWithoutFault)
 struct OriginCase {
     std::int16_t mapX;
     std::int16_t mapY;
-    int x;                 // a pixel of the view
+    int x;  // a pixel of the view
     int y;
-    std::int32_t colour;   // its colour with a wall of tile 1 on every cell of the board
+    std::int32_t colour;  // its colour with a wall of tile 1 on every cell of the board
 };
 
 TEST_F(GameViewTest, VisitStartsAtTheRoundedOriginCellRaisedToTheBoardsEdge)

@@ -13,7 +13,7 @@ TEST_F(MovementTest, CheckItemTable)
     constexpr int None = -1;
     struct Row {
         std::int16_t code;
-        int keyHeld;   // KeyColour held before, or None
+        int keyHeld;  // KeyColour held before, or None
         std::int16_t result;
         Log effects;
         std::array<std::int16_t, 4> keysAfter;
@@ -69,11 +69,13 @@ TEST_F(MovementTest, AnExplosiveBeyondTheBombCountEndsTheKeySilently)
 
 TEST_F(MovementTest, WalkingRevealsTheBlockRecentresAndDrawsOnce)
 {
-    Play({
-        "######",
-        "#S...#",
-        "######",
-    }, 10, 20);   // entrance (11, 21)
+    Play(
+        {
+            "######",
+            "#S...#",
+            "######",
+        },
+        10, 20);  // entrance (11, 21)
     Press("R");
     EXPECT_EQ(Player(), std::make_pair(12, 21));
     EXPECT_EQ(state.intFacing, Facing::Right);
@@ -123,14 +125,14 @@ TEST_F(MovementTest, AKeyIsTakenByTheFirstPressAndWalkedIntoByTheSecond)
 TEST_F(MovementTest, AKeyOpensOneDoorOfItsColour)
 {
     Play({"SrR.R."});
-    Press("RRR");   // take the key, walk, open the door
+    Press("RRR");  // take the key, walk, open the door
     EXPECT_EQ(Cell(2, 0), CellCode::Floor);
     EXPECT_EQ(Player(), std::make_pair(1, 0));
     EXPECT_EQ(state.HasKey[KeyColour::Red], False16);
     EXPECT_FALSE(logic.Hud().IsVisible(GameControl::picRed));
 
     services.ClearLog();
-    Press("RRR");   // walk twice, then the second red door is locked
+    Press("RRR");  // walk twice, then the second red door is locked
     EXPECT_EQ(Player(), std::make_pair(3, 0));
     EXPECT_EQ(Cell(4, 0), CellCode::RedDoor);
     EXPECT_EQ(services.log, (Log{"Present", "Present", "Present"})) << "a locked door is drawn without a sound";
@@ -208,12 +210,12 @@ TEST_F(MovementTest, AnEntranceOnTheExitIsWonByTheFirstKeyThatReachesTheExitTest
         bool wins;
     };
     const Case cases[] = {
-        {'U', true},    // bump into the wall
-        {'B', true},    // Space without a bomb
-        {'A', true},    // any other key
-        {'R', false},   // the key is taken
-        {'L', false},   // a locked door
-        {'D', false},   // the walk leaves the exit
+        {'U', true},   // bump into the wall
+        {'B', true},   // Space without a bomb
+        {'A', true},   // any other key
+        {'R', false},  // the key is taken
+        {'L', false},  // a locked door
+        {'D', false},  // the walk leaves the exit
     };
     int level = 1;
     for (const Case& c : cases) {

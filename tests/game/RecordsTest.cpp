@@ -33,7 +33,7 @@ protected:
     // Plays level from its start (even when it is the level in play) with keys.
     void PlayRun(std::int16_t level, const std::string& keys)
     {
-        while (logic.Hud().BombTimerOn()) logic.tmrBomb_Timer();   // no bomb of an earlier run burns on
+        while (logic.Hud().BombTimerOn()) logic.tmrBomb_Timer();  // no bomb of an earlier run burns on
         ASSERT_TRUE(logic.PlayLevel(level));
         Feed(keys);
     }
@@ -76,7 +76,7 @@ TEST_F(RecordsTest, TicksThatTheBlastAnimationLetInAreNotWritten)
     PlayRun(1, "RRB");
     int ticks = 0;
     services.pumps = 0;
-    services.atPump[1] = [&] { logic.tmrBomb_Timer(); };   // a tick of the timer, still on during the blast
+    services.atPump[1] = [&] { logic.tmrBomb_Timer(); };  // a tick of the timer, still on during the blast
     while (logic.Hud().BombTimerOn()) {
         Feed("T");
         ++ticks;
@@ -91,9 +91,9 @@ TEST_F(RecordsTest, ALaterWinKeepsTheShorterRunAndCountsEveryWin)
 {
     WriteNumbered(1, Corridor);
     const std::pair<const char*, const char*> wins[] = {
-        {"RLRRR", "RLRRR"},     // the first win is the best so far
-        {"RRR", "RRR"},         // a shorter one replaces it
-        {"RLRLRRR", "RRR"},     // a longer one leaves it
+        {"RLRRR", "RLRRR"},  // the first win is the best so far
+        {"RRR", "RRR"},      // a shorter one replaces it
+        {"RLRLRRR", "RRR"},  // a longer one leaves it
     };
     int count = 0;
     for (const auto& [run, best] : wins) {
@@ -168,7 +168,7 @@ TEST_F(RecordsTest, ARunThatTheLevelFileDoesNotWinCountsTheWinWithoutABest)
     ASSERT_TRUE(logic.PlayLevel(2));
     Feed("RRB");
     ASSERT_TRUE(logic.PlayLevel(1));
-    while (logic.Hud().BombTimerOn()) Feed("T");   // the blast at (2, 1) clears the box
+    while (logic.Hud().BombTimerOn()) Feed("T");  // the blast at (2, 1) clears the box
     Feed("RRR");
     ASSERT_EQ(state.blnPlaying, False16);
     const LevelRecord record = Records().at(1);
@@ -193,17 +193,17 @@ TEST(RecordsFileTest, ReadsWhatItWritesAndRefusesEveryOtherForm)
               (RecordsFile::Records{{2, {"", 1, "0123456789abcdef"}}}));
 
     const char* const damaged[] = {
-        "Wins=1\n",                                                            // a pair outside a group
-        "[Level1]\nWins=1\nLevel=0123456789abcdef\njunk\n",                    // a line of no form
-        "[Level1]\nWins=0\nLevel=0123456789abcdef\n",                          // no win
-        "[Level1]\nWins=1\nLevel=0123456789ABCDEF\n",                          // not a checksum
-        "[Level1]\nWins=1\n",                                                  // no checksum
-        "[Level1]\nBestKeys=RRX\nBestSteps=3\nWins=1\nLevel=0123456789abcdef\n",   // not a run
-        "[Level1]\nBestKeys=RR\nBestSteps=3\nWins=1\nLevel=0123456789abcdef\n",    // steps unlike the run
-        "[Level1]\nBestKeys=RR\nWins=1\nLevel=0123456789abcdef\n",             // a run without its steps
-        "[Level1]\nWins=1\nLevel=0123456789abcdef\nColour=red\n",              // a key of no meaning
-        "[Level1]\nWins=1\nWins=2\nLevel=0123456789abcdef\n",                  // a key twice
-        "[Level01]\nWins=1\nLevel=0123456789abcdef\n",                         // a level written unlike ours
+        "Wins=1\n",                                                               // a pair outside a group
+        "[Level1]\nWins=1\nLevel=0123456789abcdef\njunk\n",                       // a line of no form
+        "[Level1]\nWins=0\nLevel=0123456789abcdef\n",                             // no win
+        "[Level1]\nWins=1\nLevel=0123456789ABCDEF\n",                             // not a checksum
+        "[Level1]\nWins=1\n",                                                     // no checksum
+        "[Level1]\nBestKeys=RRX\nBestSteps=3\nWins=1\nLevel=0123456789abcdef\n",  // not a run
+        "[Level1]\nBestKeys=RR\nBestSteps=3\nWins=1\nLevel=0123456789abcdef\n",   // steps unlike the run
+        "[Level1]\nBestKeys=RR\nWins=1\nLevel=0123456789abcdef\n",                // a run without its steps
+        "[Level1]\nWins=1\nLevel=0123456789abcdef\nColour=red\n",                 // a key of no meaning
+        "[Level1]\nWins=1\nWins=2\nLevel=0123456789abcdef\n",                     // a key twice
+        "[Level01]\nWins=1\nLevel=0123456789abcdef\n",                            // a level written unlike ours
         "[Level1]\nWins=1\nLevel=0123456789abcdef\n[Level1]\nWins=1\nLevel=0123456789abcdef\n",
         "[Maze1]\nWins=1\nLevel=0123456789abcdef\n",
         "[Level40000]\nWins=1\nLevel=0123456789abcdef\n",
@@ -260,7 +260,7 @@ TEST_F(RecordsTest, TheNextLevelAtStartUpIsTheLowestWithoutAWin)
 {
     for (int level : {1, 2, 3}) WriteNumbered(level, Corridor);
     PlayRun(1, "RRR");
-    fGame fresh(game, gameView, services.Services());   // the game started again, with level 1 on record
+    fGame fresh(game, gameView, services.Services());  // the game started again, with level 1 on record
     fresh.Form_Load();
     fresh.PlayNextLevel();
     EXPECT_EQ(fresh.State.intLevel, 2);

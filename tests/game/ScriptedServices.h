@@ -20,12 +20,12 @@ namespace corridane::gametest {
 class ScriptedServices final : public Dialogs, public WindowSystem, public SoundService, public GameControls {
 public:
     std::vector<std::string> log;
-    std::vector<std::filesystem::path> wavePaths;   // full paths of the wave requests, in order
-    std::deque<std::string> inputAnswers;   // one per input box; an empty queue answers "" (Cancel)
-    std::deque<std::string> fileAnswers;    // one per file-open dialog; empty: Cancel
+    std::vector<std::filesystem::path> wavePaths;  // full paths of the wave requests, in order
+    std::deque<std::string> inputAnswers;          // one per input box; an empty queue answers "" (Cancel)
+    std::deque<std::string> fileAnswers;           // one per file-open dialog; empty: Cancel
     std::map<int, std::function<void()>> atPump;   // pump number (counted from 1) -> the events it delivers
     int pumps = 0;
-    bool quit = false;   // what QuitRequested answers
+    bool quit = false;  // what QuitRequested answers
     bool sounds = true;
     bool music = true;
 
@@ -35,8 +35,7 @@ public:
     long Count(const std::string& entry) const { return std::count(log.begin(), log.end(), entry); }
     void ClearLog() { log.clear(); }
 
-    std::string InputBox(const std::string& prompt, const std::string& title,
-                         const std::string& defaultAnswer) override
+    std::string InputBox(const std::string& prompt, const std::string& title, const std::string& defaultAnswer) override
     {
         Record("InputBox " + prompt + "|" + title + "|" + defaultAnswer);
         return Next(inputAnswers);
@@ -90,8 +89,8 @@ public:
 
     void SetVisible(GameControl control, bool visible) override
     {
-        static const char* const names[] = {"picSplash", "Frame1", "StatusBar1", "picBlue", "picRed",
-                                            "picGreen", "picYellow", "picBomb", "picDisplay"};
+        static const char* const names[] = {"picSplash", "Frame1",    "StatusBar1", "picBlue",   "picRed",
+                                            "picGreen",  "picYellow", "picBomb",    "picDisplay"};
         Record(std::string(visible ? "Show " : "Hide ") + names[static_cast<int>(control)]);
     }
     void SetCounterText(const std::string& text) override { Record("Counter " + text); }

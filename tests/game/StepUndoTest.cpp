@@ -31,10 +31,11 @@ PlayState Capture(const fGame& logic, const CellGrid& maze)
             state.seen.push_back(*s.Seen.At(x, y));
         }
     }
-    state.numbers = {s.numBombs, s.PlayerX,   s.PlayerY,   s.intFacing, s.HasKey[0],    s.HasKey[1],
-                     s.HasKey[2], s.HasKey[3], s.bombX,     s.bombY,     s.bombFuse,     s.bombBlink,
-                     s.blnPlaying, s.intLevel, s.header.MapX, s.header.MapY};
-    for (int i = 0; i < GameHud::ControlCount; ++i) state.visible.push_back(logic.Hud().IsVisible(static_cast<GameControl>(i)));
+    state.numbers = {s.numBombs,   s.PlayerX,   s.PlayerY,     s.intFacing,  s.HasKey[0], s.HasKey[1],
+                     s.HasKey[2],  s.HasKey[3], s.bombX,       s.bombY,      s.bombFuse,  s.bombBlink,
+                     s.blnPlaying, s.intLevel,  s.header.MapX, s.header.MapY};
+    for (int i = 0; i < GameHud::ControlCount; ++i)
+        state.visible.push_back(logic.Hud().IsVisible(static_cast<GameControl>(i)));
     state.counter = logic.Hud().CounterText();
     state.timer = logic.Hud().BombTimerOn();
     return state;
@@ -47,18 +48,21 @@ PlayState Capture(const fGame& logic, const CellGrid& maze)
     for (std::size_t i = 0; i < expected.maze.size(); ++i) {
         const int x = static_cast<int>(i) / PlayRegion, y = static_cast<int>(i) % PlayRegion;
         if (actual.maze[i] != expected.maze[i])
-            return ::testing::AssertionFailure() << "cell " << x << "," << y << " is " << actual.maze[i] << ", not " << expected.maze[i];
+            return ::testing::AssertionFailure()
+                   << "cell " << x << "," << y << " is " << actual.maze[i] << ", not " << expected.maze[i];
         if (actual.seen[i] != expected.seen[i])
             return ::testing::AssertionFailure() << "fog at " << x << "," << y << " is " << actual.seen[i];
     }
-    static constexpr const char* Names[] = {"numBombs", "PlayerX", "PlayerY", "intFacing", "HasKey0", "HasKey1",
-                                            "HasKey2", "HasKey3", "bombX", "bombY", "bombFuse", "bombBlink",
-                                            "blnPlaying", "intLevel", "MapX", "MapY"};
+    static constexpr const char* Names[] = {"numBombs",   "PlayerX",  "PlayerY", "intFacing", "HasKey0",  "HasKey1",
+                                            "HasKey2",    "HasKey3",  "bombX",   "bombY",     "bombFuse", "bombBlink",
+                                            "blnPlaying", "intLevel", "MapX",    "MapY"};
     for (std::size_t i = 0; i < expected.numbers.size(); ++i)
         if (actual.numbers[i] != expected.numbers[i])
-            return ::testing::AssertionFailure() << Names[i] << " is " << actual.numbers[i] << ", not " << expected.numbers[i];
+            return ::testing::AssertionFailure()
+                   << Names[i] << " is " << actual.numbers[i] << ", not " << expected.numbers[i];
     for (std::size_t i = 0; i < expected.visible.size(); ++i)
-        if (actual.visible[i] != expected.visible[i]) return ::testing::AssertionFailure() << "HUD control " << i << " visibility";
+        if (actual.visible[i] != expected.visible[i])
+            return ::testing::AssertionFailure() << "HUD control " << i << " visibility";
     if (actual.counter != expected.counter) return ::testing::AssertionFailure() << "counter " << actual.counter;
     return ::testing::AssertionFailure() << "bomb timer " << (actual.timer ? "on" : "off");
 }
@@ -94,31 +98,56 @@ protected:
 const std::vector<std::string> BombRange = {"#####", "#S*.#", "###x#", "#####"};
 
 enum class Expect {
-    Restores,   // the step is undone to the state before its press and redone to the state after it
-    Nothing,    // undo and redo leave the state alone
+    Restores,  // the step is undone to the state before its press and redone to the state after it
+    Nothing,   // undo and redo leave the state alone
 };
 
 struct UndoCase {
     const char* name;
     std::vector<std::string> rows;
-    std::string before;   // keys played first
-    char step;            // the key press under test
-    std::string ticks;    // bomb timer ticks after it
+    std::string before;  // keys played first
+    char step;           // the key press under test
+    std::string ticks;   // bomb timer ticks after it
     Expect expect;
     // Holds when the press and its ticks did what the case is about, so the case cannot pass vacuously.
     bool (*happened)(const GameState&, const CellGrid&);
 };
 
 const UndoCase UndoCases[] = {
-    {"a push", {"#####", "#Sx.#", "#####"}, "", 'R', "", Expect::Restores,
+    {"a push",
+     {"#####", "#Sx.#", "#####"},
+     "",
+     'R',
+     "",
+     Expect::Restores,
      [](const GameState&, const CellGrid& m) { return m.At(3, 1) == CellCode::MoveableBox; }},
-    {"a key pickup", {"####", "#Sb#", "####"}, "", 'R', "", Expect::Restores,
+    {"a key pickup",
+     {"####", "#Sb#", "####"},
+     "",
+     'R',
+     "",
+     Expect::Restores,
      [](const GameState& s, const CellGrid& m) { return m.At(2, 1) == CellCode::Floor && s.HasKey[0] == True16; }},
-    {"a door", {"######", "#SbB.#", "######"}, "RR", 'R', "", Expect::Restores,
+    {"a door",
+     {"######", "#SbB.#", "######"},
+     "RR",
+     'R',
+     "",
+     Expect::Restores,
      [](const GameState& s, const CellGrid& m) { return m.At(3, 1) == CellCode::Floor && s.HasKey[0] == False16; }},
-    {"an Explosive", {"####", "#S*#", "####"}, "", 'R', "", Expect::Restores,
+    {"an Explosive",
+     {"####", "#S*#", "####"},
+     "",
+     'R',
+     "",
+     Expect::Restores,
      [](const GameState& s, const CellGrid&) { return s.numBombs == 1; }},
-    {"a walk that reveals", {"######", "#S...#", "######"}, "", 'R', "", Expect::Restores,
+    {"a walk that reveals",
+     {"######", "#S...#", "######"},
+     "",
+     'R',
+     "",
+     Expect::Restores,
      [](const GameState& s, const CellGrid&) { return s.PlayerX == 2 && s.Seen.At(3, 1) == True16; }},
     {"a bomb laid", BombRange, "RR", 'B', "", Expect::Restores,
      [](const GameState& s, const CellGrid&) { return s.bombFuse == fGame::BombFuseFrames; }},
@@ -126,8 +155,12 @@ const UndoCase UndoCases[] = {
      [](const GameState& s, const CellGrid& m) { return m.At(3, 2) == CellCode::Floor && s.bombFuse == 0; }},
     // The push's own frame sets the blast off, which clears the box the push has just moved to (3, 2): the
     // step changes that cell twice, and undo must leave it as it was before the first change.
-    {"a push whose frame blasts the pushed box", {"#######", "#.*...#", "#Sx..E#", "#######"},
-     "URRBLD" + std::string(46, 'T'), 'R', "", Expect::Restores,
+    {"a push whose frame blasts the pushed box",
+     {"#######", "#.*...#", "#Sx..E#", "#######"},
+     "URRBLD" + std::string(46, 'T'),
+     'R',
+     "",
+     Expect::Restores,
      [](const GameState& s, const CellGrid& m) {
          return s.PlayerX == 1 && s.PlayerY == 2 && s.bombFuse == 0 && m.At(2, 2) == CellCode::Floor &&
                 m.At(3, 2) == CellCode::Floor;
@@ -136,11 +169,26 @@ const UndoCase UndoCases[] = {
      [](const GameState& s, const CellGrid& m) { return m.At(3, 2) == CellCode::Floor && s.bombFuse == 0; }},
     {"an undo during the fuse", BombRange, "RRB", 'L', std::string(10, 'T'), Expect::Restores,
      [](const GameState& s, const CellGrid&) { return s.PlayerX == 1 && s.bombFuse == fGame::BombFuseFrames - 11; }},
-    {"an undo after a win", {"####", "#SE#", "####"}, "", 'R', "", Expect::Nothing,
+    {"an undo after a win",
+     {"####", "#SE#", "####"},
+     "",
+     'R',
+     "",
+     Expect::Nothing,
      [](const GameState& s, const CellGrid&) { return s.blnPlaying == False16; }},
-    {"a bump into the wall already faced", {"###", "#S#", "###"}, "", 'D', "", Expect::Nothing,
+    {"a bump into the wall already faced",
+     {"###", "#S#", "###"},
+     "",
+     'D',
+     "",
+     Expect::Nothing,
      [](const GameState& s, const CellGrid&) { return s.intFacing == Facing::Down; }},
-    {"Space with no bomb", {"###", "#S#", "###"}, "", 'B', "", Expect::Nothing,
+    {"Space with no bomb",
+     {"###", "#S#", "###"},
+     "",
+     'B',
+     "",
+     Expect::Nothing,
      [](const GameState& s, const CellGrid&) { return s.bombFuse == 0; }},
 };
 
@@ -179,7 +227,7 @@ TEST_F(StepUndoTest, ANewStepEmptiesTheRedoListAndUndoGoesBackThroughIt)
     Feed("R");
     const PlayState right = Now();
     Feed("Z");
-    Feed("D");   // a new step where the undone one was
+    Feed("D");  // a new step where the undone one was
     const PlayState down = Now();
     Feed("Y");
     EXPECT_TRUE(Same(Now(), down)) << "nothing left to redo";
@@ -210,7 +258,7 @@ TEST_F(StepUndoTest, TheTicksBetweenTwoStepsAreUndoneAndRedoneWithThem)
 
     Feed("ZZY");
     EXPECT_TRUE(Same(Now(), laid));
-    Feed("L");   // this time before the blast
+    Feed("L");  // this time before the blast
     const PlayState walkedEarly = Now();
     ASSERT_EQ(game.Maze.At(3, 2), CellCode::MoveableBox);
     Feed("ZZYY");
@@ -220,7 +268,11 @@ TEST_F(StepUndoTest, TheTicksBetweenTwoStepsAreUndoneAndRedoneWithThem)
 TEST_F(StepUndoTest, TheKeptStepsCarryTheirTicksAndWithoutTheLastKTheyGiveTheRunOfKUndos)
 {
     Start(BombRange);
-    Feed("RRB" "TTT" "L" "TT");
+    Feed(
+        "RRB"
+        "TTT"
+        "L"
+        "TT");
     using Steps = std::vector<std::string>;
     EXPECT_EQ(logic.KeptSteps(), (Steps{"R", "R", "BTTT", "LTT"}));
     // After an undo the ticks of the step now newest are part of the state; after a redo they are not.
@@ -236,7 +288,7 @@ TEST_F(StepUndoTest, UndoAndRedoDrawOneStillFrameAndPlayNoSound)
 {
     Play(BombRange);
     Feed("RRB");
-    Feed("TTT");   // the last tick showed the bomb
+    Feed("TTT");  // the last tick showed the bomb
     const std::int16_t fuse = state.bombFuse;
     Feed("L");
     services.ClearLog();
@@ -253,7 +305,7 @@ TEST_F(StepUndoTest, UndoAndRedoDrawOneStillFrameAndPlayNoSound)
 TEST_F(StepUndoTest, HudChangesOfAStepAreUndoneWithIt)
 {
     Play({"######", "#S*..#", "######"});
-    Feed("RRB");   // take the Explosive, walk, lay it: the counter shows, then reads 0x, the timer runs
+    Feed("RRB");  // take the Explosive, walk, lay it: the counter shows, then reads 0x, the timer runs
     services.ClearLog();
     Feed("ZZ");
     EXPECT_EQ(services.log, (std::vector<std::string>{"Timer off 15", "Counter 1x", "Present", "Present"}));
@@ -274,13 +326,14 @@ TEST_F(StepUndoTest, LevelCommandsEmptyBothLists)
     const std::pair<const char*, std::function<void()>> commands[] = {
         {"Restart Level", [&] { logic.mnuRestart_Click(); }},
         {"Select Level", [&] { SelectLevel(state.intLevel == 1 ? "2" : "1"); }},
-        {"Load Custom Level", [&] {
+        {"Load Custom Level",
+         [&] {
              services.fileAnswers.push_back((folder / "custom.mze").string());
              logic.mmCustom_Click();
          }},
-        {"Select Level of a level that cannot be read, which reads the level in play again",
-         [&] { SelectLevel("9"); }},
-        {"Load Custom Level of a file that cannot be read", [&] {
+        {"Select Level of a level that cannot be read, which reads the level in play again", [&] { SelectLevel("9"); }},
+        {"Load Custom Level of a file that cannot be read",
+         [&] {
              services.fileAnswers.push_back((folder / "missing.mze").string());
              logic.mmCustom_Click();
          }},
@@ -288,7 +341,7 @@ TEST_F(StepUndoTest, LevelCommandsEmptyBothLists)
     for (const auto& [name, command] : commands) {
         SCOPED_TRACE(name);
         Start(rows);
-        Feed("RRRZ");   // steps to undo and one to redo
+        Feed("RRRZ");  // steps to undo and one to redo
         command();
         const PlayState after = Now();
         services.ClearLog();
@@ -327,7 +380,7 @@ TEST_F(StepUndoTest, AnUndoDuringTheBlastAnimationIsCarriedOutWhenItEnds)
     Play(BombRange);
     Feed("RRB" + std::string(47, 'T'));
     const PlayState beforeStep = Now();
-    Feed("L");   // a step that leaves the fuse at 2
+    Feed("L");  // a step that leaves the fuse at 2
     services.pumps = 0;
     bool undoneDuringAnimation = true;
     services.atPump[1] = [&] {
@@ -335,7 +388,7 @@ TEST_F(StepUndoTest, AnUndoDuringTheBlastAnimationIsCarriedOutWhenItEnds)
         undoneDuringAnimation = state.PlayerX != 1;
     };
     services.atPump[2] = [&] { EXPECT_EQ(state.PlayerX, 1) << "the undo waits for the animation"; };
-    Feed("T");   // the blast, pumping events after each explosion frame
+    Feed("T");  // the blast, pumping events after each explosion frame
     EXPECT_FALSE(undoneDuringAnimation);
     EXPECT_GE(services.pumps, fGame::ExplosionFrames);
     EXPECT_TRUE(Same(Now(), beforeStep)) << "the step is undone with the blast of the tick after it";
@@ -361,7 +414,7 @@ TEST_F(StepUndoTest, RandomPlayIsUndoneAndRedoneStateForState)
         rows[1 + pick(12)][1 + pick(18)] = 'S';
         Start(rows);
 
-        std::vector<std::pair<PlayState, PlayState>> steps;   // before and after the press of each step
+        std::vector<std::pair<PlayState, PlayState>> steps;  // before and after the press of each step
         for (int i = 0; i < 500; ++i) {
             if (i % 40 == 39 && !steps.empty()) {
                 const int back = 1 + pick(std::min<int>(6, static_cast<int>(steps.size())));
@@ -369,7 +422,7 @@ TEST_F(StepUndoTest, RandomPlayIsUndoneAndRedoneStateForState)
                     Feed("Z");
                     ASSERT_TRUE(Same(Now(), steps[steps.size() - k].first)) << "undo " << k << " at key " << i;
                 }
-                if (pick(2) == 0) {   // play on from there: the undone steps are gone
+                if (pick(2) == 0) {  // play on from there: the undone steps are gone
                     steps.resize(steps.size() - back);
                     continue;
                 }

@@ -6,17 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <chrono>
-#include <csignal>
-#include <cstdlib>
 #include <fcntl.h>
-#include <fstream>
-#include <functional>
 #include <grp.h>
 #include <pwd.h>
-#include <sstream>
-#include <string>
 #include <sched.h>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -26,6 +18,14 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace corridane {
@@ -100,10 +100,12 @@ protected:
     int SaveAsUser(const fs::path& path, rlim_t fileSizeLimit = RLIM_INFINITY,
                    SizeSignal sizeSignal = SizeSignal::Ignored)
     {
-        return RunAsUser([&] {
-            std::string name = path.string();
-            return static_cast<int>(header.SaveCustomMaze(name));
-        }, fileSizeLimit, sizeSignal);
+        return RunAsUser(
+            [&] {
+                std::string name = path.string();
+                return static_cast<int>(header.SaveCustomMaze(name));
+            },
+            fileSizeLimit, sizeSignal);
     }
     int LoadAsUser(const fs::path& path)
     {
@@ -120,8 +122,8 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
-    void WriteOwned(const fs::path& path, const std::string& bytes, fs::perms perms = fs::perms::owner_read |
-                                                                                   fs::perms::owner_write)
+    void WriteOwned(const fs::path& path, const std::string& bytes,
+                    fs::perms perms = fs::perms::owner_read | fs::perms::owner_write)
     {
         std::ofstream(path, std::ios::binary) << bytes;
         fs::permissions(path, perms);
@@ -169,8 +171,8 @@ TEST_F(FileSystemTest, AnOrdinaryLevelIsReplacedThroughARenameKeepingItsPermissi
 
 TEST_F(FileSystemTest, TheUmaskShapesANewLevelButNeverTheLevelItReplaces)
 {
-    const auto open = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                      fs::perms::group_write | fs::perms::others_read;
+    const auto open = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::group_write |
+                      fs::perms::others_read;
     WriteOwned(folder / "shared.mze", oldLevel, open);
     const int result = RunAsUser([&] {
         ::umask(077);
@@ -190,8 +192,8 @@ TEST_F(FileSystemTest, ASaveThroughALinkWritesTheLinkedFileAndKeepsTheLink)
     WriteOwned(folder / "real" / "level.mze", oldLevel);
     struct Case {
         const char* link;
-        fs::path pointsTo;   // relative to the link's folder, or absolute
-        const char* reaches; // the file that must end up with the level, relative to folder
+        fs::path pointsTo;    // relative to the link's folder, or absolute
+        const char* reaches;  // the file that must end up with the level, relative to folder
     };
     const Case cases[] = {
         {"relative.mze", "real/level.mze", "real/level.mze"},
@@ -267,18 +269,20 @@ TEST_F(FileSystemTest, ASizeLimitBelowTheNewLevelRefusesTheSaveAndKeepsTheOldLev
 TEST_F(FileSystemTest, TheSignalOfTheSizeLimitIsLeftAsTheProgramHadIt)
 {
     WriteOwned(folder / "level.mze", oldLevel);
-    const int result = RunAsUser([&] {
-        const auto signalAtDefault = [] {
-            struct sigaction action {};
-            return ::sigaction(SIGXFSZ, nullptr, &action) == 0 && action.sa_handler == SIG_DFL;
-        };
-        std::string name = (folder / "level.mze").string();
-        const bool saved = header.SaveCustomMaze(name) == 0 && signalAtDefault();
-        const rlimit limit{1000, 1000};
-        const bool refused = ::setrlimit(RLIMIT_FSIZE, &limit) == 0 && header.SaveCustomMaze(name) == 1
-                          && signalAtDefault();
-        return saved && refused ? 0 : 1;
-    }, 1 << 20, SizeSignal::Default);
+    const int result = RunAsUser(
+        [&] {
+            const auto signalAtDefault = [] {
+                struct sigaction action {};
+                return ::sigaction(SIGXFSZ, nullptr, &action) == 0 && action.sa_handler == SIG_DFL;
+            };
+            std::string name = (folder / "level.mze").string();
+            const bool saved = header.SaveCustomMaze(name) == 0 && signalAtDefault();
+            const rlimit limit{1000, 1000};
+            const bool refused =
+                ::setrlimit(RLIMIT_FSIZE, &limit) == 0 && header.SaveCustomMaze(name) == 1 && signalAtDefault();
+            return saved && refused ? 0 : 1;
+        },
+        1 << 20, SizeSignal::Default);
     EXPECT_EQ(result, 0);
 }
 
@@ -404,7 +408,7 @@ TEST_F(FileSystemTest, PipesDevicesAndSocketsAreRefusedAtOnceAsLevels)
     fs::create_symlink(folder / "pipe.mze", folder / "to-pipe.mze");
 
     for (const fs::path& path : {folder / "pipe.mze", folder / "socket.mze", folder / "to-pipe.mze",
-                                fs::path("/dev/null"), fs::path("/dev/zero")}) {
+                                 fs::path("/dev/null"), fs::path("/dev/zero")}) {
         EXPECT_EQ(LoadAsUser(path), 1) << path << " is refused without blocking";
         EXPECT_EQ(SaveAsUser(path), 1) << path << " is never written as a level";
     }

@@ -5,15 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace corridane {
@@ -145,7 +145,10 @@ TEST_F(LevelFileTest, SaveCustomMazeEndsThePathWithMzeCaseSensitively)
 {
     game.Files = ProgramFiles(folder);
     const std::pair<std::string, std::string> cases[] = {
-        {"level", "level.mze"}, {"level.mze", "level.mze"}, {"LEVEL.MZE", "LEVEL.MZE.mze"}, {"ab", "ab.mze"},
+        {"level", "level.mze"},
+        {"level.mze", "level.mze"},
+        {"LEVEL.MZE", "LEVEL.MZE.mze"},
+        {"ab", "ab.mze"},
     };
     for (const auto& [given, expected] : cases) {
         std::string path = (folder / given).string();
@@ -283,8 +286,8 @@ TEST_F(LevelFileTest, ReadingIntoAnyGridAndHeaderTellsWhereItStopped)
         LevelHeader header;
     };
     const Case cases[] = {
-        {"a bad cell after plain lines", LevelText(std::vector<std::string>(1000, "-1"), 1000) + "12x\r\n", 1000,
-         1001, untouched},
+        {"a bad cell after plain lines", LevelText(std::vector<std::string>(1000, "-1"), 1000) + "12x\r\n", 1000, 1001,
+         untouched},
         {"blanks, bare line feeds and a bad value", "-1\n\n-1 7\r\nq\r\n", 3, 4, untouched},
         {"the file ends", "-1\r\n-1\r\n", 2, 3, untouched},
         {"a bad exit", then({"1", "2", "x"}), Cells + 2, Cells + 3, {1, 2, 77, 77, 777}},

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace corridane {
 namespace {

@@ -1,10 +1,10 @@
 // A fresh temporary folder for the maze tests that work on real files.
 #pragma once
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 namespace corridane {
 

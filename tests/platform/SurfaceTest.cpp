@@ -11,7 +11,10 @@
 namespace corridane {
 namespace {
 
-constexpr std::int32_t Rgb(int red, int green, int blue) { return blue * 65536 + green * 256 + red; }
+constexpr std::int32_t Rgb(int red, int green, int blue)
+{
+    return blue * 65536 + green * 256 + red;
+}
 
 constexpr std::int32_t White = Rgb(255, 255, 255);
 
@@ -71,7 +74,7 @@ TEST(SurfaceTest, ClearAndSetBackColorWipeEarlierDrawing)
 TEST(SurfaceTest, PresentHandsTheSurfaceToItsHook)
 {
     Surface surface(2, 2);
-    surface.Present();   // no hook: nothing happens
+    surface.Present();  // no hook: nothing happens
 
     int presented = 0;
     surface.SetPresentHook([&](const Surface& shown) {
@@ -92,9 +95,9 @@ TEST(SurfaceTest, OperationsCombineEachChannelBitByBit)
     // A grey source against a colour whose channels have different high bits.
     const std::int32_t destinationColour = Rgb(200, 100, 50);
     const std::int32_t grey = Rgb(128, 128, 128);
-    for (const auto& [op, expected] : {OperationCase{SRCCOPY, grey},
-                                       OperationCase{SRCAND, Rgb(200 & 128, 100 & 128, 50 & 128)},
-                                       OperationCase{SRCPAINT, Rgb(200 | 128, 100 | 128, 50 | 128)}}) {
+    for (const auto& [op, expected] :
+         {OperationCase{SRCCOPY, grey}, OperationCase{SRCAND, Rgb(200 & 128, 100 & 128, 50 & 128)},
+          OperationCase{SRCPAINT, Rgb(200 | 128, 100 | 128, 50 | 128)}}) {
         Surface destination(3, 3, destinationColour);
         const Surface source(1, 1, grey);
         BitBlt(destination, 1, 1, 1, 1, source, 0, 0, op);
@@ -204,7 +207,7 @@ TEST(SurfaceTest, ClearBlockFillsOnlyItsClippedBlockWithTheBackColour)
 {
     Surface surface = Numbered(6, 5);
     surface.SetBackColorKeepingPixels(White);
-    EXPECT_EQ(surface.GetPixel(0, 0), Rgb(1, 1, 7));   // the back colour changed, the pixels did not
+    EXPECT_EQ(surface.GetPixel(0, 0), Rgb(1, 1, 7));  // the back colour changed, the pixels did not
 
     surface.ClearBlock(-2, 3, 4, 9);
     for (int y = 0; y < 5; ++y) {

@@ -1,11 +1,11 @@
 // Tests of the level analysis: par, mechanics needed, and dead ends checked on the game's own logic.
 #include "LevelFixture.h"
 
-#include "solver/DeadEndSearch.h"
-#include "solver/LevelAnalyzer.h"
 #include "LevelPlayer.h"
 #include "PlainSearch.h"
 #include "RandomLevel.h"
+#include "solver/DeadEndSearch.h"
+#include "solver/LevelAnalyzer.h"
 #include "solver/LevelRules.h"
 #include "solver/LevelSolver.h"
 
@@ -39,7 +39,7 @@ TEST_F(LevelAnalyzerTest, NeedsAMechanicOnlyWhenNoSolutionGoesWithoutIt)
         const char* map;
         std::size_t par;
         const char* needs;
-        const char* searchedWithout;   // the mechanics the shortest solution uses
+        const char* searchedWithout;  // the mechanics the shortest solution uses
         Verdict unwinnable;
     };
     const Case cases[] = {
@@ -71,8 +71,9 @@ TEST_F(LevelAnalyzerTest, NeedsAMechanicOnlyWhenNoSolutionGoesWithoutIt)
 TEST_F(LevelAnalyzerTest, AMechanicIsNeededOnlyWhenTheCompleteSearchWithoutItFindsNoWin)
 {
     // Pushing the first box leads into a dead end; the way round without a push is longer but wins.
-    const std::string map = "###########\n###.#######\n#@.$.>#####\n#.#.#B#####\n#...#.#####\n#.###.#####\n"
-                            "#.###.#####\n#b....#####\n#B#########\n#.#########\n###########\n";
+    const std::string map =
+        "###########\n###.#######\n#@.$.>#####\n#.#.#B#####\n#...#.#####\n#.###.#####\n"
+        "#.###.#####\n#b....#####\n#B#########\n#.#########\n###########\n";
     std::string error;
     const auto report = LevelPlayer::Play(LevelFile(Source(map)), "DDDDDDRRRRUUUUUU", std::nullopt, error);
     ASSERT_TRUE(report) << error;
@@ -95,7 +96,8 @@ TEST_F(LevelAnalyzerTest, ASearchStoppedAtItsBoundLeavesTheMechanicUnknown)
     const MechanicAnalysis& boxes = bounded.ByMechanic[1];
     EXPECT_TRUE(boxes.HitLimit);
     EXPECT_EQ(boxes.Needed, Verdict::Unknown);
-    EXPECT_NE(bounded.ToText().find("boxes: unknown, the state bound was reached"), std::string::npos) << bounded.ToText();
+    EXPECT_NE(bounded.ToText().find("boxes: unknown, the state bound was reached"), std::string::npos)
+        << bounded.ToText();
     EXPECT_NE(bounded.ToJson().find("\"needs\":[]"), std::string::npos) << bounded.ToJson();
     EXPECT_EQ(LevelAnalyzer::Analyze(level, Plenty).ByMechanic[1].Needed, Verdict::Yes);
 }
@@ -123,8 +125,9 @@ TEST_F(LevelAnalyzerTest, SearchesARoomWithTwoBombsWholeWithinAFewStatesAndGetsS
     // Both bombs wasted, the second laid only after the first has gone off, and the box against the wall
     // stays: the keys walk, wait out a fuse and walk again. Every cell of the room with every fuse of a
     // burning bomb would be hundreds of thousands of states.
-    const std::string map = "##########\n#@**.....#\n#........#\n#........#\n#........#\n#........#\n"
-                            "#......$##\n#######>##\n##########\n";
+    const std::string map =
+        "##########\n#@**.....#\n#........#\n#........#\n#........#\n#........#\n"
+        "#......$##\n#######>##\n##########\n";
     SearchLimits limits;
     limits.MaxStates = 100'000;
     const DeadEndResult stuck = DeadEndSearch::Find(Parse(Source(map)), limits);
@@ -150,7 +153,8 @@ TEST_F(LevelAnalyzerTest, AnUnsolvableLevelIsStuckFromTheStart)
         EXPECT_EQ(analysis.UnwinnableStates, 0u) << map;
         ExpectStuckAfter(map, analysis.UnwinnableKeys);
         EXPECT_NE(analysis.ToText().find("par: none"), std::string::npos) << analysis.ToText();
-        EXPECT_NE(analysis.ToText().find("unwinnable: yes, after no key at all"), std::string::npos) << analysis.ToText();
+        EXPECT_NE(analysis.ToText().find("unwinnable: yes, after no key at all"), std::string::npos)
+            << analysis.ToText();
     }
 }
 
@@ -164,7 +168,8 @@ TEST_F(LevelAnalyzerTest, SaysWhenItsBoundStoppedASearch)
     // The walk over the first region's cells already counts past the bound.
     EXPECT_EQ(bounded.UnwinnableStates, 1u);
     EXPECT_EQ(bounded.UnwinnableStop, SearchStop::States);
-    EXPECT_NE(bounded.ToText().find("par: unknown, no solution within 2 states"), std::string::npos) << bounded.ToText();
+    EXPECT_NE(bounded.ToText().find("par: unknown, no solution within 2 states"), std::string::npos)
+        << bounded.ToText();
     EXPECT_NE(bounded.ToJson().find("\"bound\":true}"), std::string::npos) << bounded.ToJson();
 }
 
@@ -172,16 +177,17 @@ TEST_F(LevelAnalyzerTest, ReportsEveryAnswerAsTextAndJson)
 {
     const LevelAnalysis analysis = LevelAnalyzer::Analyze(Parse(Source("######\n#@bB>#\n######\n")), Plenty);
     const std::string text = analysis.ToText();
-    for (const char* line : {"par: 5 keys", "needs: keys\n", "keys: needed, every solution opens a door",
-                             "boxes: not needed, the shortest solution never pushes a box",
-                             "unwinnable: no, every reachable state still has a solution",
-                             "states: " /* the sum follows */})
+    for (const char* line :
+         {"par: 5 keys", "needs: keys\n", "keys: needed, every solution opens a door",
+          "boxes: not needed, the shortest solution never pushes a box",
+          "unwinnable: no, every reachable state still has a solution", "states: " /* the sum follows */})
         EXPECT_NE(text.find(line), std::string::npos) << line << " missing from\n" << text;
     EXPECT_NE(text.find("states: " + std::to_string(analysis.States()) + "\n"), std::string::npos) << text;
 
     const std::string json = analysis.ToJson();
-    const std::string expectedStart = "{\"solved\":true,\"par\":5,\"needs\":[\"keys\"],\"mechanics\":{\"keys\":{\"needed\":\"yes\","
-                                      "\"searched\":true,\"states\":";
+    const std::string expectedStart =
+        "{\"solved\":true,\"par\":5,\"needs\":[\"keys\"],\"mechanics\":{\"keys\":{\"needed\":\"yes\","
+        "\"searched\":true,\"states\":";
     EXPECT_EQ(json.substr(0, expectedStart.size()), expectedStart) << json;
     for (const char* field : {"\"boxes\":{\"needed\":\"no\",\"searched\":false,\"states\":0,\"bound\":false}",
                               "\"unwinnable\":\"no\",\"unwinnable_keys\":null", "\"bound\":false}"})
@@ -213,7 +219,8 @@ TEST_F(LevelAnalyzerTest, AgreesWithThePlainSearchOnSeededLevels)
         EXPECT_EQ(found.Keys.has_value(), plain.CanGetStuck());
         if (!found.Keys) continue;
         ++stuck;
-        EXPECT_FALSE(LevelRules(level).After(*found.Keys) == std::nullopt) << "the keys win or are bad: " << *found.Keys;
+        EXPECT_FALSE(LevelRules(level).After(*found.Keys) == std::nullopt)
+            << "the keys win or are bad: " << *found.Keys;
         const SolveResult rest = LevelSolver::SolveAfter(level, *found.Keys, SearchLimits{});
         EXPECT_FALSE(rest.Solved) << *found.Keys << " still won by " << rest.Keys;
         EXPECT_FALSE(rest.HitLimit);

@@ -1,8 +1,8 @@
 // Tests of the check command: what it finds in a level file and how it answers.
 #include "LevelFixture.h"
 
-#include "solver/LevelCheck.h"
 #include "MazeTool.h"
+#include "solver/LevelCheck.h"
 
 #include "maze/Maze.h"
 
@@ -36,8 +36,8 @@ TEST_F(LevelCheckTest, ACleanLevelHasNoFindings)
 TEST_F(LevelCheckTest, FindsEachFaultOnItsOwnLine)
 {
     LevelData level = Parse("floor #000000\nwall # 0\nmap\n#@RR>\n#gG.Y\n");
-    level.Cells.Set(1, 0, 25);      // under the entrance
-    level.Cells.Set(7, 7, 30);      // no tile starts at pixel 30
+    level.Cells.Set(1, 0, 25);  // under the entrance
+    level.Cells.Set(7, 7, 30);  // no tile starts at pixel 30
     level.Cells.Set(9, 9, 30);
     level.Cells.Set(8, 8, 13000);
     EXPECT_EQ(LevelCheck::Findings(level), (std::vector<std::string>{
@@ -62,7 +62,7 @@ TEST_F(LevelCheckTest, EveryCodeARuleKnowsPasses)
     int x = 0;
     for (std::int16_t code = 0; code <= 550; code += 25) level.Cells.Set(x++, 5, code);
     for (std::int16_t code = 1000; code <= 12000; code += 1000) level.Cells.Set(x++, 5, code);
-    level.Cells.Set(x, 5, -7);   // any negative code is floor
+    level.Cells.Set(x, 5, -7);  // any negative code is floor
     EXPECT_EQ(LevelCheck::Findings(level), std::vector<std::string>{});
 }
 
@@ -116,7 +116,8 @@ TEST_F(LevelCheckTest, BuildRefusesASourceWithAFaultAndWritesNothing)
     EXPECT_FALSE(std::filesystem::exists(output));
 
     const auto typo = TextFile("floor #000000\nmap\n@>\nq\n", "typo.lvl");
-    EXPECT_EQ(RunTool({"build", typo.string(), output.string()}).err, typo.string() + ":4: unknown map character 'q'\n");
+    EXPECT_EQ(RunTool({"build", typo.string(), output.string()}).err,
+              typo.string() + ":4: unknown map character 'q'\n");
 }
 
 TEST_F(LevelCheckTest, BuildQuotesAtMostEightyCharactersOfALongLine)

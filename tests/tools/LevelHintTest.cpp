@@ -27,7 +27,10 @@ ToolRun RunTool(const std::vector<std::string>& args)
 }
 
 // The header of every small map below.
-std::string Source(const std::string& map) { return "floor #000000\nat 20 20\nwall # 0\nmap\n" + map; }
+std::string Source(const std::string& map)
+{
+    return "floor #000000\nat 20 20\nwall # 0\nmap\n" + map;
+}
 
 // Keys can take the long way round through the lower corridor; pushing the box three times (a push moves
 // the box, not the player) puts it on the exit for good.
@@ -47,7 +50,8 @@ TEST_F(LevelHintTest, FollowingNextFromTheStartWinsInExactlyParKeysWithLeftDropp
         std::string keys;
         std::size_t left = par.Keys.size();
         for (;;) {
-            const HintAnswer hint = LevelHint::Ask(level, 1, [&](std::size_t) { return keys; }, SearchLimits{});
+            const HintAnswer hint = LevelHint::Ask(
+                level, 1, [&](std::size_t) { return keys; }, SearchLimits{});
             ASSERT_EQ(hint.verdict, HintAnswer::Verdict::Winnable) << "seed " << seed << " after " << keys;
             ASSERT_EQ(hint.way.size(), left) << "seed " << seed << " after " << keys;
             if (hint.way.empty()) break;
@@ -85,11 +89,15 @@ TEST_F(LevelHintTest, ALostRunGivesTheLongestPrefixOfItsKeysAfterWhichTheLevelCo
     };
     const Case cases[] = {
         // The only bomb, laid where its blast can reach no box; the ticks after it change nothing more.
-        {"a wasted bomb", "#########\n#@*...$>#\n#########\n", "RRB" "TTTTTTTTTT", "2"},
+        {"a wasted bomb", "#########\n#@*...$>#\n#########\n",
+         "RRB"
+         "TTTTTTTTTT",
+         "2"},
         // The box pushed onto the exit, then steps back along the corridor.
         {"a sealed corridor", Yard, "RRRRRRLL", "5"},
         // The blue key spent on the door down the dead end instead of the one before the exit.
-        {"a key spent on the wrong door", "#########\n#.b.B..>#\n#@#######\n#B#######\n#.#######\n#########\n", "URLDD", "4"},
+        {"a key spent on the wrong door", "#########\n#.b.B..>#\n#@#######\n#B#######\n#.#######\n#########\n", "URLDD",
+         "4"},
         // Bumps and undone steps are part of the keys: the prefix counts them.
         {"with bumps and an undo", Yard, "RRURRZRRRR", "8"},
         // The box can only go onto the exit: lost before any key.
@@ -134,9 +142,12 @@ TEST_F(LevelHintTest, ABoundOrTheCancelFlagStopsTheSearchWithoutAVerdict)
 TEST_F(LevelHintTest, BadArgumentsExitWithTwo)
 {
     const std::string path = LevelFile(Source(Yard)).string();
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"hint"}, {"hint", path, "RQ"}, {"hint", path, "--max-states", "0"}, {"hint", path, "R", "--bogus"},
-             {"hint", (folder / "missing.mze").string()}})
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"hint"},
+                                               {"hint", path, "RQ"},
+                                               {"hint", path, "--max-states", "0"},
+                                               {"hint", path, "R", "--bogus"},
+                                               {"hint", (folder / "missing.mze").string()}})
         EXPECT_EQ(RunTool(args).status, MazeTool::BadArguments) << args.back();
 }
 

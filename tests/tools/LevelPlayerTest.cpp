@@ -2,8 +2,8 @@
 #include "LevelFixture.h"
 
 #include "LevelPlayer.h"
-#include "solver/LevelSolver.h"
 #include "MazeTool.h"
+#include "solver/LevelSolver.h"
 
 #include "maze/Maze.h"
 
@@ -11,15 +11,16 @@ namespace corridane {
 namespace {
 
 // Entrance (11, 11), a blue key right of it, then an Explosive; a box below the key; the exit at (11, 13).
-constexpr const char* Fixture = "floor #204060\n"
-                                "at 10 10\n"
-                                "wall # 0\n"
-                                "map\n"
-                                "#####\n"
-                                "#@b*#\n"
-                                "#.$.#\n"
-                                "#>..#\n"
-                                "#####\n";
+constexpr const char* Fixture =
+    "floor #204060\n"
+    "at 10 10\n"
+    "wall # 0\n"
+    "map\n"
+    "#####\n"
+    "#@b*#\n"
+    "#.$.#\n"
+    "#>..#\n"
+    "#####\n";
 
 using LevelPlayerTest = LevelFixture;
 
@@ -29,23 +30,26 @@ TEST_F(LevelPlayerTest, ReportsTheGameStateAsOneLineOfJson)
     std::ostringstream out, err;
     // Take the key, walk, take the Explosive, walk, lay the bomb and let two ticks burn its fuse.
     ASSERT_EQ(MazeTool::Run({"play", path.string(), "RR R R B TT"}, out, err), MazeTool::Success) << err.str();
-    EXPECT_EQ(out.str(), "{\"player\":[13,11],\"facing\":1,\"keys\":[1,0,0,0],\"bombs\":0,"
-                         "\"bomb\":{\"x\":13,\"y\":11,\"fuse\":48},\"playing\":true,\"won\":false,\"level\":1,"
-                         "\"origin\":[5,35],\"revealed\":15,\"frames\":7,"
-                         "\"sounds\":[\"start.wav\",\"key.wav\",\"retrieve.wav\"]}\n");
+    EXPECT_EQ(out.str(),
+              "{\"player\":[13,11],\"facing\":1,\"keys\":[1,0,0,0],\"bombs\":0,"
+              "\"bomb\":{\"x\":13,\"y\":11,\"fuse\":48},\"playing\":true,\"won\":false,\"level\":1,"
+              "\"origin\":[5,35],\"revealed\":15,\"frames\":7,"
+              "\"sounds\":[\"start.wav\",\"key.wav\",\"retrieve.wav\"]}\n");
 }
 
 TEST_F(LevelPlayerTest, TheBlastClearsTheBoxAndTheExitWins)
 {
     const auto path = LevelFile(Fixture);
     std::string error;
-    const auto report = LevelPlayer::Play(path, "RRRRB" + std::string(LevelSolver::FuseTicks, 'T') + "DLLD", std::nullopt, error);
+    const auto report =
+        LevelPlayer::Play(path, "RRRRB" + std::string(LevelSolver::FuseTicks, 'T') + "DLLD", std::nullopt, error);
     ASSERT_TRUE(report) << error;
     EXPECT_TRUE(report->Won);
     EXPECT_FALSE(report->Playing);
     EXPECT_EQ(report->BombFuse, 0);
     EXPECT_EQ((std::pair{report->PlayerX, report->PlayerY}), (std::pair{11, 13}));
-    EXPECT_EQ(report->Sounds, (std::vector<std::string>{"start.wav", "key.wav", "retrieve.wav", "bomb.wav", "win.wav"}));
+    EXPECT_EQ(report->Sounds,
+              (std::vector<std::string>{"start.wav", "key.wav", "retrieve.wav", "bomb.wav", "win.wav"}));
 }
 
 TEST_F(LevelPlayerTest, BlanksAreIgnoredAndAnyOtherCharacterRunsNothing)
@@ -84,14 +88,14 @@ TEST_F(LevelPlayerTest, ZUndoesAndYRedoesAStep)
     const auto path = LevelFile(Fixture);
     const std::string lit = "RRRRB";
     const std::pair<std::string, std::string> cases[] = {
-        {"Z", ""},                               // nothing to undo at the start
-        {"RRRZZ", "R"},                          // the Explosive taken and the walk undone
-        {"RRRZZY", "RR"},                        // the walk redone
+        {"Z", ""},         // nothing to undo at the start
+        {"RRRZZ", "R"},    // the Explosive taken and the walk undone
+        {"RRRZZY", "RR"},  // the walk redone
         {"RRRZZYY", "RRR"},
-        {"RRZ L", "RL"},                         // a new step after an undo
-        {"RRZ LY", "RL"},                        // empties the redo list
-        {lit + "TTTTZ", "RRRR"},                 // the bomb laid and its ticks undone
-        {lit + std::string(LevelSolver::FuseTicks, 'T') + "Z", "RRRR"},   // and its blast
+        {"RRZ L", "RL"},                                                 // a new step after an undo
+        {"RRZ LY", "RL"},                                                // empties the redo list
+        {lit + "TTTTZ", "RRRR"},                                         // the bomb laid and its ticks undone
+        {lit + std::string(LevelSolver::FuseTicks, 'T') + "Z", "RRRR"},  // and its blast
     };
     for (const auto& [keys, same] : cases) {
         SCOPED_TRACE(keys);
@@ -115,23 +119,25 @@ TEST_F(LevelPlayerTest, SaveWritesTheFinalGridAndHeader)
     ASSERT_EQ(MazeTool::Run({"play", path.string(), "RRR", "--save", saved.string()}, out, err), MazeTool::Success);
     const LevelFileResult read = LevelFile::Read(saved);
     ASSERT_TRUE(read.Level);
-    EXPECT_EQ(read.Level->Cells.At(12, 11), CellCode::Floor);       // the key taken
-    EXPECT_EQ(read.Level->Cells.At(13, 11), CellCode::Floor);       // the Explosive taken
+    EXPECT_EQ(read.Level->Cells.At(12, 11), CellCode::Floor);  // the key taken
+    EXPECT_EQ(read.Level->Cells.At(13, 11), CellCode::Floor);  // the Explosive taken
     EXPECT_EQ(read.Level->Cells.At(12, 12), CellCode::MoveableBox);
     EXPECT_EQ(read.Level->Cells.At(10, 10), 0);
-    EXPECT_EQ((std::pair{read.Level->Header.ExitX, read.Level->Header.ExitY}), (std::pair<std::int16_t, std::int16_t>{11, 13}));
+    EXPECT_EQ((std::pair{read.Level->Header.ExitX, read.Level->Header.ExitY}),
+              (std::pair<std::int16_t, std::int16_t>{11, 13}));
     EXPECT_EQ(read.Level->Header.lgMazeColor, 0x60 * 65536 + 0x40 * 256 + 0x20);
 
     std::ostringstream out2, err2;
     const auto nowhere = folder / "missing-folder" / "x.mze";
-    EXPECT_EQ(MazeTool::Run({"play", path.string(), "R", "--save", nowhere.string()}, out2, err2), MazeTool::BadArguments);
+    EXPECT_EQ(MazeTool::Run({"play", path.string(), "R", "--save", nowhere.string()}, out2, err2),
+              MazeTool::BadArguments);
     EXPECT_NE(err2.str().find("cannot write"), std::string::npos);
 }
 
 TEST_F(LevelPlayerTest, CountsEveryFrameTheGamePresents)
 {
     const auto path = LevelFile(Fixture);
-    const std::string lit = "RRRRB";                                      // the bomb is laid on (13, 11)
+    const std::string lit = "RRRRB";  // the bomb is laid on (13, 11)
     const std::string blast = lit + std::string(LevelSolver::FuseTicks, 'T');
     struct Case {
         std::string keys;
@@ -171,27 +177,28 @@ std::string Wander(std::size_t length, std::uint32_t seed)
 TEST_F(LevelPlayerTest, CountedFramesLeaveTheGameExactlyAsDrawnFramesDo)
 {
     // Two doors with their keys, two Explosives, two boxes, a door whose key is missing, and the exit.
-    const auto path = LevelFile("floor #204060\n"
-                                "at 10 10\n"
-                                "wall # 0\n"
-                                "map\n"
-                                "#########\n"
-                                "#@b*.B..#\n"
-                                "#.$.r.$.#\n"
-                                "#...R*..#\n"
-                                "#G.....>#\n"
-                                "#########\n");
+    const auto path = LevelFile(
+        "floor #204060\n"
+        "at 10 10\n"
+        "wall # 0\n"
+        "map\n"
+        "#########\n"
+        "#@b*.B..#\n"
+        "#.$.r.$.#\n"
+        "#...R*..#\n"
+        "#G.....>#\n"
+        "#########\n");
     const std::string blast = "RRRRDD" + std::string(1, 'B') + "RR" + std::string(LevelSolver::FuseTicks, 'T');
     const std::string keyStrings[] = {
         "",
-        "LU",                                 // bumps into walls
-        "RRRRRRR",                            // a key, an Explosive, its door, on to the wall
-        "DRRUR",                              // a box pushed, then blocked
-        "RRRDDDRRRR",                         // a door passed with its key and the exit reached
-        "DDDL",                               // a door whose key no one holds
-        blast,                                // a bomb laid and blown up
-        blast + "DDLLLUUU",                   // walking through the blasted cells
-        "RRBTTTRRBTTTLLLL",                   // a second bomb refused while the first burns
+        "LU",                // bumps into walls
+        "RRRRRRR",           // a key, an Explosive, its door, on to the wall
+        "DRRUR",             // a box pushed, then blocked
+        "RRRDDDRRRR",        // a door passed with its key and the exit reached
+        "DDDL",              // a door whose key no one holds
+        blast,               // a bomb laid and blown up
+        blast + "DDLLLUUU",  // walking through the blasted cells
+        "RRBTTTRRBTTTLLLL",  // a second bomb refused while the first burns
         Wander(2000, 1),
         Wander(2000, 2),
         Wander(6000, 3),
@@ -220,15 +227,17 @@ TEST_F(LevelPlayerTest, KeysComeFromAFileOfAnyLength)
     // A million keys, far beyond what one command-line argument may hold; each bump draws one frame.
     const auto million = TextFile(std::string(1'000'000, 'L'), "million.txt");
     std::ostringstream out;
-    ASSERT_EQ(MazeTool::Run({"play", path.string(), "--keys-file", million.string(), "--save", (folder / "s.mze").string()},
-                            out, err),
-              MazeTool::Success)
+    ASSERT_EQ(
+        MazeTool::Run({"play", path.string(), "--keys-file", million.string(), "--save", (folder / "s.mze").string()},
+                      out, err),
+        MazeTool::Success)
         << err.str();
     EXPECT_NE(out.str().find("\"frames\":1000001,"), std::string::npos) << out.str();
 
     for (const std::string& unreadable : {(folder / "none.txt").string(), folder.string()}) {
         std::ostringstream noOut, noErr;
-        EXPECT_EQ(MazeTool::Run({"play", path.string(), "--keys-file", unreadable}, noOut, noErr), MazeTool::BadArguments);
+        EXPECT_EQ(MazeTool::Run({"play", path.string(), "--keys-file", unreadable}, noOut, noErr),
+                  MazeTool::BadArguments);
         EXPECT_EQ(noErr.str().rfind("corridane-maze: cannot read keys from " + unreadable, 0), 0u) << noErr.str();
         EXPECT_EQ(noOut.str(), "");
     }

@@ -7,8 +7,8 @@
 namespace corridane {
 namespace {
 
-constexpr std::int32_t TileColour = 0x2040c0;    // blue 0x20, green 0x40, red 0xc0
-constexpr std::int32_t FloorColour = 0x102030;   // "#302010"
+constexpr std::int32_t TileColour = 0x2040c0;   // blue 0x20, green 0x40, red 0xc0
+constexpr std::int32_t FloorColour = 0x102030;  // "#302010"
 constexpr QRgb TileRgb = qRgb(0xc0, 0x40, 0x20);
 constexpr QRgb FloorRgb = qRgb(0x30, 0x20, 0x10);
 
@@ -39,10 +39,10 @@ TEST_F(LevelRendererTest, ShowsTheUsedPartOfTheBoardWithAMarginOfFloor)
     // Walls at columns 10 and 16 of row 40; entrance (11, 40), exit (13, 41).
     const LevelData level = Parse("floor #302010\nat 10 40\nwall # 25\nmap\n#@....#\n...>\n");
     const QImage image = LevelRenderer::Render(level, *PlainSheets(), false);
-    EXPECT_EQ(image.width(), (16 - 10 + 3) * 25);    // columns 9 to 17
-    EXPECT_EQ(image.height(), (41 - 40 + 3) * 25);   // rows 39 to 42
-    EXPECT_EQ(CellCentre(image, 1, 1), TileRgb & 0xffffff);   // the wall at (10, 40)
-    EXPECT_EQ(CellCentre(image, 7, 1), TileRgb & 0xffffff);   // the wall at (16, 40)
+    EXPECT_EQ(image.width(), (16 - 10 + 3) * 25);            // columns 9 to 17
+    EXPECT_EQ(image.height(), (41 - 40 + 3) * 25);           // rows 39 to 42
+    EXPECT_EQ(CellCentre(image, 1, 1), TileRgb & 0xffffff);  // the wall at (10, 40)
+    EXPECT_EQ(CellCentre(image, 7, 1), TileRgb & 0xffffff);  // the wall at (16, 40)
     EXPECT_EQ(CellCentre(image, 0, 0), FloorRgb & 0xffffff);
     EXPECT_EQ(CellCentre(image, 3, 1), FloorRgb & 0xffffff);
     // The wall's shadow reaches 2 pixels into the floor on its right.
@@ -55,8 +55,8 @@ TEST_F(LevelRendererTest, FogRevealsOnlyTheBlockAroundTheEntrance)
     const LevelData level = Parse("floor #302010\nat 10 40\nwall # 25\nmap\n#@....#\n...>\n");
     const QImage image = LevelRenderer::Render(level, *PlainSheets(), true);
     EXPECT_EQ(image.width(), 9 * 25);
-    EXPECT_EQ(CellCentre(image, 1, 1), TileRgb & 0xffffff);    // next to the entrance
-    EXPECT_EQ(CellCentre(image, 7, 1), FloorRgb & 0xffffff);   // far away: still in the fog
+    EXPECT_EQ(CellCentre(image, 1, 1), TileRgb & 0xffffff);   // next to the entrance
+    EXPECT_EQ(CellCentre(image, 7, 1), FloorRgb & 0xffffff);  // far away: still in the fog
 }
 
 TEST_F(LevelRendererTest, RenderWritesAPictureOrSaysWhyNot)

@@ -10,14 +10,15 @@ using LevelSourceTest = LevelFixture;
 
 TEST_F(LevelSourceTest, PlacesTheMapAtItsOriginAndLeavesTheRestOfTheBoardFloor)
 {
-    const LevelData level = Parse("title A test\n"
-                                  "; a comment\n"
-                                  "floor #102030\n"
-                                  "at 10 20\n"
-                                  "wall # 75\n"
-                                  "map\n"
-                                  "#@.$\n"
-                                  "# >*\n");
+    const LevelData level = Parse(
+        "title A test\n"
+        "; a comment\n"
+        "floor #102030\n"
+        "at 10 20\n"
+        "wall # 75\n"
+        "map\n"
+        "#@.$\n"
+        "# >*\n");
     EXPECT_EQ(level.Cells.At(10, 20), 75);
     EXPECT_EQ(level.Cells.At(10, 21), 75);
     EXPECT_EQ(level.Cells.At(13, 20), CellCode::MoveableBox);
@@ -28,7 +29,7 @@ TEST_F(LevelSourceTest, PlacesTheMapAtItsOriginAndLeavesTheRestOfTheBoardFloor)
     EXPECT_EQ(level.Header.EntranceY, 20);
     EXPECT_EQ(level.Header.ExitX, 12);
     EXPECT_EQ(level.Header.ExitY, 21);
-    EXPECT_EQ(level.Header.lgMazeColor, 0x30 * 65536 + 0x20 * 256 + 0x10);   // blue, green, red
+    EXPECT_EQ(level.Header.lgMazeColor, 0x30 * 65536 + 0x20 * 256 + 0x10);  // blue, green, red
 }
 
 TEST_F(LevelSourceTest, EveryItemCharacterHasItsCellCode)

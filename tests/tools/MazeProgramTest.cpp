@@ -1,15 +1,15 @@
 // Tests of the built corridane-maze program and of the level files the build puts beside it.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <sys/file.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -38,7 +38,8 @@ ProgramRun RunCommand(const std::string& command)
 // standard input, when given, the output of the shell command input.
 ProgramRun RunProgram(const std::string& arguments, const std::string& input = "")
 {
-    return RunCommand((input.empty() ? "" : input + " | ") + "'" + Program.string() + "' " + arguments + " 2>/dev/null");
+    return RunCommand((input.empty() ? "" : input + " | ") + "'" + Program.string() + "' " + arguments +
+                      " 2>/dev/null");
 }
 
 TEST(MazeProgramTest, EveryBuiltLevelIsCleanBesideTheProgram)
@@ -49,7 +50,8 @@ TEST(MazeProgramTest, EveryBuiltLevelIsCleanBesideTheProgram)
         EXPECT_EQ(RunProgram("check '" + level.string() + "'").status, 0) << level;
     }
     for (const char* sample : {"Courtyard", "Sampler"})
-        EXPECT_EQ(RunProgram("check '" + (folder / "custom" / (std::string(sample) + ".mze")).string() + "'").status, 0) << sample;
+        EXPECT_EQ(RunProgram("check '" + (folder / "custom" / (std::string(sample) + ".mze")).string() + "'").status, 0)
+            << sample;
 }
 
 TEST(MazeProgramTest, ExitStatusesReachTheShell)

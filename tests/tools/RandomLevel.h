@@ -17,13 +17,14 @@ struct LevelMix {
     int walls = 12;
     int boxes = 10;
     int explosives = 6;
-    int keys = 3;    // of each colour
-    int doors = 3;   // of each colour
+    int keys = 3;   // of each colour
+    int doors = 3;  // of each colour
 };
 
 // A walled room of width by height inner cells at board cell (left, top), with the mix scattered at random
 // and the entrance and the exit on two different floor cells. The same seed gives the same level.
-inline LevelData RandomLevel(std::uint32_t seed, int width, int height, const LevelMix& mix, int left = 60, int top = 70)
+inline LevelData RandomLevel(std::uint32_t seed, int width, int height, const LevelMix& mix, int left = 60,
+                             int top = 70)
 {
     std::mt19937 random(seed);
     LevelData level;

@@ -100,12 +100,14 @@ TEST(RecordedRunTest, TheLevelIndexBesideTheProgramHoldsEveryShippedLevelsTitleA
     for (int level = 1; level <= 24; ++level) {
         SCOPED_TRACE(level);
         const std::string name = "Maze" + std::to_string(level);
-        const std::optional<LevelIndex::Entry> entry = index.Find(static_cast<std::int16_t>(level), folder / (name + ".mze"));
+        const std::optional<LevelIndex::Entry> entry =
+            index.Find(static_cast<std::int16_t>(level), folder / (name + ".mze"));
         ASSERT_TRUE(entry.has_value());
         std::ifstream source(Sources / (name + ".lvl"));
         std::string line;
         std::smatch title;
-        while (std::getline(source, line) && !std::regex_match(line, title, titleLine)) {}
+        while (std::getline(source, line) && !std::regex_match(line, title, titleLine)) {
+        }
         EXPECT_EQ(entry->title, title[1].str());
         EXPECT_EQ(entry->par, static_cast<int>(WithoutBlanks(ReadText(Sources / (name + ".solution"))).size()));
     }

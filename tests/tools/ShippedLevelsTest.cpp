@@ -2,9 +2,9 @@
 // needs exactly the mechanics it declares that it teaches; levels 9 to 24 come in rising order of par.
 #include "LevelFixture.h"
 
+#include "LevelPlayer.h"
 #include "solver/LevelAnalyzer.h"
 #include "solver/LevelCheck.h"
-#include "LevelPlayer.h"
 #include "solver/LevelSolver.h"
 
 #include <algorithm>
@@ -18,7 +18,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // The tool's own bounds: every shipped level must be settled within what the tool gives a search.
-SearchLimits Bound() { return SearchLimits{}; }
+SearchLimits Bound()
+{
+    return SearchLimits{};
+}
 constexpr int NumberedLevels = 24;
 constexpr int FirstOfTheSecondSet = 13;
 constexpr int FirstAfterTheLessons = 9;
@@ -87,7 +90,8 @@ TEST_P(ShippedLevelsTest, IsCleanSolvableWonByItsStoredSolutionAndNeedsWhatItTea
 std::string NameOf(const ::testing::TestParamInfo<fs::path>& info)
 {
     std::string name = info.param.stem().string();
-    std::replace_if(name.begin(), name.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
+    std::replace_if(
+        name.begin(), name.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
     return name;
 }
 

@@ -11,11 +11,11 @@
 #include "solver/LevelSolver.h"
 #include "solver/SearchLimits.h"
 
+#include <unistd.h>
 #include <deque>
 #include <optional>
 #include <random>
 #include <set>
-#include <unistd.h>
 #include <vector>
 
 namespace corridane {
@@ -25,7 +25,10 @@ constexpr std::size_t Plenty = 1'000'000;
 // Where the levels of these tests lie on the board, and the most cells they span each way.
 constexpr int Left = 20, Top = 20, MostSpan = 12;
 
-std::string Source(const std::string& map) { return "floor #000000\nat 20 20\nwall # 0\nmap\n" + map; }
+std::string Source(const std::string& map)
+{
+    return "floor #000000\nat 20 20\nwall # 0\nmap\n" + map;
+}
 
 // The game's logic over a level held in memory, restarted from the level's start as often as wanted and fed
 // keys as the level tool's play command feeds them, with frames counted only.
@@ -232,7 +235,8 @@ TEST_F(SolverFaultTest, TheDeadEndsKeysReachAStateWithNoWinLeft)
 TEST(SearchLimitsTest, TheDefaultMemoryBoundIsAtMostAGibibyteAndAQuarterOfTheMachinesMemory)
 {
     const std::size_t bound = SearchLimits::DefaultMaxBytes();
-    const auto memory = static_cast<std::size_t>(::sysconf(_SC_PHYS_PAGES)) * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const auto memory =
+        static_cast<std::size_t>(::sysconf(_SC_PHYS_PAGES)) * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
     EXPECT_LE(bound, std::size_t{1} << 30);
     EXPECT_LE(bound, memory / 4);
     EXPECT_GT(bound, 0u);

@@ -19,46 +19,33 @@
 namespace corridane {
 
 ArtSet::ArtSet()
-    : tileset(TilesetArt::Make()),
-      keys(KeysArt::Make()),
-      items(ItemsArt::Make()),
-      special(SpecialArt::Make()),
-      man(ManArt::Make()),
-      blue(HudArt::KeyIndicator(0)),
-      red(HudArt::KeyIndicator(1)),
-      green(HudArt::KeyIndicator(2)),
-      yellow(HudArt::KeyIndicator(3)),
-      bomb(HudArt::BombIcon()),
-      icon(IconArt::Make(IconArt::WindowSize))
+    : tileset(TilesetArt::Make()), keys(KeysArt::Make()), items(ItemsArt::Make()), special(SpecialArt::Make()),
+      man(ManArt::Make()), blue(HudArt::KeyIndicator(0)), red(HudArt::KeyIndicator(1)), green(HudArt::KeyIndicator(2)),
+      yellow(HudArt::KeyIndicator(3)), bomb(HudArt::BombIcon()), icon(IconArt::Make(IconArt::WindowSize))
 {
     title = TitleArt::Make(*this);
-    for (const int size : IconArt::ThemeSizes)
-        themeIcons.push_back(IconArt::Make(size));
+    for (const int size : IconArt::ThemeSizes) themeIcons.push_back(IconArt::Make(size));
 }
 
 QString ArtSet::WriteAssets(const QString& folder) const
 {
     const QDir dir(folder);
     const std::vector<std::pair<QString, const QImage*>> files = {
-        {"picTileset.png", &tileset}, {"picKeys.png", &keys},     {"picItems.png", &items},
-        {"picSpecial.png", &special}, {"picMan.png", &man},       {"picBlue.png", &blue},
-        {"picRed.png", &red},         {"picGreen.png", &green},   {"picYellow.png", &yellow},
-        {"picBomb.png", &bomb},
+        {"picTileset.png", &tileset}, {"picKeys.png", &keys}, {"picItems.png", &items}, {"picSpecial.png", &special},
+        {"picMan.png", &man},         {"picBlue.png", &blue}, {"picRed.png", &red},     {"picGreen.png", &green},
+        {"picYellow.png", &yellow},   {"picBomb.png", &bomb},
     };
     for (const auto& [name, image] : files) {
         // Sheets are 24-bit pictures: no alpha channel in the files.
-        if (!image->convertToFormat(QImage::Format_RGB888).save(dir.filePath(name), "PNG"))
-            return dir.filePath(name);
+        if (!image->convertToFormat(QImage::Format_RGB888).save(dir.filePath(name), "PNG")) return dir.filePath(name);
     }
     // The title picture is a PNG under the name the game asks for; it is recognised by its content.
     if (!title.convertToFormat(QImage::Format_RGB888).save(dir.filePath("title.pic"), "PNG"))
         return dir.filePath("title.pic");
-    if (!icon.save(dir.filePath("icon.png"), "PNG"))
-        return dir.filePath("icon.png");
+    if (!icon.save(dir.filePath("icon.png"), "PNG")) return dir.filePath("icon.png");
     for (std::size_t i = 0; i < themeIcons.size(); ++i) {
         const QString path = dir.filePath(ThemeIconPath(IconArt::ThemeSizes.at(i)));
-        if (!QDir().mkpath(QFileInfo(path).path()) || !themeIcons[i].save(path, "PNG"))
-            return path;
+        if (!QDir().mkpath(QFileInfo(path).path()) || !themeIcons[i].save(path, "PNG")) return path;
     }
     return {};
 }

@@ -26,8 +26,7 @@ void DrawEnlarged(QImage& sheet, const QImage& image, int x, int y, int zoom)
 {
     for (int py = 0; py < image.height() * zoom; ++py)
         for (int px = 0; px < image.width() * zoom; ++px)
-            if (sheet.valid(x + px, y + py))
-                sheet.setPixel(x + px, y + py, image.pixel(px / zoom, py / zoom));
+            if (sheet.valid(x + px, y + py)) sheet.setPixel(x + px, y + py, image.pixel(px / zoom, py / zoom));
 }
 
 }  // namespace
@@ -39,14 +38,10 @@ QImage ContactSheet::OnFloor(const ArtSet& art, QRgb floor)
         int pictureX, pictureY, maskX, maskY, height;
     };
     std::vector<Source> sprites;
-    for (int k = 0; k < 4; ++k)
-        sprites.push_back({&art.keys, (4 + k) * 25, 0, 200, 0, 25});
-    for (int c = 1; c < 8; ++c)
-        sprites.push_back({&art.items, c * 25, 0, c * 25, 25, 25});
-    for (int m = 0; m < 2; ++m)
-        sprites.push_back({&art.special, m * 25, 0, m * 25, 26, 24});
-    for (int f = 0; f < 4; ++f)
-        sprites.push_back({&art.man, f * 25, 0, f * 25, 25, 25});
+    for (int k = 0; k < 4; ++k) sprites.push_back({&art.keys, (4 + k) * 25, 0, 200, 0, 25});
+    for (int c = 1; c < 8; ++c) sprites.push_back({&art.items, c * 25, 0, c * 25, 25, 25});
+    for (int m = 0; m < 2; ++m) sprites.push_back({&art.special, m * 25, 0, m * 25, 26, 24});
+    for (int f = 0; f < 4; ++f) sprites.push_back({&art.man, f * 25, 0, f * 25, 25, 25});
     QImage strip(static_cast<int>(sprites.size()) * 25, 25, QImage::Format_RGB32);
     strip.fill(floor);
     for (std::size_t i = 0; i < sprites.size(); ++i) {

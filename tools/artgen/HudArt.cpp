@@ -16,14 +16,10 @@ QImage HudArt::TealSquare(int width)
     QImage square(width, height, QImage::Format_RGB32);
     square.fill(TealRgb);
     // White first, so the black edges own the bottom-left and top-right corners.
-    for (int x = 0; x < width; ++x)
-        square.setPixel(x, 0, colour::White);
-    for (int y = 0; y < height; ++y)
-        square.setPixel(0, y, colour::White);
-    for (int x = 0; x < width; ++x)
-        square.setPixel(x, height - 1, colour::Black);
-    for (int y = 0; y < height; ++y)
-        square.setPixel(width - 1, y, colour::Black);
+    for (int x = 0; x < width; ++x) square.setPixel(x, 0, colour::White);
+    for (int y = 0; y < height; ++y) square.setPixel(0, y, colour::White);
+    for (int x = 0; x < width; ++x) square.setPixel(x, height - 1, colour::Black);
+    for (int y = 0; y < height; ++y) square.setPixel(width - 1, y, colour::Black);
     return square;
 }
 

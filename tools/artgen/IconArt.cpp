@@ -21,38 +21,16 @@ using Plan = std::span<const std::string_view>;
 // '#' wall, '.' floor, '@' the explorer, '>' the exit: a square of four cells in the right-hand wall,
 // entered from the floor cell left of its top row. Drawn at 1 to 4 pixels a cell.
 constexpr std::string_view LargePlan[] = {
-    "################",
-    "#.....#........#",
-    "#.###.#.######.#",
-    "#.#...#......#.#",
-    "#.#.######.#.#.#",
-    "#.#......#.#...#",
-    "#.######.#.#####",
-    "#...@..#.#.....#",
-    "#####..#.#####.#",
-    "#......#.....#.#",
-    "#.##########.#.#",
-    "#.#........#.#.#",
-    "#.#.######.#.#.#",
-    "#...#....#...#>>",
-    "#.###.##.#####>>",
-    "################",
+    "################", "#.....#........#", "#.###.#.######.#", "#.#...#......#.#",
+    "#.#.######.#.#.#", "#.#......#.#...#", "#.######.#.#####", "#...@..#.#.....#",
+    "#####..#.#####.#", "#......#.....#.#", "#.##########.#.#", "#.#........#.#.#",
+    "#.#.######.#.#.#", "#...#....#...#>>", "#.###.##.#####>>", "################",
 };
 
 // The same kind of maze for 24 pixels, drawn at 2 pixels a cell.
 constexpr std::string_view SmallPlan[] = {
-    "############",
-    "#.....#....#",
-    "#.###.#.##.#",
-    "#.#...#..#.#",
-    "#.#.####.#.#",
-    "#...#..@.#.#",
-    "###.#.####.#",
-    "#...#......#",
-    "#.######.###",
-    "#......#..>>",
-    "#.####.##.>>",
-    "############",
+    "############", "#.....#....#", "#.###.#.##.#", "#.#...#..#.#", "#.#.####.#.#", "#...#..@.#.#",
+    "###.#.####.#", "#...#......#", "#.######.###", "#......#..>>", "#.####.##.>>", "############",
 };
 
 const QRgb Floor = Rgb(40, 36, 52);
@@ -60,12 +38,14 @@ const QRgb Gold = Rgb(236, 178, 78), GoldLight = Rgb(255, 236, 160), GoldShadow 
 const QRgb Face = Rgb(244, 196, 156), Coat = Rgb(220, 50, 36);
 const QRgb Arrow = Rgb(230, 40, 40);
 
-int PlanSize(Plan plan) { return static_cast<int>(plan.size()); }
+int PlanSize(Plan plan)
+{
+    return static_cast<int>(plan.size());
+}
 
 char PlanAt(Plan plan, int x, int y)
 {
-    if (x < 0 || y < 0 || x >= PlanSize(plan) || y >= PlanSize(plan))
-        return ' ';
+    if (x < 0 || y < 0 || x >= PlanSize(plan) || y >= PlanSize(plan)) return ' ';
     return plan[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
 }
 
@@ -79,12 +59,9 @@ bool IsOpen(Plan plan, int x, int y)
 // face up and left onto the floor, shaded on those facing down and right. A one-pixel cell is plain gold.
 QRgb WallPixel(Plan plan, int gx, int gy, int sx, int sy, int cell)
 {
-    if (cell == 1)
-        return Gold;
-    if ((sy == cell - 1 && IsOpen(plan, gx, gy + 1)) || (sx == cell - 1 && IsOpen(plan, gx + 1, gy)))
-        return GoldShadow;
-    if ((sy == 0 && IsOpen(plan, gx, gy - 1)) || (sx == 0 && IsOpen(plan, gx - 1, gy)))
-        return GoldLight;
+    if (cell == 1) return Gold;
+    if ((sy == cell - 1 && IsOpen(plan, gx, gy + 1)) || (sx == cell - 1 && IsOpen(plan, gx + 1, gy))) return GoldShadow;
+    if ((sy == 0 && IsOpen(plan, gx, gy - 1)) || (sx == 0 && IsOpen(plan, gx - 1, gy))) return GoldLight;
     return Gold;
 }
 
@@ -100,8 +77,7 @@ QPoint ExitCell(Plan plan)
 {
     for (int y = 0; y < PlanSize(plan); ++y)
         for (int x = 0; x < PlanSize(plan); ++x)
-            if (PlanAt(plan, x, y) == '>')
-                return {x, y};
+            if (PlanAt(plan, x, y) == '>') return {x, y};
     return {};
 }
 
@@ -111,15 +87,12 @@ void DrawExitArrow(QImage& icon, Plan plan, int cell)
     const QPoint exit = ExitCell(plan);
     const int left = (exit.x() - 1) * cell, top = exit.y() * cell, height = 2 * cell;
     for (int y = top; y < top + height; ++y)
-        for (int x = left; x < icon.width(); ++x)
-            icon.setPixel(x, y, Floor);
+        for (int x = left; x < icon.width(); ++x) icon.setPixel(x, y, Floor);
     const int shaftEnd = left + 3 * cell / 2;
     for (int y = top + cell / 2; y < top + 3 * cell / 2; ++y)
-        for (int x = left; x < shaftEnd; ++x)
-            icon.setPixel(x, y, Arrow);
+        for (int x = left; x < shaftEnd; ++x) icon.setPixel(x, y, Arrow);
     for (int i = 0; i < cell && shaftEnd + i < icon.width(); ++i)
-        for (int y = top + i; y < top + height - i; ++y)
-            icon.setPixel(shaftEnd + i, y, Arrow);
+        for (int y = top + i; y < top + height - i; ++y) icon.setPixel(shaftEnd + i, y, Arrow);
 }
 
 QImage Draw(Plan plan, int cell)
@@ -131,14 +104,9 @@ QImage Draw(Plan plan, int cell)
             const int gx = x / cell, gy = y / cell, sx = x % cell, sy = y % cell;
             QRgb c = Floor;
             switch (PlanAt(plan, gx, gy)) {
-            case '#':
-                c = WallPixel(plan, gx, gy, sx, sy, cell);
-                break;
-            case '@':
-                c = ExplorerPixel(sx, sy, cell);
-                break;
-            default:
-                break;
+            case '#': c = WallPixel(plan, gx, gy, sx, sy, cell); break;
+            case '@': c = ExplorerPixel(sx, sy, cell); break;
+            default: break;
             }
             icon.setPixel(x, y, c);
         }
@@ -155,10 +123,8 @@ QImage Enlarged(const QImage& drawn, int factor)
 QImage DrawnOrEnlarged(int size)
 {
     const int largePlanSize = PlanSize(LargePlan);
-    if (size == PlanSize(SmallPlan) * 2)
-        return Draw(SmallPlan, 2);
-    if (size % largePlanSize == 0 && size <= IconArt::LargestDrawn)
-        return Draw(LargePlan, size / largePlanSize);
+    if (size == PlanSize(SmallPlan) * 2) return Draw(SmallPlan, 2);
+    if (size % largePlanSize == 0 && size <= IconArt::LargestDrawn) return Draw(LargePlan, size / largePlanSize);
     return Enlarged(Draw(LargePlan, IconArt::LargestDrawn / largePlanSize), size / IconArt::LargestDrawn);
 }
 
@@ -166,8 +132,7 @@ QImage DrawnOrEnlarged(int size)
 
 QImage IconArt::Make(int size)
 {
-    if (std::ranges::find(ThemeSizes, size) == ThemeSizes.end())
-        return {};
+    if (std::ranges::find(ThemeSizes, size) == ThemeSizes.end()) return {};
     return DrawnOrEnlarged(size).convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
 }
 

@@ -29,10 +29,8 @@ void PlaceCell(QImage& sheet, const SpriteCell& cell, int column)
 QRgb FireColour(double heat)
 {
     heat = std::clamp(heat, 0.0, 1.0);
-    if (heat < 0.35)
-        return Mix(Rgb(120, 16, 0), Rgb(230, 70, 0), heat / 0.35);
-    if (heat < 0.7)
-        return Mix(Rgb(230, 70, 0), Rgb(255, 200, 30), (heat - 0.35) / 0.35);
+    if (heat < 0.35) return Mix(Rgb(120, 16, 0), Rgb(230, 70, 0), heat / 0.35);
+    if (heat < 0.7) return Mix(Rgb(230, 70, 0), Rgb(255, 200, 30), (heat - 0.35) / 0.35);
     return Mix(Rgb(255, 200, 30), Rgb(255, 255, 230), (heat - 0.7) / 0.3);
 }
 
@@ -40,11 +38,9 @@ QRgb FireColour(double heat)
 // the floor (0x80, 0xC0, 0xE0): that darkens every floor colour smoothly instead of scrambling it.
 int SoftCoverage(double edge)
 {
-    if (edge > 0.66)
-        return 255 - 0x80;  // keeps the top bit: strong darkening
-    if (edge > 0.33)
-        return 255 - 0xC0;  // keeps two bits: half
-    return 255 - 0xE0;      // keeps three bits: a light touch
+    if (edge > 0.66) return 255 - 0x80;  // keeps the top bit: strong darkening
+    if (edge > 0.33) return 255 - 0xC0;  // keeps two bits: half
+    return 255 - 0xE0;                   // keeps three bits: a light touch
 }
 
 }  // namespace
@@ -60,8 +56,7 @@ SpriteCell ItemsArt::Crate()
         for (int x = 0; x < Cell; ++x) {
             QRgb c = colour::Offset(wood, (rng.Unit() - 0.5) * 14.0 + std::sin(y * 1.9 + x * 0.2) * 5.0);
             // Planks inside each panel run across, three pixels apart.
-            if ((y - 3) % 4 == 0)
-                c = Shade(wood, -0.25);
+            if ((y - 3) % 4 == 0) c = Shade(wood, -0.25);
             cell.Set(x, y, c);
         }
     // The frame and the cross that divide the crate into four panels.
@@ -69,10 +64,8 @@ SpriteCell ItemsArt::Crate()
         for (int dy = 0; dy < h; ++dy)
             for (int dx = 0; dx < w; ++dx) {
                 QRgb c = colour::Offset(frame, (rng.Unit() - 0.5) * 10.0);
-                if (dx == 0 || dy == 0)
-                    c = Shade(c, 0.2);
-                if (dx == w - 1 || dy == h - 1)
-                    c = Shade(c, -0.3);
+                if (dx == 0 || dy == 0) c = Shade(c, 0.2);
+                if (dx == w - 1 || dy == h - 1) c = Shade(c, -0.3);
                 cell.Set(x + dx, y + dy, c);
             }
     };
@@ -89,14 +82,12 @@ SpriteCell ItemsArt::Crate()
     }
     for (int p : {3, 14})
         for (int i = 3; i < Cell - 3; ++i) {
-            if (i == 11 || i == 12 || i == 13)
-                continue;
+            if (i == 11 || i == 12 || i == 13) continue;
             cell.Set(p, i, Shade(wood, -0.45));
             cell.Set(i, p, Shade(wood, -0.45));
         }
     for (int nx : {1, 12, 22})
-        for (int ny : {1, 12, 22})
-            cell.Set(nx, ny, Rgb(60, 40, 30));
+        for (int ny : {1, 12, 22}) cell.Set(nx, ny, Rgb(60, 40, 30));
     return cell;
 }
 
@@ -110,15 +101,11 @@ SpriteCell ItemsArt::Bomb()
     for (int y = top; y <= bottom; ++y)
         for (int x = left; x <= right; ++x) {
             const bool corner = (x == left || x == right) && (y == top || y == bottom);
-            if (corner)
-                continue;
+            if (corner) continue;
             QRgb c = red;
-            if (x == left || y == top || x == right || y == bottom)
-                c = outline;
-            else if (x == left + 1 || y == top + 1)
-                c = Rgb(255, 110, 100);
-            else if (x == right - 1 || y == bottom - 1)
-                c = Rgb(140, 10, 10);
+            if (x == left || y == top || x == right || y == bottom) c = outline;
+            else if (x == left + 1 || y == top + 1) c = Rgb(255, 110, 100);
+            else if (x == right - 1 || y == bottom - 1) c = Rgb(140, 10, 10);
             cell.Set(x, y, c);
         }
     // Clock face with a rim, twelve o'clock mark and two hands.
@@ -126,10 +113,8 @@ SpriteCell ItemsArt::Bomb()
     for (int y = 6; y <= 16; ++y)
         for (int x = 5; x <= 16; ++x) {
             const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
-            if (d <= 3.9)
-                cell.Set(x, y, Rgb(244, 240, 226));
-            else if (d <= 4.8)
-                cell.Set(x, y, Rgb(60, 60, 70));
+            if (d <= 3.9) cell.Set(x, y, Rgb(244, 240, 226));
+            else if (d <= 4.8) cell.Set(x, y, Rgb(60, 60, 70));
         }
     cell.Set(10, 8, Rgb(40, 40, 40));
     cell.Set(10, 9, Rgb(20, 20, 20));
@@ -146,10 +131,8 @@ SpriteCell ItemsArt::Bomb()
     for (int y = 9; y <= 14; ++y)
         for (int x = 18; x <= 21; ++x) {
             QRgb c = Rgb(120, 124, 130);
-            if (x == 18 || y == 9)
-                c = Rgb(180, 184, 190);
-            if (x == 21 || y == 14)
-                c = Rgb(60, 62, 68);
+            if (x == 18 || y == 9) c = Rgb(180, 184, 190);
+            if (x == 21 || y == 14) c = Rgb(60, 62, 68);
             cell.Set(x, y, c);
         }
     cell.Set(19, 11, Rgb(40, 200, 60));
@@ -172,8 +155,7 @@ SpriteCell ItemsArt::Explosion(int frame)
     static constexpr double heatScale[] = {1.0, 0.95, 1.35, 0.75, 0.45};
     const double c = 12.5;
     std::array<double, 16> wobble{};
-    for (double& w : wobble)
-        w = rng.Unit();
+    for (double& w : wobble) w = rng.Unit();
     for (int y = 0; y < Cell; ++y)
         for (int x = 0; x < Cell; ++x) {
             const double dx = x + 0.5 - c, dy = y + 0.5 - c;
@@ -182,8 +164,7 @@ SpriteCell ItemsArt::Explosion(int frame)
             const int slot = static_cast<int>((angle + 3.14159265) / 6.2831853 * 16.0) % 16;
             const double r = outer[frame] * (0.82 + 0.18 * wobble[static_cast<std::size_t>(slot)]);
             const double hole = inner[frame] * (0.9 + 0.2 * wobble[static_cast<std::size_t>((slot + 5) % 16)]);
-            if (d > r + 1.6 || (inner[frame] > 0 && d < hole - 1.6))
-                continue;
+            if (d > r + 1.6 || (inner[frame] > 0 && d < hole - 1.6)) continue;
             // Heat peaks in the body of the flame and falls towards its edges.
             double heat;
             if (inner[frame] > 0) {
@@ -194,8 +175,7 @@ SpriteCell ItemsArt::Explosion(int frame)
             }
             heat = std::clamp(heat * heatScale[frame] + (rng.Unit() - 0.5) * 0.25, 0.0, 1.0);
             QRgb colour = FireColour(heat);
-            if (frame == 4)
-                colour = Mix(Rgb(90, 80, 76), colour, heat);  // the fading ring turns to smoke
+            if (frame == 4) colour = Mix(Rgb(90, 80, 76), colour, heat);  // the fading ring turns to smoke
             const double outside = std::max(d - r, inner[frame] > 0 ? hole - d : -1.0);
             if (outside > 0) {
                 const double edge = 1.0 - outside / 1.6;
@@ -224,18 +204,15 @@ SpriteCell ItemsArt::DiamondPlate()
         for (int x = 0; x < Cell; ++x) {
             const int dx = x - c, dy = y - c;
             const int d = std::abs(dx) + std::abs(dy);
-            if (d > radius)
-                continue;
+            if (d > radius) continue;
             QRgb colour = Rgb(232, 232, 236);
             if (d >= radius - 1) {
                 // The raised rim: light on the upper-left faces, dark on the lower-right.
                 colour = (dx + dy < 0) ? Rgb(255, 255, 255) : Rgb(120, 120, 132);
-                if (d == radius)
-                    colour = (dx + dy < 0) ? Rgb(200, 200, 210) : Rgb(70, 70, 82);
+                if (d == radius) colour = (dx + dy < 0) ? Rgb(200, 200, 210) : Rgb(70, 70, 82);
             } else if (d <= 4) {
                 colour = d == 4 ? Rgb(110, 0, 0) : Rgb(220, 30, 30);
-                if (d <= 1 && dx + dy < 0)
-                    colour = Rgb(255, 120, 110);
+                if (d <= 1 && dx + dy < 0) colour = Rgb(255, 120, 110);
             }
             cell.Set(x, y, colour);
         }
@@ -255,11 +232,9 @@ QImage ItemsArt::Make()
     // The crate is copied whole: it covers its cell, and its mask, never used, is all white.
     PlaceCell(sheet, Crate(), 0);
     for (int y = Cell; y < 2 * Cell; ++y)
-        for (int x = 0; x < Cell; ++x)
-            sheet.setPixel(x, y, colour::White);
+        for (int x = 0; x < Cell; ++x) sheet.setPixel(x, y, colour::White);
     PlaceCell(sheet, Bomb(), 1);
-    for (int k = 0; k < ExplosionFrames; ++k)
-        PlaceCell(sheet, Explosion(k), 2 + k);
+    for (int k = 0; k < ExplosionFrames; ++k) PlaceCell(sheet, Explosion(k), 2 + k);
     PlaceCell(sheet, DiamondPlate(), 7);
     return sheet;
 }

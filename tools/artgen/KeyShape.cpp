@@ -17,8 +17,7 @@ constexpr std::array<const char*, KeyShape::Height> Pattern = {
 
 char PatternAt(int col, int row)
 {
-    if (col < 0 || row < 0 || col >= KeyShape::Width || row >= KeyShape::Height)
-        return '.';
+    if (col < 0 || row < 0 || col >= KeyShape::Width || row >= KeyShape::Height) return '.';
     return Pattern[static_cast<std::size_t>(row)][col];
 }
 
@@ -43,8 +42,7 @@ bool KeyShape::InSilhouette(int col, int row)
 bool KeyShape::Lit(int colourIndex, int col, int row)
 {
     const char c = PatternAt(col, row);
-    if (c == '#')
-        return true;
+    if (c == '#') return true;
     return c >= '1' && c <= '4' && c - '0' <= TeethCount(colourIndex);
 }
 

@@ -26,10 +26,9 @@ bool OnStud(int x, int y)
 {
     for (int sy : StudStops)
         for (int sx : StudStops) {
-            const bool onRing = sx == StudStops.front() || sx == StudStops.back() || sy == StudStops.front() ||
-                                sy == StudStops.back();
-            if (onRing && x >= sx && x < sx + 2 && y >= sy && y < sy + 2)
-                return true;
+            const bool onRing =
+                sx == StudStops.front() || sx == StudStops.back() || sy == StudStops.front() || sy == StudStops.back();
+            if (onRing && x >= sx && x < sx + 2 && y >= sy && y < sy + 2) return true;
         }
     return false;
 }
@@ -40,13 +39,10 @@ bool InSymbol(int colourIndex, int x, int y)
 {
     static constexpr std::array<const char*, 4> bow = {".###.", "#...#", "#...#", ".###."};
     const int bx = x - (SymbolShaftX - 2), by = y - (PanelTop + 1);
-    if (bx >= 0 && bx < 5 && by >= 0 && by < 4)
-        return bow[static_cast<std::size_t>(by)][bx] == '#';
-    if (x == SymbolShaftX && y >= PanelTop + 5 && y <= PanelBottom - 1)
-        return true;
+    if (bx >= 0 && bx < 5 && by >= 0 && by < 4) return bow[static_cast<std::size_t>(by)][bx] == '#';
+    if (x == SymbolShaftX && y >= PanelTop + 5 && y <= PanelBottom - 1) return true;
     for (int tooth = 0; tooth < KeyShape::TeethCount(colourIndex); ++tooth)
-        if (y == PanelBottom - 1 - 2 * tooth && (x == SymbolShaftX + 1 || x == SymbolShaftX + 2))
-            return true;
+        if (y == PanelBottom - 1 - 2 * tooth && (x == SymbolShaftX + 1 || x == SymbolShaftX + 2)) return true;
     return false;
 }
 
@@ -57,28 +53,19 @@ QRgb DoorPixel(int colourIndex, int x, int y)
     const QRgb dark = Shade(body, -0.45), darker = Shade(body, -0.7);
     // Outer bevel, two pixels: the light edges win the top-left corner, the dark the bottom-right.
     const int fromRight = Cell - 1 - x, fromBottom = Cell - 1 - y;
-    if (x < 2 && x <= fromBottom)
-        return x == 0 ? lighter : light;
-    if (y < 2 && y <= fromRight)
-        return y == 0 ? lighter : light;
-    if (fromRight < 2 || fromBottom < 2)
-        return std::min(fromRight, fromBottom) == 0 ? darker : dark;
-    if (OnStud(x, y))
-        return colour::Black;
+    if (x < 2 && x <= fromBottom) return x == 0 ? lighter : light;
+    if (y < 2 && y <= fromRight) return y == 0 ? lighter : light;
+    if (fromRight < 2 || fromBottom < 2) return std::min(fromRight, fromBottom) == 0 ? darker : dark;
+    if (OnStud(x, y)) return colour::Black;
     if (x >= PanelLeft && x <= PanelRight && y >= PanelTop && y <= PanelBottom) {
-        if (x == PanelLeft || y == PanelTop)
-            return light;
-        if (x == PanelRight || y == PanelBottom)
-            return dark;
-        if (InSymbol(colourIndex, x, y))
-            return KeyShape::Colour(colourIndex);
-        if (InSymbol(colourIndex, x - 1, y - 1))
-            return darker;
+        if (x == PanelLeft || y == PanelTop) return light;
+        if (x == PanelRight || y == PanelBottom) return dark;
+        if (InSymbol(colourIndex, x, y)) return KeyShape::Colour(colourIndex);
+        if (InSymbol(colourIndex, x - 1, y - 1)) return darker;
         return Mix(body, light, 0.18);
     }
     // A faint highlight under each stud makes them read as raised.
-    if (OnStud(x - 1, y - 1) && !OnStud(x, y))
-        return Shade(body, 0.3);
+    if (OnStud(x - 1, y - 1) && !OnStud(x, y)) return Shade(body, 0.3);
     return body;
 }
 
@@ -98,8 +85,7 @@ QRgb KeysArt::DoorColour(int colourIndex)
 void KeysArt::DrawDoor(QImage& sheet, int colourIndex)
 {
     for (int y = 0; y < Cell; ++y)
-        for (int x = 0; x < Cell; ++x)
-            sheet.setPixel(colourIndex * Cell + x, y, DoorPixel(colourIndex, x, y));
+        for (int x = 0; x < Cell; ++x) sheet.setPixel(colourIndex * Cell + x, y, DoorPixel(colourIndex, x, y));
 }
 
 void KeysArt::DrawKey(QImage& sheet, int colourIndex)

@@ -43,75 +43,24 @@ QRgb Palette(char c)
 }
 
 constexpr Drawing Back = {
-    "....kkkkk....",
-    "...kHhhhHk...",
-    "..kHhHhhHHk..",
-    "..kHHhHHHHk..",
-    "..kHHHHHHHk..",
-    "..kHHHHHHHk..",
-    "...kHHHHHk...",
-    "..kJJkkkJJk..",
-    ".kJJkWWWkJJk.",
-    ".kJkWwWwWkjk.",
-    ".kJkWWWWWkjk.",
-    ".kSkWwwwWkSk.",
-    ".kkkkkkkkkkk.",
-    "...kPPPPPk...",
-    "...kPPPpPk...",
-    "...kPPkPpk...",
-    "...kPpkPpk...",
-    "...kPpkPpk...",
-    "...kOOkOOk...",
-    "...kOOkOOk...",
-    "...kkk.kkk...",
+    "....kkkkk....", "...kHhhhHk...", "..kHhHhhHHk..", "..kHHhHHHHk..", "..kHHHHHHHk..", "..kHHHHHHHk..",
+    "...kHHHHHk...", "..kJJkkkJJk..", ".kJJkWWWkJJk.", ".kJkWwWwWkjk.", ".kJkWWWWWkjk.", ".kSkWwwwWkSk.",
+    ".kkkkkkkkkkk.", "...kPPPPPk...", "...kPPPpPk...", "...kPPkPpk...", "...kPpkPpk...", "...kPpkPpk...",
+    "...kOOkOOk...", "...kOOkOOk...", "...kkk.kkk...",
 };
 
 constexpr Drawing Front = {
-    "....kkkkk....",
-    "...kHhhhHk...",
-    "..kHhHHHhHk..",
-    "..kHSSSSSHk..",
-    "..kSeSSSeSk..",
-    "..kSSSSSSSk..",
-    "...ksSSSsk...",
-    "..kJJJLJJjk..",
-    ".kJJJJLJJJjk.",
-    ".kJkJJLJJkjk.",
-    ".kJkJJLJJkjk.",
-    ".kSkJJLJJkSk.",
-    ".kkkBBbBBkkk.",
-    "...kPPPPPk...",
-    "...kPPpPPk...",
-    "...kPPkPpk...",
-    "...kPpkPpk...",
-    "...kPpkPpk...",
-    "...kOOkOOk...",
-    "..kOOOkOOOk..",
-    "..kkkk.kkkk..",
+    "....kkkkk....", "...kHhhhHk...", "..kHhHHHhHk..", "..kHSSSSSHk..", "..kSeSSSeSk..", "..kSSSSSSSk..",
+    "...ksSSSsk...", "..kJJJLJJjk..", ".kJJJJLJJJjk.", ".kJkJJLJJkjk.", ".kJkJJLJJkjk.", ".kSkJJLJJkSk.",
+    ".kkkBBbBBkkk.", "...kPPPPPk...", "...kPPpPPk...", "...kPPkPpk...", "...kPpkPpk...", "...kPpkPpk...",
+    "...kOOkOOk...", "..kOOOkOOOk..", "..kkkk.kkkk..",
 };
 
 constexpr Drawing Right = {
-    "....kkkkk....",
-    "...kHhhhHk...",
-    "..kHhHHHHSk..",
-    "..kHHHSSSSk..",
-    "..kHHSSSeSk..",
-    "..kHHSSSSSSk.",
-    "...kHsSSSkk..",
-    "..kkJJJJJk...",
-    ".kWkJJJJJJk..",
-    ".kWkJJLJJjk..",
-    ".kwkJJSJJjk..",
-    ".kwkJJSSJjk..",
-    "..kkkBBbBk...",
-    "...kPPPPPk...",
-    "..kPPPkPPPk..",
-    "..kPPk.kPPk..",
-    ".kPpk...kPpk.",
-    ".kPpk...kPpk.",
-    ".kOOk...kOOk.",
-    "kOOOk...kOOOk",
-    "kkkk.....kkkk",
+    "....kkkkk....", "...kHhhhHk...", "..kHhHHHHSk..", "..kHHHSSSSk..", "..kHHSSSeSk..", "..kHHSSSSSSk.",
+    "...kHsSSSkk..", "..kkJJJJJk...", ".kWkJJJJJJk..", ".kWkJJLJJjk..", ".kwkJJSJJjk..", ".kwkJJSSJjk..",
+    "..kkkBBbBk...", "...kPPPPPk...", "..kPPPkPPPk..", "..kPPk.kPPk..", ".kPpk...kPpk.", ".kPpk...kPpk.",
+    ".kOOk...kOOk.", "kOOOk...kOOOk", "kkkk.....kkkk",
 };
 
 SpriteCell Draw(const Drawing& drawing, bool mirrored)
@@ -120,8 +69,7 @@ SpriteCell Draw(const Drawing& drawing, bool mirrored)
     for (int row = 0; row < Rows; ++row)
         for (int col = 0; col < Cols; ++col) {
             const char c = drawing[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-            if (c == '.')
-                continue;
+            if (c == '.') continue;
             const int x = FigureLeft + (mirrored ? Cols - 1 - col : col);
             cell.Set(x, FigureTop + row, Palette(c));
         }

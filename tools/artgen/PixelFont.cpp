@@ -86,8 +86,7 @@ const Glyph& GlyphFor(QChar c)
 int PixelFont::Width(const QString& text)
 {
     int width = 0;
-    for (QChar c : text)
-        width += static_cast<int>(GlyphFor(c)[0].size()) + Spacing;
+    for (QChar c : text) width += static_cast<int>(GlyphFor(c)[0].size()) + Spacing;
     return text.isEmpty() ? 0 : width - Spacing;
 }
 
@@ -120,10 +119,8 @@ void PixelFont::Draw(QImage& image, int x, int y, const QString& text, int scale
         for (int row = 0; row < GlyphHeight; ++row)
             for (std::size_t col = 0; col < grid[0].size(); ++col)
                 if (grid[static_cast<std::size_t>(row)][col]) {
-                    if (pass == 0)
-                        plot(static_cast<int>(col) + 1, row + 1, colour::Rgb(10, 10, 14));
-                    else
-                        plot(static_cast<int>(col), row, colour);
+                    if (pass == 0) plot(static_cast<int>(col) + 1, row + 1, colour::Rgb(10, 10, 14));
+                    else plot(static_cast<int>(col), row, colour);
                 }
 }
 

@@ -19,17 +19,14 @@ void DrawDoorway(SpriteCell& cell)
     for (int y = top; y <= bottom; ++y)
         for (int x = left; x <= right; ++x) {
             QRgb c = Rgb(150, 150, 154);
-            if (x == left || y == top)
-                c = Rgb(210, 210, 214);
-            else if (x == right)
-                c = Rgb(80, 80, 86);
+            if (x == left || y == top) c = Rgb(210, 210, 214);
+            else if (x == right) c = Rgb(80, 80, 86);
             else if (x >= left + 2 && x <= right - 2 && y >= top + 2)
                 c = (x == left + 2 || y == top + 2) ? Rgb(24, 24, 28) : Rgb(48, 48, 56);
             cell.Set(x, y, c);
         }
     // The threshold step and the door handle of the open leaf.
-    for (int x = left; x <= right; ++x)
-        cell.Set(x, bottom, Rgb(100, 100, 106));
+    for (int x = left; x <= right; ++x) cell.Set(x, bottom, Rgb(100, 100, 106));
     cell.Set(left + 3, 12, Rgb(200, 180, 80));
 }
 
@@ -46,21 +43,16 @@ SpriteCell SpecialArt::Marker(bool pointsLeft, QRgb arrow, QRgb arrowLight, QRgb
     const int dir = pointsLeft ? 1 : -1;  // from the tip towards the tail
     auto inArrow = [&](int x, int y) {
         const int along = (x - tip) * dir;
-        if (along < 0 || along > std::abs(tail - tip))
-            return false;
-        if (along <= 6)
-            return std::abs(y - mid) <= along && std::abs(y - mid) <= 5;
+        if (along < 0 || along > std::abs(tail - tip)) return false;
+        if (along <= 6) return std::abs(y - mid) <= along && std::abs(y - mid) <= 5;
         return y >= mid - 2 && y <= mid + 1;
     };
     for (int y = 0; y < MarkerHeight; ++y)
         for (int x = 0; x < Cell; ++x) {
-            if (!inArrow(x, y))
-                continue;
+            if (!inArrow(x, y)) continue;
             QRgb c = arrow;
-            if (!inArrow(x, y - 1) || !inArrow(x - dir, y))
-                c = arrowLight;
-            if (!inArrow(x, y + 1) || !inArrow(x + 1, y) || !inArrow(x - 1, y))
-                c = arrowDark;
+            if (!inArrow(x, y - 1) || !inArrow(x - dir, y)) c = arrowLight;
+            if (!inArrow(x, y + 1) || !inArrow(x + 1, y) || !inArrow(x - 1, y)) c = arrowDark;
             cell.Set(x, y, c);
         }
     return cell;

@@ -7,14 +7,12 @@ namespace corridane {
 
 void SpriteCell::Set(int x, int y, QRgb c)
 {
-    if (Inside(x, y))
-        pixels_[static_cast<std::size_t>(y * Size + x)] = {c, 255};
+    if (Inside(x, y)) pixels_[static_cast<std::size_t>(y * Size + x)] = {c, 255};
 }
 
 void SpriteCell::SetSoft(int x, int y, QRgb c, int coverage)
 {
-    if (Inside(x, y))
-        pixels_[static_cast<std::size_t>(y * Size + x)] = {c, coverage};
+    if (Inside(x, y)) pixels_[static_cast<std::size_t>(y * Size + x)] = {c, coverage};
 }
 
 void SpriteCell::DitherEllipse(double cx, double cy, double rx, double ry, QRgb c)
@@ -22,8 +20,7 @@ void SpriteCell::DitherEllipse(double cx, double cy, double rx, double ry, QRgb 
     for (int y = 0; y < Size; ++y)
         for (int x = 0; x < Size; ++x) {
             const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
-            if (dx * dx + dy * dy <= 1.0 && (x + y) % 2 == 0 && !Covered(x, y))
-                Set(x, y, c);
+            if (dx * dx + dy * dy <= 1.0 && (x + y) % 2 == 0 && !Covered(x, y)) Set(x, y, c);
         }
 }
 

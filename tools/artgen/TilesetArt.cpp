@@ -28,14 +28,14 @@ struct Course {
 };
 
 struct BlockStyle {
-    QRgb face;            // the average colour of a block
-    QRgb mortar;          // the joints between blocks
-    double jitter = 0.08; // how much one block's colour differs from the next
-    double grain = 0.10;  // fine noise across each face
-    double bevel = 0.22;  // light top-left and dark bottom-right rim of each block
-    double chips = 0.0;   // chance per rim pixel of a chipped, mortar-coloured corner
-    double speckle = 0.0; // chance per pixel of a light or dark fleck
-    double stains = 0.0;  // strength of broad light and dark patches across the wall (weathering)
+    QRgb face;             // the average colour of a block
+    QRgb mortar;           // the joints between blocks
+    double jitter = 0.08;  // how much one block's colour differs from the next
+    double grain = 0.10;   // fine noise across each face
+    double bevel = 0.22;   // light top-left and dark bottom-right rim of each block
+    double chips = 0.0;    // chance per rim pixel of a chipped, mortar-coloured corner
+    double speckle = 0.0;  // chance per pixel of a light or dark fleck
+    double stains = 0.0;   // strength of broad light and dark patches across the wall (weathering)
 };
 
 // Standard brick courses: four rows, half-brick bond.
@@ -47,8 +47,7 @@ std::vector<Course> BrickCourses()
 std::vector<WrapNoise> NoiseLayers(Rng& rng, std::initializer_list<int> cells)
 {
     std::vector<WrapNoise> layers;
-    for (int c : cells)
-        layers.emplace_back(rng, c);
+    for (int c : cells) layers.emplace_back(rng, c);
     return layers;
 }
 
@@ -76,14 +75,10 @@ void DrawBlocks(TileCanvas& tile, const std::vector<Course>& courses, const Bloc
                     }
                     double n = WrapNoise::Octaves(noise, x, y) - 0.5;
                     QRgb c = Offset(face, n * style.grain * 255.0);
-                    if (rimDark)
-                        c = Shade(c, -style.bevel);
-                    else if (rimLight)
-                        c = Shade(c, style.bevel);
-                    if (rng.Chance(style.speckle))
-                        c = Shade(c, rng.Chance(0.5) ? 0.25 : -0.3);
-                    if (style.stains > 0)
-                        c = Shade(c, (WrapNoise::Octaves(patches, x, y) - 0.5) * 2.0 * style.stains);
+                    if (rimDark) c = Shade(c, -style.bevel);
+                    else if (rimLight) c = Shade(c, style.bevel);
+                    if (rng.Chance(style.speckle)) c = Shade(c, rng.Chance(0.5) ? 0.25 : -0.3);
+                    if (style.stains > 0) c = Shade(c, (WrapNoise::Octaves(patches, x, y) - 0.5) * 2.0 * style.stains);
                     tile.Set(x, y, c);
                 }
             }
@@ -94,15 +89,13 @@ void DrawBlocks(TileCanvas& tile, const std::vector<Course>& courses, const Bloc
 }
 
 // A field of colour with soft noise and flecks: granite, speckle and flat stone.
-void DrawSpeckle(TileCanvas& tile, QRgb base, double grain, double density, QRgb fleckLight, QRgb fleckDark,
-                 Rng& rng)
+void DrawSpeckle(TileCanvas& tile, QRgb base, double grain, double density, QRgb fleckLight, QRgb fleckDark, Rng& rng)
 {
     const auto noise = NoiseLayers(rng, {5, 25});
     for (int y = 0; y < TileCanvas::Size; ++y)
         for (int x = 0; x < TileCanvas::Size; ++x) {
             QRgb c = Offset(base, (WrapNoise::Octaves(noise, x, y) - 0.5) * grain * 255.0);
-            if (rng.Chance(density))
-                c = rng.Chance(0.5) ? Mix(c, fleckLight, 0.7) : Mix(c, fleckDark, 0.7);
+            if (rng.Chance(density)) c = rng.Chance(0.5) ? Mix(c, fleckLight, 0.7) : Mix(c, fleckDark, 0.7);
             tile.Set(x, y, c);
         }
 }
@@ -135,8 +128,7 @@ CellDistance NearestSeeds(const std::vector<std::pair<double, double>>& seeds, d
 std::vector<std::pair<double, double>> Seeds(Rng& rng, int count)
 {
     std::vector<std::pair<double, double>> seeds;
-    for (int i = 0; i < count; ++i)
-        seeds.emplace_back(rng.Unit() * TileCanvas::Size, rng.Unit() * TileCanvas::Size);
+    for (int i = 0; i < count; ++i) seeds.emplace_back(rng.Unit() * TileCanvas::Size, rng.Unit() * TileCanvas::Size);
     return seeds;
 }
 
@@ -145,8 +137,7 @@ void DrawStones(TileCanvas& tile, QRgb face, QRgb seam, int count, double seamWi
 {
     const auto seeds = Seeds(rng, count);
     std::vector<double> tint;
-    for (int i = 0; i < count; ++i)
-        tint.push_back((rng.Unit() - 0.5) * 0.16);
+    for (int i = 0; i < count; ++i) tint.push_back((rng.Unit() - 0.5) * 0.16);
     const auto noise = NoiseLayers(rng, {6, 25});
     for (int y = 0; y < TileCanvas::Size; ++y)
         for (int x = 0; x < TileCanvas::Size; ++x) {
@@ -160,10 +151,8 @@ void DrawStones(TileCanvas& tile, QRgb face, QRgb seam, int count, double seamWi
             const CellDistance above = NearestSeeds(seeds, x - 0.5, y - 0.5);
             const CellDistance below = NearestSeeds(seeds, x + 1.5, y + 1.5);
             double light = 0.0;
-            if (above.seed != d.seed || above.second - above.nearest < seamWidth)
-                light += relief;
-            if (below.seed != d.seed || below.second - below.nearest < seamWidth)
-                light -= relief * 1.3;
+            if (above.seed != d.seed || above.second - above.nearest < seamWidth) light += relief;
+            if (below.seed != d.seed || below.second - below.nearest < seamWidth) light -= relief * 1.3;
             QRgb c = Offset(face, (WrapNoise::Octaves(noise, x, y) - 0.5) * 40.0);
             c = Shade(c, tint[static_cast<std::size_t>(d.seed)] + light);
             tile.Set(x, y, c);
@@ -189,16 +178,12 @@ void DrawUprightPlanks(TileCanvas& tile, QRgb wood, Rng& rng)
                 } else {
                     const double streak = std::sin(dx * 2.1 + phase + WrapNoise::Octaves(noise, x, y) * 3.0);
                     c = Offset(face, streak * 12.0);
-                    if (dx == 1)
-                        c = Shade(c, 0.16);
-                    else if (dx == width - 1)
-                        c = Shade(c, -0.22);
+                    if (dx == 1) c = Shade(c, 0.16);
+                    else if (dx == width - 1) c = Shade(c, -0.22);
                 }
                 const int fromJoint = ((y - joint) % 25 + 25) % 25;
-                if (dx != 0 && fromJoint == 0)
-                    c = Shade(wood, -0.55);
-                else if (dx != 0 && fromJoint == 1)
-                    c = Shade(c, 0.12);
+                if (dx != 0 && fromJoint == 0) c = Shade(wood, -0.55);
+                else if (dx != 0 && fromJoint == 1) c = Shade(c, 0.12);
                 tile.Set(x, y, c);
             }
         }
@@ -227,10 +212,8 @@ void DrawBoards(TileCanvas& tile, QRgb wood, Rng& rng)
                 } else {
                     const double g = std::sin(x * 0.45 + dy * 1.7 + WrapNoise::Octaves(noise, x, y) * 5.0);
                     c = Offset(face, g * 9.0);
-                    if (dy == 1 || fromJoint == 1)
-                        c = Shade(c, 0.14);
-                    else if (dy == 4 || fromJoint == 24)
-                        c = Shade(c, -0.2);
+                    if (dy == 1 || fromJoint == 1) c = Shade(c, 0.14);
+                    else if (dy == 4 || fromJoint == 24) c = Shade(c, -0.2);
                 }
                 tile.Set(x, y, c);
             }
@@ -250,10 +233,10 @@ void DrawWoodGrain(TileCanvas& tile, QRgb wood, Rng& rng)
             dx = std::min(dx, 25 - dx);
             dy = std::min(dy, 25 - dy);
             const double knot = 3.0 / (1.0 + 0.35 * (dx * dx * 0.4 + dy * dy * 1.6));
-            const double rings = std::sin((y + WrapNoise::Octaves(noise, x, y) * 7.0) * 2.0 * 3.14159 / 5.0 + knot * 3.0);
+            const double rings =
+                std::sin((y + WrapNoise::Octaves(noise, x, y) * 7.0) * 2.0 * 3.14159 / 5.0 + knot * 3.0);
             QRgb c = Offset(wood, rings * 22.0);
-            if (rings > 0.8)
-                c = Shade(c, -0.18);
+            if (rings > 0.8) c = Shade(c, -0.18);
             tile.Set(x, y, c);
         }
 }
@@ -277,14 +260,10 @@ void DrawWeave(TileCanvas& tile, QRgb reed, Rng& rng)
                     const int width = inStrand == 2 ? (across ? sizes[py] : sizes[px]) - 2 * strandWidth : strandWidth;
                     // Each strand is rounded: light along its near edge, dark along its far edge and ends.
                     double t = 0.0;
-                    if (pos == 0)
-                        t = -0.55;
-                    else if (pos == 1)
-                        t = 0.18;
-                    else if (pos == width - 1)
-                        t = -0.28;
-                    if (along == 0 || along == span - 1)
-                        t = std::min(t, -0.35);
+                    if (pos == 0) t = -0.55;
+                    else if (pos == 1) t = 0.18;
+                    else if (pos == width - 1) t = -0.28;
+                    if (along == 0 || along == span - 1) t = std::min(t, -0.35);
                     const QRgb c = Offset(Shade(reed, t), (rng.Unit() - 0.5) * 14.0 + std::sin(along * 1.3) * 6.0);
                     tile.Set(starts[px] + dx, starts[py] + dy, c);
                 }
@@ -304,10 +283,8 @@ void DrawMarble(TileCanvas& tile, Rng& rng)
             const double v = std::fabs(std::sin(phase));
             QRgb c = Rgb(238, 238, 234);
             c = Offset(c, (WrapNoise::Octaves(cloud, x, y) - 0.5) * 34.0);
-            if (v < 0.16)
-                c = Mix(c, Rgb(116, 118, 134), 0.85 * (1.0 - v / 0.16));
-            else if (v < 0.3)
-                c = Mix(c, Rgb(196, 198, 210), 0.5 * (1.0 - (v - 0.16) / 0.14));
+            if (v < 0.16) c = Mix(c, Rgb(116, 118, 134), 0.85 * (1.0 - v / 0.16));
+            else if (v < 0.3) c = Mix(c, Rgb(196, 198, 210), 0.5 * (1.0 - (v - 0.16) / 0.14));
             tile.Set(x, y, c);
         }
 }
@@ -323,14 +300,10 @@ void DrawCyanGlass(TileCanvas& tile, Rng& rng)
             for (int dy = 0; dy < sizes[py]; ++dy)
                 for (int dx = 0; dx < sizes[px]; ++dx) {
                     QRgb c = Offset(cyan, (rng.Unit() - 0.5) * 8.0);
-                    if (dx == 0 || dy == 0)
-                        c = Rgb(0, 150, 170);
-                    else if (dx == 1 || dy == 1)
-                        c = Rgb(170, 255, 255);
-                    else if (dx == sizes[px] - 1 || dy == sizes[py] - 1)
-                        c = Rgb(0, 190, 205);
-                    else if (dx + dy >= 4 && dx + dy <= 5)
-                        c = Rgb(210, 255, 255);
+                    if (dx == 0 || dy == 0) c = Rgb(0, 150, 170);
+                    else if (dx == 1 || dy == 1) c = Rgb(170, 255, 255);
+                    else if (dx == sizes[px] - 1 || dy == sizes[py] - 1) c = Rgb(0, 190, 205);
+                    else if (dx + dy >= 4 && dx + dy <= 5) c = Rgb(210, 255, 255);
                     tile.Set(starts[px] + dx, starts[py] + dy, c);
                 }
 }
@@ -342,38 +315,55 @@ TileCanvas MakeTile(int index)
     switch (index) {
     case 0:  // pale grey stone slabs
         DrawBlocks(tile, {{12, {25}, 3}, {13, {25}, 15}},
-                   {.face = Rgb(190, 190, 186), .mortar = Rgb(120, 120, 118), .jitter = 0.04, .grain = 0.12,
-                    .bevel = 0.25, .speckle = 0.03},
+                   {.face = Rgb(190, 190, 186),
+                    .mortar = Rgb(120, 120, 118),
+                    .jitter = 0.04,
+                    .grain = 0.12,
+                    .bevel = 0.25,
+                    .speckle = 0.03},
                    rng);
         break;
     case 1:  // weathered red brick
         DrawBlocks(tile, BrickCourses(),
-                   {.face = Rgb(156, 70, 54), .mortar = Rgb(128, 118, 104), .jitter = 0.10, .grain = 0.18,
-                    .bevel = 0.16, .chips = 0.14, .speckle = 0.05, .stains = 0.45},
+                   {.face = Rgb(156, 70, 54),
+                    .mortar = Rgb(128, 118, 104),
+                    .jitter = 0.10,
+                    .grain = 0.18,
+                    .bevel = 0.16,
+                    .chips = 0.14,
+                    .speckle = 0.05,
+                    .stains = 0.45},
                    rng);
         break;
     case 2:  // red brick
-        DrawBlocks(tile, BrickCourses(),
-                   {.face = Rgb(172, 44, 32), .mortar = Rgb(196, 184, 166), .jitter = 0.05, .grain = 0.08,
-                    .bevel = 0.2},
-                   rng);
+        DrawBlocks(
+            tile, BrickCourses(),
+            {.face = Rgb(172, 44, 32), .mortar = Rgb(196, 184, 166), .jitter = 0.05, .grain = 0.08, .bevel = 0.2}, rng);
         break;
     case 3:  // dark purple-grey stone blocks
         DrawBlocks(tile, {{8, {12, 13}, 0}, {8, {13, 12}, 5}, {9, {12, 13}, 10}},
-                   {.face = Rgb(88, 76, 98), .mortar = Rgb(40, 34, 46), .jitter = 0.05, .grain = 0.12,
-                    .bevel = 0.25, .speckle = 0.03},
+                   {.face = Rgb(88, 76, 98),
+                    .mortar = Rgb(40, 34, 46),
+                    .jitter = 0.05,
+                    .grain = 0.12,
+                    .bevel = 0.25,
+                    .speckle = 0.03},
                    rng);
         break;
     case 4:  // teal brick
         DrawBlocks(tile, BrickCourses(),
-                   {.face = Rgb(30, 130, 126), .mortar = Rgb(18, 60, 60), .jitter = 0.05, .grain = 0.08,
-                    .bevel = 0.25},
+                   {.face = Rgb(30, 130, 126), .mortar = Rgb(18, 60, 60), .jitter = 0.05, .grain = 0.08, .bevel = 0.25},
                    rng);
         break;
     case 5:  // sandstone blocks
         DrawBlocks(tile, {{8, {12, 13}, 2}, {8, {13, 12}, 8}, {9, {12, 13}, 14}},
-                   {.face = Rgb(214, 180, 120), .mortar = Rgb(150, 118, 72), .jitter = 0.05, .grain = 0.16,
-                    .bevel = 0.18, .chips = 0.06, .speckle = 0.05},
+                   {.face = Rgb(214, 180, 120),
+                    .mortar = Rgb(150, 118, 72),
+                    .jitter = 0.05,
+                    .grain = 0.16,
+                    .bevel = 0.18,
+                    .chips = 0.06,
+                    .speckle = 0.05},
                    rng);
         break;
     case 6:  // dark blue speckled granite
@@ -381,8 +371,13 @@ TileCanvas MakeTile(int index)
         break;
     case 7:  // olive rough brick
         DrawBlocks(tile, BrickCourses(),
-                   {.face = Rgb(110, 112, 50), .mortar = Rgb(56, 54, 28), .jitter = 0.08, .grain = 0.30,
-                    .bevel = 0.14, .chips = 0.35, .speckle = 0.08},
+                   {.face = Rgb(110, 112, 50),
+                    .mortar = Rgb(56, 54, 28),
+                    .jitter = 0.08,
+                    .grain = 0.30,
+                    .bevel = 0.14,
+                    .chips = 0.35,
+                    .speckle = 0.08},
                    rng);
         break;
     case 8:  // bright cyan
@@ -408,8 +403,12 @@ TileCanvas MakeTile(int index)
         break;
     case 15:  // pale pinkish stone blocks
         DrawBlocks(tile, {{12, {12, 13}, 0}, {13, {13, 12}, 6}},
-                   {.face = Rgb(222, 188, 180), .mortar = Rgb(150, 118, 114), .jitter = 0.04, .grain = 0.10,
-                    .bevel = 0.2, .speckle = 0.04},
+                   {.face = Rgb(222, 188, 180),
+                    .mortar = Rgb(150, 118, 114),
+                    .jitter = 0.04,
+                    .grain = 0.10,
+                    .bevel = 0.2,
+                    .speckle = 0.04},
                    rng);
         break;
     case 16:  // orange upright planks
@@ -429,8 +428,7 @@ TileCanvas MakeTile(int index)
         break;
     case 21:  // dark brown brick with grey mortar
         DrawBlocks(tile, BrickCourses(),
-                   {.face = Rgb(82, 46, 28), .mortar = Rgb(150, 150, 146), .jitter = 0.04, .grain = 0.1,
-                    .bevel = 0.22},
+                   {.face = Rgb(82, 46, 28), .mortar = Rgb(150, 150, 146), .jitter = 0.04, .grain = 0.1, .bevel = 0.22},
                    rng);
         break;
     default:  // 22: solid black, the shadow of every wall
@@ -444,8 +442,7 @@ TileCanvas MakeTile(int index)
 QImage TilesetArt::Make()
 {
     QImage strip(TileCount * TileSize, TileSize, QImage::Format_RGB32);
-    for (int t = 0; t < TileCount; ++t)
-        MakeTile(t).CopyTo(strip, t * TileSize, 0);
+    for (int t = 0; t < TileCount; ++t) MakeTile(t).CopyTo(strip, t * TileSize, 0);
     return strip;
 }
 

@@ -18,27 +18,13 @@ using colour::Rgb;
 using colour::Shade;
 
 const QStringList TitleMaze = {
-    "eeeeeeeeeeeeeeeeeeeeeeeeeeee",
-    "e.....f.......f.........c..e",
-    "e.fff.f.fffff.f.ccccc.c.c..e",
-    "e.f...f.....f...c...c.c....e",
-    "e.f.fffff.f.fffff.c.c.ccccce",
-    "e.f.....f.f.....f.c........e",
-    "e.fffff.f.fffff.f.cccccc.c.e",
-    "e.....f.f...2.f.........c..e",
-    "eee.f.f.fffff.fff.sssss.c..e",
-    "e...f...f...C....1....s.c..e",
-    "e.fff.fff.f.C@..E.s.X.s.c..e",
-    "e.f.....f.f.......s...s....e",
-    "e.f.ffffff.fffff3sssssscccce",
-    "e.f......4.....f.......8...e",
-    "e.ffffff.ffff.fff.f.ccccc..e",
-    "e......f....f...P.f.c......e",
-    "e.ffff.ffff.f.f.f.f.c.ccc..e",
-    "e.f.......f...f...f....c...e",
-    "e.f.fffff.ffffffffffffcc.c.e",
-    "e......................c...e",
-    "eeeeeeeeeeeeeeeeeeeeeeeeeeee",
+    "eeeeeeeeeeeeeeeeeeeeeeeeeeee", "e.....f.......f.........c..e", "e.fff.f.fffff.f.ccccc.c.c..e",
+    "e.f...f.....f...c...c.c....e", "e.f.fffff.f.fffff.c.c.ccccce", "e.f.....f.f.....f.c........e",
+    "e.fffff.f.fffff.f.cccccc.c.e", "e.....f.f...2.f.........c..e", "eee.f.f.fffff.fff.sssss.c..e",
+    "e...f...f...C....1....s.c..e", "e.fff.fff.f.C@..E.s.X.s.c..e", "e.f.....f.f.......s...s....e",
+    "e.f.ffffff.fffff3sssssscccce", "e.f......4.....f.......8...e", "e.ffffff.ffff.fff.f.ccccc..e",
+    "e......f....f...P.f.c......e", "e.ffff.ffff.f.f.f.f.c.ccc..e", "e.f.......f...f...f....c...e",
+    "e.f.fffff.ffffffffffffcc.c.e", "e......................c...e", "eeeeeeeeeeeeeeeeeeeeeeeeeeee",
 };
 
 const QRgb TitleFloor = 0xFF3A3832u;
@@ -55,12 +41,9 @@ void TitleArt::DarkenBand(QImage& image, int top, int bottom, int fade, double s
 {
     for (int y = std::max(0, top - fade); y < std::min(image.height(), bottom + fade); ++y) {
         double s = strength;
-        if (y < top)
-            s *= 1.0 - static_cast<double>(top - y) / fade;
-        else if (y >= bottom)
-            s *= 1.0 - static_cast<double>(y - bottom + 1) / fade;
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, colour::Scale(image.pixel(x, y), 1.0 - s));
+        if (y < top) s *= 1.0 - static_cast<double>(top - y) / fade;
+        else if (y >= bottom) s *= 1.0 - static_cast<double>(y - bottom + 1) / fade;
+        for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, colour::Scale(image.pixel(x, y), 1.0 - s));
     }
 }
 
@@ -75,17 +58,14 @@ void TitleArt::DrawLettering(QImage& image, const QString& text, int scale, int 
     // A font pixel is a solid block; where two blocks touch only at a corner, the two empty blocks beside
     // them are half filled along the diagonal, so strokes run at 45 degrees instead of stair-stepping.
     auto lit = [&](int px, int py) {
-        if (px < 0 || py < 0)
-            return false;
+        if (px < 0 || py < 0) return false;
         const int gx = px / scale, gy = py / scale;
-        if (block(gx, gy))
-            return true;
+        if (block(gx, gy)) return true;
         const double u = (px % scale + 0.5) / scale, v = (py % scale + 0.5) / scale;
         const bool left = block(gx - 1, gy), right = block(gx + 1, gy);
         const bool up = block(gx, gy - 1), down = block(gx, gy + 1);
         return (left && up && !block(gx - 1, gy - 1) && u + v < 1.0) ||
-               (right && up && !block(gx + 1, gy - 1) && v < u) ||
-               (left && down && !block(gx - 1, gy + 1) && u < v) ||
+               (right && up && !block(gx + 1, gy - 1) && v < u) || (left && down && !block(gx - 1, gy + 1) && u < v) ||
                (right && down && !block(gx + 1, gy + 1) && u + v > 1.0);
     };
     const int outline = 3, shadow = 7, bevel = std::max(2, scale / 4);
@@ -93,28 +73,23 @@ void TitleArt::DrawLettering(QImage& image, const QString& text, int scale, int 
     auto near = [&](int px, int py, int radius) {
         for (int dy = -radius; dy <= radius; ++dy)
             for (int dx = -radius; dx <= radius; ++dx)
-                if (dx * dx + dy * dy <= radius * radius + 1 && lit(px + dx, py + dy))
-                    return true;
+                if (dx * dx + dy * dy <= radius * radius + 1 && lit(px + dx, py + dy)) return true;
         return false;
     };
     for (int py = -outline; py < h + shadow + outline; ++py)
         for (int px = -outline; px < w + shadow + outline; ++px) {
             const int x = left + px, y = top + py;
-            if (!image.valid(x, y))
-                continue;
+            if (!image.valid(x, y)) continue;
             if (lit(px, py)) {
                 // Gold from light at the top to deep orange at the bottom, bevelled per block edge.
                 const double t = static_cast<double>(py) / h;
                 QRgb c = Mix(Rgb(255, 236, 150), Rgb(214, 110, 24), t);
                 const bool openAbove = !lit(px, py - bevel), openLeft = !lit(px - bevel, py);
                 const bool openBelow = !lit(px, py + bevel), openRight = !lit(px + bevel, py);
-                if (openAbove || openLeft)
-                    c = Mix(c, Rgb(255, 255, 235), 0.65);
-                if (openBelow || openRight)
-                    c = Shade(c, -0.42);
+                if (openAbove || openLeft) c = Mix(c, Rgb(255, 255, 235), 0.65);
+                if (openBelow || openRight) c = Shade(c, -0.42);
                 // A fine engraved line across the middle of each stroke row gives the letters some texture.
-                if ((py % scale) == scale / 2 && !openAbove && !openBelow && (px / 2) % 2 == 0)
-                    c = Shade(c, -0.08);
+                if ((py % scale) == scale / 2 && !openAbove && !openBelow && (px / 2) % 2 == 0) c = Shade(c, -0.08);
                 image.setPixel(x, y, c);
             } else if (near(px, py, outline)) {
                 image.setPixel(x, y, Rgb(40, 16, 4));

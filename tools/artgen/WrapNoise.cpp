@@ -8,13 +8,15 @@ namespace corridane {
 namespace {
 constexpr double Period = 25.0;
 
-double SmoothStep(double t) { return t * t * (3.0 - 2.0 * t); }
+double SmoothStep(double t)
+{
+    return t * t * (3.0 - 2.0 * t);
+}
 }  // namespace
 
 WrapNoise::WrapNoise(Rng& rng, int cells) : cells_(cells), values_(static_cast<std::size_t>(cells * cells))
 {
-    for (double& v : values_)
-        v = rng.Unit();
+    for (double& v : values_) v = rng.Unit();
 }
 
 double WrapNoise::Lattice(int i, int j) const

@@ -19,8 +19,7 @@ int main(int argc, char** argv)
     }
     const corridane::ArtSet art;
     QString failed = art.WriteAssets(folder);
-    if (failed.isEmpty() && argc == 3)
-        failed = art.WriteContactSheet(QString::fromLocal8Bit(argv[2]));
+    if (failed.isEmpty() && argc == 3) failed = art.WriteContactSheet(QString::fromLocal8Bit(argv[2]));
     if (!failed.isEmpty()) {
         std::fprintf(stderr, "corridane-artgen: cannot write %s\n", qPrintable(failed));
         return 1;

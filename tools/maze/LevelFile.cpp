@@ -32,7 +32,8 @@ std::string LevelFile::Failure(std::string_view action, const std::filesystem::p
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
     if (std::filesystem::is_directory(status)) text += ": it is a folder";
-    else if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) text += ": it is not a regular file";
+    else if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        text += ": it is not a regular file";
     return text;
 }
 

@@ -14,7 +14,7 @@ namespace corridane {
 struct LevelFileResult {
     bool Opened = false;             // false: the file could not be opened at all
     std::optional<LevelData> Level;  // the level, when the whole file was read
-    std::int64_t FailedLine = 0;             // when Opened but not read: the 1-based line where reading stopped
+    std::int64_t FailedLine = 0;     // when Opened but not read: the 1-based line where reading stopped
     int ValuesRead = 0;              // when Opened but not read: how many values were read before that
 };
 

@@ -25,14 +25,26 @@ constexpr char UndoKey = 'Z';
 constexpr char RedoKey = 'Y';
 
 // The letters that are no key code of the game's key handling.
-bool IsOtherKey(char key) { return key == TickKey || key == UndoKey || key == RedoKey; }
+bool IsOtherKey(char key)
+{
+    return key == TickKey || key == UndoKey || key == RedoKey;
+}
 
-const char* JsonBool(bool value) { return value ? "true" : "false"; }
+const char* JsonBool(bool value)
+{
+    return value ? "true" : "false";
+}
 
 // The game view's pixel size for frames that are drawn; a counted frame has a view of no pixels, on
 // which every drawing step is cut away at once while the logic runs exactly as it does in the window.
-int ViewWidth(PlayFrames frames) { return frames == PlayFrames::Drawn ? GameView::Width : 0; }
-int ViewHeight(PlayFrames frames) { return frames == PlayFrames::Drawn ? GameView::Height : 0; }
+int ViewWidth(PlayFrames frames)
+{
+    return frames == PlayFrames::Drawn ? GameView::Width : 0;
+}
+int ViewHeight(PlayFrames frames)
+{
+    return frames == PlayFrames::Drawn ? GameView::Height : 0;
+}
 
 // Everything the game logic needs, made once for one play.
 class Session {
@@ -141,7 +153,8 @@ std::optional<PlayReport> LevelPlayer::Play(const std::filesystem::path& path, s
                                             PlayFrames frames)
 {
     if (const auto bad = FirstBadKey(keys)) {
-        error = std::string("bad key '") + *bad + "': use U D L R (arrows), B (Space), T (bomb timer tick), Z (undo), Y (redo)";
+        error = std::string("bad key '") + *bad +
+                "': use U D L R (arrows), B (Space), T (bomb timer tick), Z (undo), Y (redo)";
         return std::nullopt;
     }
     if (!LevelFileReader(path).IsOpen()) {

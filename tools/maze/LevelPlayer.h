@@ -15,17 +15,17 @@ namespace corridane {
 struct PlayReport {
     int PlayerX = 0, PlayerY = 0;
     int Facing = 0;
-    std::array<bool, 4> Keys{};   // blue, red, green, yellow held
+    std::array<bool, 4> Keys{};  // blue, red, green, yellow held
     int Bombs = 0;
     int BombX = 0, BombY = 0, BombFuse = 0;
     bool Playing = false;
-    bool Won = false;             // the win sequence ran
+    bool Won = false;  // the win sequence ran
     int Level = 0;
     int MapX = 0, MapY = 0;
-    int Revealed = 0;             // cells of the fog revealed
-    std::int64_t Frames = 0;      // frames the game presented, from the level's start on
-    std::vector<std::string> Sounds;   // file names of the waves requested, in order
-    std::string KeptRun;          // the kept steps that reach the state from the level's start (not in JSON)
+    int Revealed = 0;                 // cells of the fog revealed
+    std::int64_t Frames = 0;          // frames the game presented, from the level's start on
+    std::vector<std::string> Sounds;  // file names of the waves requested, in order
+    std::string KeptRun;              // the kept steps that reach the state from the level's start (not in JSON)
 
     // The report as one line of JSON:
     // {"player":[x,y],"facing":n,"keys":[b,r,g,y],"bombs":n,"bomb":{"x":n,"y":n,"fuse":n},
@@ -36,8 +36,8 @@ struct PlayReport {
 
 // What becomes of each frame the game logic draws during play.
 enum class PlayFrames {
-    Counted,   // counted only: the game view has no pixels, so nothing is drawn (the tool's way, fast)
-    Drawn,     // drawn on a 640 by 480 view as the game window draws it, and counted
+    Counted,  // counted only: the game view has no pixels, so nothing is drawn (the tool's way, fast)
+    Drawn,    // drawn on a 640 by 480 view as the game window draws it, and counted
 };
 
 class LevelPlayer {

@@ -16,17 +16,17 @@ constexpr char EntranceMark = '@';
 constexpr char ExitMark = '>';
 constexpr std::int16_t HighestWallCode = CellCode::ShadowTile;
 constexpr int WallCodeStep = 25;
-constexpr std::size_t LongestQuote = 80;   // characters of a line an error message repeats
+constexpr std::size_t LongestQuote = 80;  // characters of a line an error message repeats
 
 // The characters every source understands; wall lines may add more but never redefine these.
 const std::map<char, std::int16_t>& BuiltInCharacters()
 {
     static const std::map<char, std::int16_t> characters{
-        {'.', CellCode::Floor},        {' ', CellCode::Floor},         {EntranceMark, CellCode::Floor},
-        {ExitMark, CellCode::Floor},   {'B', CellCode::BlueDoor},      {'b', CellCode::BlueKey},
-        {'R', CellCode::RedDoor},      {'r', CellCode::RedKey},        {'G', CellCode::GreenDoor},
-        {'g', CellCode::GreenKey},     {'Y', CellCode::YellowDoor},    {'y', CellCode::YellowKey},
-        {'$', CellCode::MoveableBox},  {'*', CellCode::Explosive},     {'^', CellCode::Plate},
+        {'.', CellCode::Floor},       {' ', CellCode::Floor},      {EntranceMark, CellCode::Floor},
+        {ExitMark, CellCode::Floor},  {'B', CellCode::BlueDoor},   {'b', CellCode::BlueKey},
+        {'R', CellCode::RedDoor},     {'r', CellCode::RedKey},     {'G', CellCode::GreenDoor},
+        {'g', CellCode::GreenKey},    {'Y', CellCode::YellowDoor}, {'y', CellCode::YellowKey},
+        {'$', CellCode::MoveableBox}, {'*', CellCode::Explosive},  {'^', CellCode::Plate},
         {'&', CellCode::PlateAlt},
     };
     return characters;
@@ -99,7 +99,8 @@ public:
             std::string_view line = text.substr(pos, end - pos);
             if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
             ++lineNumber_;
-            if (inMap_) MapRow(line); else HeaderLine(line);
+            if (inMap_) MapRow(line);
+            else HeaderLine(line);
             if (end == text.size()) break;
             pos = end + 1;
         }
@@ -209,7 +210,8 @@ private:
             if (!code) return Fail("unknown map character " + Quote(row.substr(column, 1)));
             const std::int64_t x = originX_ + static_cast<std::int64_t>(column);
             if (*code == CellCode::Floor && c != EntranceMark && c != ExitMark) continue;
-            if (x >= CellGrid::Size || y >= CellGrid::Size) return Fail("the map runs off the board at cell " + Cell(x, y));
+            if (x >= CellGrid::Size || y >= CellGrid::Size)
+                return Fail("the map runs off the board at cell " + Cell(x, y));
             const int boardX = static_cast<int>(x), boardY = static_cast<int>(y);
             level_.Cells.Set(boardX, boardY, *code);
             if (c == EntranceMark) Mark(entrance_, "entrance", boardX, boardY);
@@ -263,6 +265,9 @@ private:
 
 }  // namespace
 
-LevelSourceResult LevelSource::Parse(std::string_view text) { return Parser().Run(text); }
+LevelSourceResult LevelSource::Parse(std::string_view text)
+{
+    return Parser().Run(text);
+}
 
 }  // namespace corridane

@@ -14,7 +14,7 @@ namespace corridane {
 // What parsing a source gave: the level, or the first error and its 1-based line.
 struct LevelSourceResult {
     std::optional<LevelData> Level;
-    std::optional<Mechanics> Teaches;   // what the teaches line names; nothing without a teaches line
+    std::optional<Mechanics> Teaches;  // what the teaches line names; nothing without a teaches line
     std::int64_t ErrorLine = 0;
     std::string Error;
 };

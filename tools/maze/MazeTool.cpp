@@ -1,26 +1,26 @@
 // Argument handling and output of each level tool command.
 #include "MazeTool.h"
 
-#include "solver/LevelAnalyzer.h"
-#include "solver/LevelHint.h"
-#include "solver/LevelReport.h"
 #include "LevelFile.h"
 #include "LevelPlayer.h"
 #include "LevelRenderer.h"
-#include "solver/LevelSolver.h"
 #include "LevelSource.h"
+#include "solver/LevelAnalyzer.h"
+#include "solver/LevelHint.h"
+#include "solver/LevelReport.h"
+#include "solver/LevelSolver.h"
 
-#include "sprites/SpriteSheetLoader.h"
 #include "maze/modMap.h"
+#include "sprites/SpriteSheetLoader.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <limits>
 #include <fstream>
 #include <functional>
 #include <iostream>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -132,9 +132,9 @@ std::string StopMessage(SearchStop stop, std::size_t states, const SearchLimits&
 {
     std::ostringstream text;
     if (stop == SearchStop::Memory)
-        text << "search stopped at the memory bound of " << (limits.MaxBytes >> 20) << " MiB after " << states << " states";
-    else
-        text << "no solution found within " << states << " states, the state bound";
+        text << "search stopped at the memory bound of " << (limits.MaxBytes >> 20) << " MiB after " << states
+             << " states";
+    else text << "no solution found within " << states << " states, the state bound";
     return text.str();
 }
 
@@ -260,7 +260,8 @@ int Play(const Args& args, std::ostream& out, std::ostream& err)
 std::string HintStopReason(SearchStop stop, const SearchLimits& limits)
 {
     switch (stop) {
-    case SearchStop::Memory: return "the search stopped at the memory bound of " + std::to_string(limits.MaxBytes >> 20) + " MiB";
+    case SearchStop::Memory:
+        return "the search stopped at the memory bound of " + std::to_string(limits.MaxBytes >> 20) + " MiB";
     case SearchStop::Cancelled: return "the search was cancelled";
     default: return "the search stopped at the state bound of " + std::to_string(limits.MaxStates) + " states";
     }
@@ -313,14 +314,16 @@ int Hint(const Args& args, std::ostream& out, std::ostream& err)
         answer.verdict = HintAnswer::Verdict::Winnable;
     } else {
         std::string pressed;
-        std::ranges::copy_if(*keys, std::back_inserter(pressed), [](char key) { return !std::isspace(static_cast<unsigned char>(key)); });
+        std::ranges::copy_if(*keys, std::back_inserter(pressed),
+                             [](char key) { return !std::isspace(static_cast<unsigned char>(key)); });
         // The searches play U D L R B T as the game does; undo and redo are played by the game itself, and
         // what is left of a prefix holding them is its kept run.
         const bool undoes = pressed.find_first_of("ZY") != std::string::npos;
         const auto keysTo = [&](std::size_t length) {
             if (!undoes) return pressed.substr(0, length);
             std::string unused;
-            return LevelPlayer::Play(args[0], std::string_view(pressed).substr(0, length), std::nullopt, unused)->KeptRun;
+            return LevelPlayer::Play(args[0], std::string_view(pressed).substr(0, length), std::nullopt, unused)
+                ->KeptRun;
         };
         answer = LevelHint::Ask(*level, pressed.size() + 1, keysTo, limits);
     }
@@ -331,7 +334,8 @@ int Hint(const Args& args, std::ostream& out, std::ostream& err)
 int Render(const Args& args, std::ostream&, std::ostream& err)
 {
     const bool fog = args.size() == 3 && args[2] == "--fog";
-    if (args.size() != 2 && !fog) return BadUsage(err, "render takes a level file, a picture file and optionally --fog");
+    if (args.size() != 2 && !fog)
+        return BadUsage(err, "render takes a level file, a picture file and optionally --fog");
     const auto level = ReadLevel(args[0], err);
     if (!level) return MazeTool::BadArguments;
     auto sheets = std::make_unique<SpriteSheets>();
@@ -353,13 +357,8 @@ int MazeTool::Run(const Args& args, std::ostream& out, std::ostream& err)
 {
     using Command = std::function<int(const Args&, std::ostream&, std::ostream&)>;
     static const std::map<std::string, Command> commands{
-        {"build", Build},
-        {"check", Check},
-        {"solve", Solve},
-        {"play", Play},
-        {"render", Render},
-        {"analyze", Analyze},
-        {"hint", Hint},
+        {"build", Build},   {"check", Check},     {"solve", Solve}, {"play", Play},
+        {"render", Render}, {"analyze", Analyze}, {"hint", Hint},
     };
     if (args.empty()) return BadUsage(err, "no command given");
     if (args[0] == "--help") {

@@ -51,9 +51,8 @@ constexpr Chord kE{40, {56, 59, 64}};
 constexpr Chord kEm{40, {55, 59, 64}};
 
 // Section A, section B, section A again: one chord a bar.
-const std::array<Chord, 24> kProgression{kAm, kF, kC, kG, kAm, kF, kDm, kE,
-                                         kF,  kG, kEm, kAm, kDm, kG, kC, kE,
-                                         kAm, kF, kC, kG, kAm, kF, kDm, kE};
+const std::array<Chord, 24> kProgression{kAm, kF, kC, kG, kAm, kF, kDm, kE, kF,  kG, kEm, kAm,
+                                         kDm, kG, kC, kE, kAm, kF, kC,  kG, kAm, kF, kDm, kE};
 
 // The tunes, written as note name and octave with a length in eighths; R is a rest. Eight eighths a bar.
 constexpr std::string_view kTuneA =
@@ -98,8 +97,8 @@ std::vector<TuneNote> ParseTune(std::string_view text)
 }
 
 // Plays the tune from tick; returns the tick after its last note.
-std::uint32_t PlayTune(MidiFile& midi, int track, int channel, std::uint32_t tick, std::string_view text,
-                       int transpose, int velocity)
+std::uint32_t PlayTune(MidiFile& midi, int track, int channel, std::uint32_t tick, std::string_view text, int transpose,
+                       int velocity)
 {
     for (const TuneNote& note : ParseTune(text)) {
         const std::uint32_t length = note.eighths * kEighth;

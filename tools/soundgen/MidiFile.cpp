@@ -11,7 +11,10 @@ namespace {
 
 enum EventOrder { kNoteOffOrder, kControlOrder, kNoteOnOrder, kEndOrder };
 
-std::uint8_t Byte(int value) { return static_cast<std::uint8_t>(value & 0xFF); }
+std::uint8_t Byte(int value)
+{
+    return static_cast<std::uint8_t>(value & 0xFF);
+}
 
 std::uint8_t DataByte(int value)
 {
@@ -123,9 +126,8 @@ void MidiFile::Add(int track, std::uint32_t tick, int order, std::vector<std::ui
 std::vector<std::uint8_t> MidiFile::EncodeTrack(const Track& track)
 {
     std::vector<Event> events = track.events;
-    std::ranges::stable_sort(events, [](const Event& a, const Event& b) {
-        return a.tick != b.tick ? a.tick < b.tick : a.order < b.order;
-    });
+    std::ranges::stable_sort(
+        events, [](const Event& a, const Event& b) { return a.tick != b.tick ? a.tick < b.tick : a.order < b.order; });
     if (!track.ended) throw std::logic_error("track written without its end");
     std::vector<std::uint8_t> body;
     std::uint32_t now = 0;

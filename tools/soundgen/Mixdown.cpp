@@ -41,9 +41,15 @@ double WaveformValue(Waveform shape, double phase, double frequency)
     return value;
 }
 
-std::size_t SampleIndex(double seconds) { return static_cast<std::size_t>(std::max(0.0, seconds) * kSampleRate); }
+std::size_t SampleIndex(double seconds)
+{
+    return static_cast<std::size_t>(std::max(0.0, seconds) * kSampleRate);
+}
 
-double OnePoleCoefficient(double cutoffHz) { return 1 - std::exp(-kTwoPi * cutoffHz / kSampleRate); }
+double OnePoleCoefficient(double cutoffHz)
+{
+    return 1 - std::exp(-kTwoPi * cutoffHz / kSampleRate);
+}
 
 }  // namespace
 

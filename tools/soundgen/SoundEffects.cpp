@@ -15,7 +15,10 @@ constexpr double kEffectLoudnessDb = -18;
 constexpr double kEffectPeak = 0.5;
 
 // The frequency of a MIDI note number (69 is the A at 440 Hz).
-double NoteHz(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
+double NoteHz(int note)
+{
+    return 440.0 * std::pow(2.0, (note - 69) / 12.0);
+}
 
 Voice Note(Waveform shape, int note, double amplitude, Envelope envelope)
 {
@@ -97,8 +100,8 @@ Mixdown ActionScrape()
     NoiseRng rng(0xAC7);
     const std::array<double, 6> grainLevels{0.5, 0.8, 0.6, 0.9, 0.7, 0.5};
     for (std::size_t i = 0; i < grainLevels.size(); ++i)
-        mix.AddNoise(0.04 * static_cast<double>(i), 0.06, NoiseBurst{grainLevels[i], Envelope{0.01, 10, 0.02}, 2500, 300},
-                     rng);
+        mix.AddNoise(0.04 * static_cast<double>(i), 0.06,
+                     NoiseBurst{grainLevels[i], Envelope{0.01, 10, 0.02}, 2500, 300}, rng);
     mix.AddTone(0.27, 0.15, Voice{Waveform::Sine, 110, 60, 0.6, Envelope{0.003, 25, 0.03}});
     mix.AddNoise(0.27, 0.1, NoiseBurst{0.5, Envelope{0.002, 30, 0.02}, 400, 40}, rng);
     return mix;

@@ -12,8 +12,8 @@ namespace corridane {
 
 bool EditorQtDialogs::AskYesNo(const std::string& text, const std::string& title)
 {
-    return QMessageBox::question(owner_, QString::fromStdString(title),
-                                 QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return QMessageBox::question(owner_, QString::fromStdString(title), QString::fromStdString(text),
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 std::int32_t EditorQtDialogs::ChooseColor(std::int32_t current)
@@ -34,8 +34,8 @@ std::string EditorQtDialogs::SaveFile(const std::string& title, const FileFilter
     QtDialogs::KeepNoDialogState();
     const auto startPath = suggestedName.empty() ? startFolder : startFolder / suggestedName;
     const QString start = QString::fromStdString(startPath.string());
-    return QFileDialog::getSaveFileName(owner_, QString::fromStdString(title), start,
-                                        QtDialogs::NameFilter(filter), nullptr, QFileDialog::DontConfirmOverwrite)
+    return QFileDialog::getSaveFileName(owner_, QString::fromStdString(title), start, QtDialogs::NameFilter(filter),
+                                        nullptr, QFileDialog::DontConfirmOverwrite)
         .toStdString();
 }
 

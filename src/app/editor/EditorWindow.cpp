@@ -1,16 +1,16 @@
 // The maze editor window: the editor's controls at their places, forwarding every event to fEditMaze.
 #include "app/editor/EditorWindow.h"
 
+#include "app/QtDialogs.h"
+#include "app/WindowDecorations.h"
 #include "app/editor/EditorMapView.h"
 #include "app/editor/EditorMiniMap.h"
 #include "app/editor/EditorQtDialogs.h"
 #include "app/editor/EditorSwatch.h"
 #include "app/editor/EditorTileStrip.h"
 #include "app/editor/LevelCheckRun.h"
-#include "app/QtDialogs.h"
 #include "app/editor/TestPlay.h"
 #include "app/editor/TestPlayWindow.h"
-#include "app/WindowDecorations.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -33,10 +33,10 @@ namespace {
 
 constexpr int ClientWidth = 640;
 constexpr int ClientHeight = 480;
-constexpr int MiniMapInterval = 1000;   // milliseconds between mini-map refreshes
+constexpr int MiniMapInterval = 1000;  // milliseconds between mini-map refreshes
 constexpr int SmallFontPixels = 11;
-constexpr int HintStretch = 85;   // per cent: the hints are narrowed to fit their labels whatever the font
-constexpr int ListStretch = 80;   // per cent: the item list's names are narrowed to fit its text area
+constexpr int HintStretch = 85;  // per cent: the hints are narrowed to fit their labels whatever the font
+constexpr int ListStretch = 80;  // per cent: the item list's names are narrowed to fit its text area
 
 QGroupBox* Frame(const char* title, QRect geometry, QWidget* parent)
 {
@@ -79,10 +79,8 @@ EditorWindow::EditorWindow(modGame& game, const SpriteSheets& sheets, EditorHist
 }
 
 EditorWindow::EditorWindow(modGame& game, const SpriteSheets& sheets, EditorHistory& history, AudioSystem& audio,
-                           WindowSystem& windowSystem, Dialogs* dialogs, EditorDialogs* editorDialogs,
-                           QWidget* parent)
-    : QMainWindow(parent, WindowDecorations::FixedWindow),
-      game_(game),
+                           WindowSystem& windowSystem, Dialogs* dialogs, EditorDialogs* editorDialogs, QWidget* parent)
+    : QMainWindow(parent, WindowDecorations::FixedWindow), game_(game),
       ownDialogs_(dialogs != nullptr ? nullptr : std::make_unique<QtDialogs>(this)),
       ownEditorDialogs_(editorDialogs != nullptr ? nullptr : std::make_unique<EditorQtDialogs>(this)),
       editorDialogs_(editorDialogs != nullptr ? *editorDialogs : *ownEditorDialogs_),
@@ -110,7 +108,8 @@ EditorWindow::~EditorWindow()
     delete centralWidget();
 }
 
-template <typename Handler> void EditorWindow::Forward(Handler handler)
+template <typename Handler>
+void EditorWindow::Forward(Handler handler)
 {
     handler(*editor_);
     ShowState();
@@ -142,7 +141,8 @@ void EditorWindow::BuildControls()
     auto* frame1 = Frame("Entrance/Exit", {221, 2, 175, 64}, client);
     QFont narrow = client->font();
     narrow.setStretch(HintStretch);
-    for (const auto& [text, top] : {std::pair{"Shift + Button 1:  Place Entrance", 18}, std::pair{"Shift + Button 2:  Place Exit", 38}}) {
+    for (const auto& [text, top] :
+         {std::pair{"Shift + Button 1:  Place Entrance", 18}, std::pair{"Shift + Button 2:  Place Exit", 38}}) {
         auto* hint = new QLabel(QString::fromLatin1(text), frame1);
         hint->setFont(narrow);
         hint->setGeometry(5, top, 162, 15);
@@ -330,8 +330,8 @@ void EditorWindow::ShowState()
     setWindowTitle(QString::fromStdString(editor_->Caption()));
     swatch_->SetColor(editor_->SwatchColor());
     tileStrip_->ShowState(editor_->HScroll2Value(), editor_->TileCursorX());
-    const QSignalBlocker blockers[] = {QSignalBlocker(hScroll2_), QSignalBlocker(hScroll1_),
-                                       QSignalBlocker(vScroll1_), QSignalBlocker(list1_), QSignalBlocker(check1_)};
+    const QSignalBlocker blockers[] = {QSignalBlocker(hScroll2_), QSignalBlocker(hScroll1_), QSignalBlocker(vScroll1_),
+                                       QSignalBlocker(list1_), QSignalBlocker(check1_)};
     hScroll2_->setMaximum(editor_->HScroll2Max());
     ShowValue(hScroll2_, editor_->HScroll2Value());
     ShowValue(hScroll1_, editor_->HScroll1Value());

@@ -32,10 +32,10 @@ class TestPlay;
 
 // A 640 by 480 window holding the editor's logic. Besides its menus and mouse actions, Ctrl+Z undoes and
 // Ctrl+Y or Ctrl+Shift+Z redo, F5 test-plays the map as it stands, Shift+F5 test-plays it from the cell under
-// the pointer, and F6 checks the map (Escape cancels the check), wherever the focus lies in the window. Construction runs the opening steps (level 1 is read into the shared grid of game and drawn);
-// the caller then shows it. The window deletes itself when closed (create it with new): closing by any
-// means (close box or File, Return to Game) runs the closing steps and then emits closed(), where the
-// caller shows the game window again.
+// the pointer, and F6 checks the map (Escape cancels the check), wherever the focus lies in the window. Construction
+// runs the opening steps (level 1 is read into the shared grid of game and drawn); the caller then shows it. The window
+// deletes itself when closed (create it with new): closing by any means (close box or File, Return to Game) runs the
+// closing steps and then emits closed(), where the caller shows the game window again.
 class EditorWindow : public QMainWindow {
     Q_OBJECT
 
@@ -99,16 +99,17 @@ private:
     // Shows the logic's state in the controls after a handler has run.
     void ShowState();
     // Runs a handler of the logic, then shows the new state.
-    template <typename Handler> void Forward(Handler handler);
+    template <typename Handler>
+    void Forward(Handler handler);
 
     modGame& game_;
     std::unique_ptr<QtDialogs> ownDialogs_;
     std::unique_ptr<EditorQtDialogs> ownEditorDialogs_;
     EditorDialogs& editorDialogs_;
     PlayServices play_;
-    TestPlay* testPlay_ = nullptr;   // deleted once it has finished, or with this window
-    LevelCheckRun* levelCheck_ = nullptr;   // the check under way, deleted once it has ended
-    QShortcut* cancelCheckKey_ = nullptr;   // Escape, enabled while a check runs
+    TestPlay* testPlay_ = nullptr;         // deleted once it has finished, or with this window
+    LevelCheckRun* levelCheck_ = nullptr;  // the check under way, deleted once it has ended
+    QShortcut* cancelCheckKey_ = nullptr;  // Escape, enabled while a check runs
     std::unique_ptr<fEditMaze> editor_;
     EditorTileStrip* tileStrip_ = nullptr;
     QScrollBar* hScroll2_ = nullptr;

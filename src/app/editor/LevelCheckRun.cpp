@@ -12,7 +12,8 @@ LevelCheckRun::LevelCheckRun(std::unique_ptr<MapCheck> check, QObject* parent)
         const QString text = QString::fromStdString(check_->Run());
         // Queued to this object's thread; the destructor waits for this thread first, so the object is alive
         // here, and an answer still waiting when it is destroyed is dropped with it.
-        QMetaObject::invokeMethod(this, [this, text] { emit finished(text); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, text] { emit finished(text); }, Qt::QueuedConnection);
     });
 }
 

@@ -8,9 +8,7 @@
 namespace corridane {
 
 TestPlay::TestPlay(const modGame& edited, const LevelHeader& header, const SpriteSheets& sheets, PlayServices services)
-    : board_(edited.Files),
-      windowSystem_(services.windowSystem),
-      audio_(services.audio),
+    : board_(edited.Files), windowSystem_(services.windowSystem), audio_(services.audio),
       window_(board_, sheets, services.audio, services.dialogs, windowSystem_)
 {
     // The one copy of a grid in the program: play must leave the editor's map as it is.
@@ -32,8 +30,7 @@ void TestPlay::Start()
     window_.OpenWindow();
     fGame& game = window_.Game();
     game.StartCustomLevel();
-    if (game.State.blnPlaying == False16 || !CellGrid::OnBoard(game.State.PlayerX, game.State.PlayerY))
-        window_.close();
+    if (game.State.blnPlaying == False16 || !CellGrid::OnBoard(game.State.PlayerX, game.State.PlayerY)) window_.close();
 }
 
 void TestPlay::End()

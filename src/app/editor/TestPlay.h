@@ -1,8 +1,8 @@
 // One test play of the editor's map: a copy of it played in the test play window, then back to the editor.
 #pragma once
 
-#include "app/editor/NestingWindowSystem.h"
 #include "app/PlayServices.h"
+#include "app/editor/NestingWindowSystem.h"
 #include "app/editor/TestPlayWindow.h"
 #include "maze/LevelHeader.h"
 #include "maze/modGame.h"
@@ -49,7 +49,7 @@ private:
     AudioSystem& audio_;
     TestPlayWindow window_;
     bool ending_ = false;
-    bool finished_ = false;   // Quieten has run
+    bool finished_ = false;  // Quieten has run
 };
 
 }  // namespace corridane

@@ -24,6 +24,7 @@ public:
     {
         return {};
     }
+    void ShowReport(const std::string&, const std::string&) override {}
 };
 
 // An editor opened on a folder without levels (level 1 is missing, so nothing is read), its grid filled

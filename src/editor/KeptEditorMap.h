@@ -3,9 +3,9 @@
 
 #include "editor/EditorHistory.h"
 #include "maze/CellGrid.h"
+#include "maze/LevelData.h"
 #include "maze/LevelHeader.h"
 #include "maze/ProgramFiles.h"
-#include "solver/LevelData.h"
 
 #include <memory>
 #include <string>

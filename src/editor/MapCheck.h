@@ -2,8 +2,8 @@
 #pragma once
 
 #include "maze/CellGrid.h"
+#include "maze/LevelData.h"
 #include "maze/LevelHeader.h"
-#include "solver/LevelData.h"
 
 #include <atomic>
 #include <string>

@@ -1,7 +1,7 @@
 // Looking for a way to make a level unwinnable under the game's real rules.
 #pragma once
 
-#include "solver/LevelData.h"
+#include "maze/LevelData.h"
 #include "solver/SearchLimits.h"
 
 #include <cstddef>

@@ -1,7 +1,7 @@
 // Analysing a level: its par, the mechanics it needs, and whether play can make it unwinnable.
 #pragma once
 
-#include "solver/LevelData.h"
+#include "maze/LevelData.h"
 #include "solver/LevelSolver.h"
 #include "solver/Mechanics.h"
 

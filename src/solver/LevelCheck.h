@@ -1,7 +1,7 @@
 // Finding what is wrong with a level: the faults that make a level unplayable or mean nothing to the game.
 #pragma once
 
-#include "solver/LevelData.h"
+#include "maze/LevelData.h"
 
 #include <string>
 #include <vector>

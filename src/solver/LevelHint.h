@@ -1,7 +1,7 @@
 // A hint in play: a shortest way on from the state reached, or how far back the level could still be won.
 #pragma once
 
-#include "solver/LevelData.h"
+#include "maze/LevelData.h"
 #include "solver/SearchLimits.h"
 
 #include <cstddef>

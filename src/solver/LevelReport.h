@@ -1,8 +1,8 @@
 // The level tool's words for a level: what its check and analysis print, made in one place for every caller.
 #pragma once
 
+#include "maze/LevelData.h"
 #include "solver/LevelAnalyzer.h"
-#include "solver/LevelData.h"
 #include "solver/SearchLimits.h"
 
 #include <string>

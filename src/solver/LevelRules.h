@@ -1,8 +1,8 @@
 // The rules of play as the level tool's searches see them: every key press and timer tick, as the game plays it.
 #pragma once
 
+#include "maze/LevelData.h"
 #include "solver/FlatTable.h"
-#include "solver/LevelData.h"
 #include "solver/Mechanics.h"
 
 #include "game/PlayRules.h"

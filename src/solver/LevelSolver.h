@@ -1,7 +1,7 @@
 // Finding a shortest key string that wins a level, by searching over the game's own rules.
 #pragma once
 
-#include "solver/LevelData.h"
+#include "maze/LevelData.h"
 #include "solver/LevelRules.h"
 #include "solver/Mechanics.h"
 #include "solver/SearchLimits.h"

@@ -1,7 +1,7 @@
 // Small seeded random levels for tests that compare two ways of playing or searching the same rules.
 #pragma once
 
-#include "solver/LevelData.h"
+#include "maze/LevelData.h"
 
 #include "maze/Maze.h"
 

@@ -1,7 +1,7 @@
 // Reading and writing whole level files for the level tool, through the game's own level file routines.
 #pragma once
 
-#include "solver/LevelData.h"
+#include "maze/LevelData.h"
 
 #include <filesystem>
 #include <optional>

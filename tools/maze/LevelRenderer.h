@@ -1,7 +1,7 @@
 // Drawing a whole level as one picture with the game's own view and sprites, for designers and the README.
 #pragma once
 
-#include "solver/LevelData.h"
+#include "maze/LevelData.h"
 
 #include "game/SpriteSheets.h"
 

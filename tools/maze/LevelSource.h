@@ -1,7 +1,7 @@
 // The readable text form of a level that designers write, and its translation into grid and header.
 #pragma once
 
-#include "solver/LevelData.h"
+#include "maze/LevelData.h"
 #include "solver/Mechanics.h"
 
 #include <cstdint>

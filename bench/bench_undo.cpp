@@ -4,10 +4,7 @@
 #include "LevelFile.h"
 #include "LevelSource.h"
 
-#include "game/GameView.h"
-#include "game/HeadlessServices.h"
-#include "game/SpriteSheets.h"
-#include "game/fGame.h"
+#include "game/HeadlessGame.h"
 
 #include <malloc.h>
 
@@ -66,9 +63,7 @@ constexpr double MemoryTargetMegabytes = 5.0;
 // Level 12 in a temporary folder, started as Load Custom Level starts it, on a drawn 640 by 480 view.
 class LevelInPlay {
 public:
-    LevelInPlay()
-        : folder_(MakeFolder()), game_(folder_), gameView_(view_, sheets_),
-          logic_(game_, gameView_, services_.Services())
+    LevelInPlay() : folder_(MakeFolder()), play_(folder_, HeadlessGame::Frames::Drawn)
     {
         const fs::path level = folder_ / "Maze24.mze";
         std::ifstream in(fs::path(CORRIDANE_LEVELS_DIR) / "Maze24.lvl");
@@ -77,12 +72,12 @@ public:
         const LevelSourceResult parsed = LevelSource::Parse(text.str());
         if (!parsed.Level || !LevelFile::Write(*parsed.Level, level))
             Fail("cannot make the labyrinth (level 24) from its source");
-        services_.Sounds = false;  // no wave requests written down: only the steps use memory
-        services_.FileToOpen = level.string();
-        view_.SetPresentHook([](const Surface& shown) { benchmark::DoNotOptimize(shown.Bits()); });
-        logic_.Form_Load();
-        logic_.mmCustom_Click();
-        if (logic_.State.blnPlaying == False16) Fail("the labyrinth (level 24) does not start");
+        play_.services.Sounds = false;  // no wave requests written down: only the steps use memory
+        play_.services.FileToOpen = level.string();
+        play_.view.SetPresentHook([](const Surface& shown) { benchmark::DoNotOptimize(shown.Bits()); });
+        play_.logic.Form_Load();
+        play_.logic.mmCustom_Click();
+        if (play_.logic.State.blnPlaying == False16) Fail("the labyrinth (level 24) does not start");
     }
     ~LevelInPlay() { fs::remove_all(folder_); }
 
@@ -96,12 +91,12 @@ public:
         int arrow = 0;
         for (int i = 0; i < count; ++i) {
             arrow = (arrow + other(random)) % 4;
-            logic_.Form_KeyDown(Arrows[arrow]);
+            play_.logic.Form_KeyDown(Arrows[arrow]);
         }
-        if (logic_.State.blnPlaying == False16) Fail("the arrows won the labyrinth (level 24): no steps are kept");
+        if (play_.logic.State.blnPlaying == False16) Fail("the arrows won the labyrinth (level 24): no steps are kept");
     }
 
-    fGame& Logic() { return logic_; }
+    fGame& Logic() { return play_.logic; }
 
 private:
     static fs::path MakeFolder()
@@ -112,12 +107,7 @@ private:
     }
 
     fs::path folder_;
-    modGame game_;
-    HeadlessServices services_;
-    Surface view_{GameView::Width, GameView::Height};
-    SpriteSheets sheets_;
-    GameView gameView_;
-    fGame logic_;
+    HeadlessGame play_;
 };
 
 // One undo and one redo of the newest step, each with its redraw of the whole frame.

@@ -1,12 +1,9 @@
 // A shipped level won in the game writes a best run that the level tool's play command wins, and the level
 // index beside the program holds every shipped level's title and par.
-#include "game/GameView.h"
-#include "game/HeadlessServices.h"
+#include "game/HeadlessGame.h"
 #include "game/LevelIndex.h"
 #include "game/RecordsFile.h"
 #include "game/RunLetters.h"
-#include "game/SpriteSheets.h"
-#include "game/fGame.h"
 
 #include <gtest/gtest.h>
 
@@ -62,12 +59,8 @@ TEST(RecordedRunTest, TheBestRunOfAWinWinsUnderTheLevelToolsPlay)
     const std::size_t bomb = solution.find('B');
     ASSERT_NE(bomb, std::string::npos);
     {
-        modGame game(folder);
-        HeadlessServices services;
-        Surface view(0, 0);
-        SpriteSheets sheets;
-        GameView gameView(view, sheets);
-        fGame logic(game, gameView, services.Services());
+        HeadlessGame play(folder, HeadlessGame::Frames::Counted);
+        fGame& logic = play.logic;
         logic.Form_Load();
         ASSERT_TRUE(logic.PlayLevel(11));
         // Ticks with no bomb burning, and steps taken back before and after the bomb is laid.

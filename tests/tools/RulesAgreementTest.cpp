@@ -1,11 +1,9 @@
 // The game, the rules engine on a plain grid and the searches' compact worlds agree on every key of play.
 #include "RandomLevel.h"
 
-#include "game/GameView.h"
-#include "game/HeadlessServices.h"
+#include "game/HeadlessGame.h"
 #include "game/PlayStep.h"
-#include "game/SpriteSheets.h"
-#include "game/fGame.h"
+#include "game/RunLetters.h"
 #include "solver/LevelRules.h"
 
 #include <gtest/gtest.h>
@@ -16,44 +14,6 @@
 
 namespace corridane {
 namespace {
-
-// The game logic with services that show nothing, playing level as a custom level.
-class HeadlessGame {
-public:
-    explicit HeadlessGame(const LevelData& level)
-        : game_(std::filesystem::temp_directory_path()), view_(0, 0), gameView_(view_, sheets_),
-          logic(game_, gameView_, services_.Services())
-    {
-        game_.Maze.Cells() = level.Cells.Cells();
-        logic.State.header.Header = level.Header;
-        logic.Form_Load();
-        logic.StartCustomLevel();
-    }
-
-    void Press(char key)
-    {
-        switch (key) {
-        case 'U': logic.Form_KeyDown(fGame::KeyUp); break;
-        case 'D': logic.Form_KeyDown(fGame::KeyDown); break;
-        case 'L': logic.Form_KeyDown(fGame::KeyLeft); break;
-        case 'R': logic.Form_KeyDown(fGame::KeyRight); break;
-        case 'B': logic.Form_KeyDown(fGame::KeySpace); break;
-        default: logic.tmrBomb_Timer(); break;
-        }
-    }
-
-    const CellGrid& Grid() const { return game_.Maze; }
-
-private:
-    modGame game_;
-    HeadlessServices services_;
-    Surface view_;
-    SpriteSheets sheets_;
-    GameView gameView_;
-
-public:
-    fGame logic;
-};
 
 PlayInput InputOf(char key)
 {
@@ -102,7 +62,7 @@ void ExpectSameWorld(const HeadlessGame& game, LevelRules& rules, const PlayStat
         EXPECT_EQ(state.BombCell, LevelRules::IndexOf(played.bombX, played.bombY));
     }
     for (int cell = 0; cell < CellGrid::CellCount; ++cell)
-        ASSERT_EQ(rules.CodeAt(world, cell), game.Grid().Cells()[static_cast<std::size_t>(cell)]) << "cell " << cell;
+        ASSERT_EQ(rules.CodeAt(world, cell), game.game.Maze.Cells()[static_cast<std::size_t>(cell)]) << "cell " << cell;
 }
 
 TEST(RulesAgreementTest, GameEngineAndSearchWorldsAgreeAfterEveryKeyOnSeededLevels)
@@ -111,8 +71,9 @@ TEST(RulesAgreementTest, GameEngineAndSearchWorldsAgreeAfterEveryKeyOnSeededLeve
     for (std::uint32_t seed = 1; seed <= 8; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const LevelData level = RandomLevel(seed, 9, 7, LevelMix{});
-        HeadlessGame game(level);
-        ASSERT_NE(game.logic.State.blnPlaying, False16);
+        HeadlessGame game(std::filesystem::temp_directory_path(), HeadlessGame::Frames::Counted);
+        game.logic.Form_Load();
+        ASSERT_TRUE(game.StartCustomLevel(level));
 
         CellGrid grid = level.Cells;
         CellGrid fog(0);
@@ -133,7 +94,7 @@ TEST(RulesAgreementTest, GameEngineAndSearchWorldsAgreeAfterEveryKeyOnSeededLeve
             const char key = RandomKey(random);
             keys += key;
             SCOPED_TRACE("after " + keys);
-            game.Press(key);
+            RunLetters::Feed(game.logic, key);
 
             const StepOutcome outcome = PlayStep::Step(grid, position, InputOf(key));
             for (const CellWrite& write : outcome.cells) grid.Set(write.x, write.y, write.code);
@@ -145,7 +106,7 @@ TEST(RulesAgreementTest, GameEngineAndSearchWorldsAgreeAfterEveryKeyOnSeededLeve
                 outcome.exitTest && position.PlayerX == level.Header.ExitX && position.PlayerY == level.Header.ExitY;
             EXPECT_EQ(game.logic.State.blnPlaying == False16, engineWins);
             ExpectSamePosition(game.logic.State, game.logic.Hud().BombTimerOn(), position);
-            ASSERT_EQ(grid.Cells(), game.Grid().Cells());
+            ASSERT_EQ(grid.Cells(), game.game.Maze.Cells());
             ASSERT_EQ(fog.Cells(), game.logic.State.Seen.Cells());
             ExpectSameWorld(game, rules, searched);
             if (HasFatalFailure() || HasFailure()) return;

@@ -3,10 +3,8 @@
 #include "LevelFixture.h"
 
 #include "LevelPlayer.h"
-#include "game/GameView.h"
-#include "game/HeadlessServices.h"
-#include "game/SpriteSheets.h"
-#include "game/fGame.h"
+#include "game/HeadlessGame.h"
+#include "game/RunLetters.h"
 #include "solver/DeadEndSearch.h"
 #include "solver/LevelSolver.h"
 #include "solver/SearchLimits.h"
@@ -35,70 +33,50 @@ std::string Source(const std::string& map)
 class GameReplay {
 public:
     explicit GameReplay(const LevelData& level)
-        : level_(level), game_(std::filesystem::temp_directory_path()), view_(0, 0), gameView_(view_, sheets_),
-          logic_(game_, gameView_, services_.Services())
+        : level_(level), play_(std::filesystem::temp_directory_path(), HeadlessGame::Frames::Counted)
     {
-        services_.Sounds = false;
-        services_.Music = false;
-        logic_.Form_Load();
+        play_.services.Sounds = false;
+        play_.services.Music = false;
+        play_.logic.Form_Load();
     }
 
     // Starts the level again as Load Custom Level starts one; false when no level is in play then.
     bool Restart()
     {
         // The set-up leaves a bomb of the last play burning, as the game does: it goes off first.
-        while (BombBurns()) logic_.tmrBomb_Timer();
-        services_.WavesRequested.clear();
-        game_.Maze.Cells() = level_.Cells.Cells();
-        logic_.State.header.Header = level_.Header;
-        logic_.StartCustomLevel();
-        return Playing();
+        while (BombBurns()) play_.logic.tmrBomb_Timer();
+        play_.services.WavesRequested.clear();
+        return play_.StartCustomLevel(level_);
     }
 
     // U D L R the arrows, B Space, T a tick of the bomb timer (nothing while it is off).
     void Feed(std::string_view keys)
     {
-        for (const char key : keys) {
-            switch (key) {
-            case 'U': logic_.Form_KeyDown(fGame::KeyUp); break;
-            case 'D': logic_.Form_KeyDown(fGame::KeyDown); break;
-            case 'L': logic_.Form_KeyDown(fGame::KeyLeft); break;
-            case 'R': logic_.Form_KeyDown(fGame::KeyRight); break;
-            case 'B': logic_.Form_KeyDown(fGame::KeySpace); break;
-            case 'T':
-                if (BombBurns()) logic_.tmrBomb_Timer();
-                break;
-            default: ADD_FAILURE() << "no key " << key;
-            }
-        }
+        EXPECT_TRUE(RunLetters::IsRun(keys)) << "no run: " << keys;
+        for (const char key : keys) RunLetters::Feed(play_.logic, key);
     }
 
-    void Undo() { logic_.UndoStep(); }
-    bool Playing() const { return logic_.State.blnPlaying != False16; }
-    bool BombBurns() const { return logic_.Hud().BombTimerOn(); }
+    void Undo() { play_.logic.UndoStep(); }
+    bool Playing() const { return play_.logic.State.blnPlaying != False16; }
+    bool BombBurns() const { return play_.logic.Hud().BombTimerOn(); }
 
     // Everything that decides what play can still do: the level's cells, the player's cell, what is carried
     // and the lit bomb. The way the figure faces only changes its picture.
     std::vector<int> State() const
     {
-        const GameState& s = logic_.State;
+        const GameState& s = play_.logic.State;
         std::vector<int> state{s.PlayerX, s.PlayerY, s.numBombs, s.bombFuse, s.blnPlaying};
         state.insert(state.end(), s.HasKey.begin(), s.HasKey.end());
         if (s.bombFuse > 0) state.insert(state.end(), {s.bombX, s.bombY});
         for (int x = Left; x < Left + MostSpan; ++x)
-            for (int y = Top; y < Top + MostSpan; ++y) state.push_back(game_.Maze.ValueOr(x, y, 0));
+            for (int y = Top; y < Top + MostSpan; ++y) state.push_back(play_.game.Maze.ValueOr(x, y, 0));
         return state;
     }
-    int Facing() const { return logic_.State.intFacing; }
+    int Facing() const { return play_.logic.State.intFacing; }
 
 private:
     LevelData level_;
-    modGame game_;
-    HeadlessServices services_;
-    Surface view_;
-    SpriteSheets sheets_;
-    GameView gameView_;
-    fGame logic_;
+    HeadlessGame play_;
 };
 
 // The length of a shortest key string that wins level, found by trying every key in every state that the

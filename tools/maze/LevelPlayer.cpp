@@ -3,12 +3,8 @@
 
 #include "LevelFile.h"
 
-#include "game/fGame.h"
-
-#include "game/GameView.h"
-#include "game/HeadlessServices.h"
+#include "game/HeadlessGame.h"
 #include "game/RunLetters.h"
-#include "game/SpriteSheets.h"
 #include "maze/LevelFileReader.h"
 #include "maze/modMap.h"
 
@@ -35,56 +31,43 @@ const char* JsonBool(bool value)
     return value ? "true" : "false";
 }
 
-// The game view's pixel size for frames that are drawn; a counted frame has a view of no pixels, on
-// which every drawing step is cut away at once while the logic runs exactly as it does in the window.
-int ViewWidth(PlayFrames frames)
-{
-    return frames == PlayFrames::Drawn ? GameView::Width : 0;
-}
-int ViewHeight(PlayFrames frames)
-{
-    return frames == PlayFrames::Drawn ? GameView::Height : 0;
-}
-
-// Everything the game logic needs, made once for one play.
+// One play of a level file: the game without a window, and the frames it presented.
 class Session {
 public:
-    explicit Session(PlayFrames frames)
-        : game_(std::filesystem::current_path()), view_(ViewWidth(frames), ViewHeight(frames)),
-          gameView_(view_, sheets_), logic_(game_, gameView_, services_.Services())
+    explicit Session(PlayFrames frames) : play_(std::filesystem::current_path(), frames)
     {
-        view_.SetPresentHook([this](const Surface&) { ++frames_; });
-        services_.Sounds = true;
-        services_.Music = true;
-        logic_.Form_Load();
+        play_.view.SetPresentHook([this](const Surface&) { ++frames_; });
+        play_.services.Sounds = true;
+        play_.services.Music = true;
+        play_.logic.Form_Load();
     }
 
     // Runs Load Custom Level with the dialog answering path; true when a level is in play afterwards.
     bool Start(const std::filesystem::path& path)
     {
-        services_.FileToOpen = path.string();
-        logic_.mmCustom_Click();
-        return logic_.State.blnPlaying != False16;
+        play_.services.FileToOpen = path.string();
+        play_.logic.mmCustom_Click();
+        return play_.logic.State.blnPlaying != False16;
     }
 
     void Feed(std::string_view keys)
     {
         for (const char key : keys) {
             if (key == TickKey) {
-                if (logic_.Hud().BombTimerOn()) logic_.tmrBomb_Timer();
+                if (play_.logic.Hud().BombTimerOn()) play_.logic.tmrBomb_Timer();
             } else if (key == UndoKey) {
-                logic_.UndoStep();
+                play_.logic.UndoStep();
             } else if (key == RedoKey) {
-                logic_.RedoStep();
+                play_.logic.RedoStep();
             } else if (const auto code = RunLetters::KeyCodeOf(key)) {
-                logic_.Form_KeyDown(*code);
+                play_.logic.Form_KeyDown(*code);
             }
         }
     }
 
     PlayReport Report(bool won) const
     {
-        const GameState& state = logic_.State;
+        const GameState& state = play_.logic.State;
         PlayReport report;
         report.PlayerX = state.PlayerX;
         report.PlayerY = state.PlayerY;
@@ -102,25 +85,21 @@ public:
         report.MapY = state.header.MapY;
         for (const std::int16_t seen : state.Seen.Cells()) report.Revealed += seen != 0 ? 1 : 0;
         report.Frames = frames_;
-        for (const WaveRequest& wave : services_.WavesRequested) report.Sounds.push_back(wave.path.filename().string());
-        for (const std::string& step : logic_.KeptSteps()) report.KeptRun += step;
+        for (const WaveRequest& wave : play_.services.WavesRequested)
+            report.Sounds.push_back(wave.path.filename().string());
+        for (const std::string& step : play_.logic.KeptSteps()) report.KeptRun += step;
         return report;
     }
 
-    bool Playing() const { return logic_.State.blnPlaying != False16; }
+    bool Playing() const { return play_.logic.State.blnPlaying != False16; }
 
     bool Save(const std::filesystem::path& path) const
     {
-        return modMap::WriteLevelFile(path, game_.Maze, logic_.State.header.Header);
+        return modMap::WriteLevelFile(path, play_.game.Maze, play_.logic.State.header.Header);
     }
 
 private:
-    modGame game_;
-    HeadlessServices services_;
-    Surface view_;
-    SpriteSheets sheets_;
-    GameView gameView_;
-    fGame logic_;
+    HeadlessGame play_;
     std::int64_t frames_ = 0;
 };
 

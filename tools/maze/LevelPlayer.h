@@ -1,6 +1,8 @@
 // Playing a level file with a key string on the game's own logic, as a player at the keyboard would.
 #pragma once
 
+#include "game/HeadlessGame.h"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -34,11 +36,9 @@ struct PlayReport {
     std::string ToJson() const;
 };
 
-// What becomes of each frame the game logic draws during play.
-enum class PlayFrames {
-    Counted,  // counted only: the game view has no pixels, so nothing is drawn (the tool's way, fast)
-    Drawn,    // drawn on a 640 by 480 view as the game window draws it, and counted
-};
+// What becomes of each frame the game logic draws during play: Counted only, on a view with no pixels (the
+// tool's way, fast), or Drawn on a 640 by 480 view as the game window draws it, and counted.
+using PlayFrames = HeadlessGame::Frames;
 
 class LevelPlayer {
 public:

@@ -84,6 +84,7 @@ void PlayHint::Start(Question question)
     worker_ = std::thread([this, level = asked_.level, steps = asked_.steps, serial] {
         SearchLimits limits;
         limits.Cancel = &cancel_;
+        limits.MaxSeconds = SearchLimits::InPlaySeconds;
         const HintAnswer answer = LevelHint::AskAfterSteps(level, steps, limits);
         QMetaObject::invokeMethod(
             this, [this, answer, serial] { Take(answer, serial); }, Qt::QueuedConnection);

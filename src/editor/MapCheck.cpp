@@ -15,6 +15,7 @@ std::string MapCheck::Run() const
 {
     SearchLimits limits;
     limits.Cancel = &cancel_;
+    limits.MaxSeconds = SearchLimits::InPlaySeconds;
     return LevelReport::CheckAndAnalysisText(name_, level_, limits);
 }
 

@@ -15,7 +15,7 @@
 namespace corridane {
 namespace {
 
-constexpr std::size_t CheckEvery = 4096;
+constexpr std::size_t CheckEvery = 1024;
 // The solver's tries at proving a suspect state lost: the states each may settle, and all of them together.
 constexpr std::size_t ProofStates = 200'000;
 constexpr std::size_t AllProofStates = 4'000'000;
@@ -60,7 +60,7 @@ public:
             if (id % CheckEvery == 0) {
                 result.PeakBytes = std::max(result.PeakBytes, MemoryUsed());
                 if (result.PeakBytes > limits_.MaxBytes) stop_ = SearchStop::Memory;
-                if (limits_.Cancelled()) stop_ = SearchStop::Cancelled;
+                if (const SearchStop stop = limits_.TimeOrCancel(); stop != SearchStop::None) stop_ = stop;
             }
             if (stop_ != SearchStop::None) return Stopped(result);
             if (states_[id].Fuse == 0) FollowCalm(id);
@@ -362,7 +362,7 @@ private:
 
 DeadEndResult DeadEndSearch::Find(const LevelData& level, const SearchLimits& limits)
 {
-    return Search(level, limits).Run();
+    return Search(level, limits.Started()).Run();
 }
 
 }  // namespace corridane

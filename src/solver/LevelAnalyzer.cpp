@@ -33,6 +33,7 @@ const char* BoundReached(SearchStop stop)
     switch (stop) {
     case SearchStop::Memory: return "the memory bound was reached";
     case SearchStop::Cancelled: return "the search was cancelled";
+    case SearchStop::Time: return "the time bound was reached";
     case SearchStop::States:
     case SearchStop::None: break;
     }
@@ -57,8 +58,9 @@ const char* ActionOf(Mechanic mechanic)
 
 }  // namespace
 
-LevelAnalysis LevelAnalyzer::Analyze(const LevelData& level, const SearchLimits& limits)
+LevelAnalysis LevelAnalyzer::Analyze(const LevelData& level, const SearchLimits& given)
 {
+    const SearchLimits limits = given.Started();
     LevelAnalysis analysis;
     analysis.Shortest = LevelSolver::Solve(level, limits);
     for (std::size_t i = 0; i < Mechanics::All.size(); ++i)

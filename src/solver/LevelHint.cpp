@@ -18,8 +18,9 @@ bool Wins(const LevelData& level, const std::string& keys)
 }  // namespace
 
 HintAnswer LevelHint::Ask(const LevelData& level, std::size_t points,
-                          const std::function<std::string(std::size_t)>& keysTo, const SearchLimits& limits)
+                          const std::function<std::string(std::size_t)>& keysTo, const SearchLimits& given)
 {
+    const SearchLimits limits = given.Started();
     HintAnswer answer;
     if (points == 0) return answer;
     const std::string now = keysTo(points - 1);

@@ -1,26 +1,46 @@
-// The bounds every search of the level tool stops at: states settled and memory taken.
+// The bounds every search of the level tool stops at: states settled, memory taken and CPU time spent.
 #pragma once
 
 #include <atomic>
 #include <cstddef>
+#include <limits>
 
 namespace corridane {
 
-// Where a search stops. A search that reaches either bound says so and gives no verdict it has not proved.
+// Why a search stopped short of an answer.
+enum class SearchStop { None, States, Memory, Cancelled, Time };
+
+// Where a search stops. A search that reaches a bound says so and gives no verdict it has not proved.
 struct SearchLimits {
     std::size_t MaxStates = 20'000'000;
-    std::size_t MaxBytes = DefaultMaxBytes();  // bytes of the search's own tables
+    std::size_t MaxBytes = DefaultMaxBytes();  // bytes of the search's own tables, as allocated
+    // CPU seconds of the searching thread for one whole question: a hint or an analysis asks several
+    // searches, and they share this time. Infinite: no bound.
+    double MaxSeconds = std::numeric_limits<double>::infinity();
     // When set, the search looks at it now and then and stops as soon as it reads true: a person who
     // asked for an answer went on instead. The flag must outlive the search.
     const std::atomic<bool>* Cancel = nullptr;
 
+    // The time bound of a question a person waits on in a window: a hint (F1) or a level check (F6).
+    static constexpr double InPlaySeconds = 1.5;
+
     bool Cancelled() const { return Cancel && Cancel->load(std::memory_order_relaxed); }
+
+    // These limits with MaxSeconds counted from now on the calling thread; limits already started keep
+    // their deadline, so the searches of one question share it.
+    SearchLimits Started() const;
+    // Whether the calling thread has spent the time of limits started with Started.
+    bool OutOfTime() const;
+    // The bound of time or the cancel flag that tells the search to stop now, or None.
+    SearchStop TimeOrCancel() const;
 
     // 1 GiB, or a quarter of the machine's memory when that is less.
     static std::size_t DefaultMaxBytes();
-};
+    // The CPU time the calling thread has used, in seconds.
+    static double ThreadSeconds();
 
-// Why a search stopped short of an answer.
-enum class SearchStop { None, States, Memory, Cancelled };
+private:
+    double deadline_ = std::numeric_limits<double>::infinity();  // in ThreadSeconds
+};
 
 }  // namespace corridane

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -35,7 +36,7 @@ constexpr const char* Usage =
     "       corridane-maze --help | --version\n"
     "  build SOURCE OUT.mze          turn a level source into a level file\n"
     "  check FILE.mze                list what is wrong with a level file\n"
-    "  solve FILE.mze [--max-states N] [--max-memory SIZE]\n"
+    "  solve FILE.mze [--max-states N] [--max-memory SIZE] [--max-seconds S]\n"
     "                                print a shortest winning key string\n"
     "  play FILE.mze KEYS [--save OUT.mze]\n"
     "  play FILE.mze --keys-file KEYFILE|- [--save OUT.mze]\n"
@@ -44,16 +45,18 @@ constexpr const char* Usage =
     "                                or the keys in KEYFILE or on standard input (-),\n"
     "                                and print the game's state as JSON\n"
     "  hint FILE.mze [KEYS | --keys-file KEYFILE|-] [--max-states N] [--max-memory SIZE]\n"
+    "       [--max-seconds S]\n"
     "                                play KEYS as play does, then print as JSON whether the level\n"
     "                                can still be won, with the keys left and the next one, or\n"
     "                                the longest prefix of KEYS after which it still could\n"
     "  render FILE.mze OUT.png [--fog]\n"
     "                                draw the used part of the board as the game shows it\n"
-    "  analyze FILE.mze [--json] [--max-states N] [--max-memory SIZE]\n"
+    "  analyze FILE.mze [--json] [--max-states N] [--max-memory SIZE] [--max-seconds S]\n"
     "                                print the par, the mechanics needed and a way to get stuck\n"
     "                                each search stops after N states (20000000) or when its\n"
     "                                tables reach SIZE bytes (K, M, G count in 1024s; 1G or a\n"
-    "                                quarter of the memory, whichever is less)\n";
+    "                                quarter of the memory, whichever is less); the whole command\n"
+    "                                stops after S seconds of CPU time (no bound unless given)\n";
 
 int BadUsage(std::ostream& err, const std::string& message)
 {
@@ -105,6 +108,16 @@ std::optional<std::size_t> ParseSize(std::string text)
     return *value * scale;
 }
 
+// A number of seconds above 0, such as 2 or 1.5.
+std::optional<double> ParseSeconds(const std::string& text)
+{
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || ptr != text.data() + text.size() || !(value > 0) || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
 // Reads the search options of solve and analyze from args[from] on into limits; json too when given.
 // Gives an error message for the first option it cannot read.
 std::optional<std::string> ParseSearchOptions(const Args& args, std::size_t from, SearchLimits& limits, bool* json)
@@ -120,6 +133,10 @@ std::optional<std::string> ParseSearchOptions(const Args& args, std::size_t from
             const auto bound = ParseSize(args[++i]);
             if (!bound) return "--max-memory takes a size above 0, such as 512M or 2G";
             limits.MaxBytes = *bound;
+        } else if (args[i] == "--max-seconds" && i + 1 < args.size()) {
+            const auto bound = ParseSeconds(args[++i]);
+            if (!bound) return "--max-seconds takes a number of seconds above 0, such as 1.5";
+            limits.MaxSeconds = *bound;
         } else {
             return "unknown option '" + args[i] + "'";
         }
@@ -134,6 +151,8 @@ std::string StopMessage(SearchStop stop, std::size_t states, const SearchLimits&
     if (stop == SearchStop::Memory)
         text << "search stopped at the memory bound of " << (limits.MaxBytes >> 20) << " MiB after " << states
              << " states";
+    else if (stop == SearchStop::Time)
+        text << "search stopped at the time bound of " << limits.MaxSeconds << " s after " << states << " states";
     else text << "no solution found within " << states << " states, the state bound";
     return text.str();
 }
@@ -256,6 +275,13 @@ int Play(const Args& args, std::ostream& out, std::ostream& err)
     return MazeTool::Success;
 }
 
+std::string SecondsText(double seconds)
+{
+    std::ostringstream text;
+    text << seconds;
+    return text.str();
+}
+
 // The search bound that stopped a hint, for people.
 std::string HintStopReason(SearchStop stop, const SearchLimits& limits)
 {
@@ -263,6 +289,7 @@ std::string HintStopReason(SearchStop stop, const SearchLimits& limits)
     case SearchStop::Memory:
         return "the search stopped at the memory bound of " + std::to_string(limits.MaxBytes >> 20) + " MiB";
     case SearchStop::Cancelled: return "the search was cancelled";
+    case SearchStop::Time: return "the search stopped at the time bound of " + SecondsText(limits.MaxSeconds) + " s";
     default: return "the search stopped at the state bound of " + std::to_string(limits.MaxStates) + " states";
     }
 }

@@ -100,6 +100,10 @@ public:
     void Moves(const PlayState& state, std::vector<PlayMove>& moves, bool spareLitBomb = false);
     std::vector<PlayMove> Moves(const PlayState& state);
 
+    // The move of key (the input's letter) in state, when it changes something the searches count and the
+    // bombs offered allow; with spareLitBomb as for Moves.
+    std::optional<PlayMove> Offered(const PlayState& state, PlayInput input, char key, bool spareLitBomb = false);
+
     // The state after pressing keys from the start, exactly as the game plays them (a bump or a locked door
     // draws a frame too); nothing when a key wins or is none of U D L R B T.
     std::optional<PlayState> After(std::string_view keys);
@@ -123,8 +127,6 @@ private:
     void SetCode(LevelWorld& world, int cell, std::int16_t code) const;
     // The rules engine's view of a state.
     PlayPosition PositionOf(const PlayState& state) const;
-    // The move of key in state, when it changes something the searches count and the bombs offered allow.
-    std::optional<PlayMove> Offered(const PlayState& state, PlayInput input, char key, bool spareLitBomb);
     // Whether a bomb on bombCell can clear a box with the player on playerCell and framesLeft frames to be
     // drawn up to its blast: one lies in its block, or the player can push one there in time.
     bool BombCanClear(std::uint32_t world, int bombCell, int playerCell, int framesLeft);

@@ -1,7 +1,10 @@
 // A* search over the rules of play for a shortest winning key string.
 #include "solver/LevelSolver.h"
 
+#include "solver/ExitBound.h"
 #include "solver/FlatTable.h"
+
+#include "maze/Maze.h"
 
 #include <algorithm>
 #include <array>
@@ -12,14 +15,16 @@
 namespace corridane {
 namespace {
 
-constexpr std::uint32_t Unreachable = std::numeric_limits<std::uint32_t>::max();
 constexpr std::uint32_t None = std::numeric_limits<std::uint32_t>::max();
-// States generated between two looks at the memory taken and at the cancel flag.
-constexpr std::size_t CheckEvery = 4096;
+// States generated between two looks at the memory taken, the clock and the cancel flag.
+constexpr std::size_t CheckEvery = 1024;
+// The most states the first search, which lays no bomb, may take before the search with bombs begins.
+constexpr std::size_t FirstSearchStates = 200'000;
 
-// A state with no bomb burning, or a win, reached at cost from the calm state parent. A move through a
-// burning bomb (Space, the keys while it burns, the ticks up to its blast) is one edge: litEntry names the
-// state of that bomb's burn the last key was pressed in, as the burn from parent meets them again.
+// A state with no bomb burning, a state just after Space laid a bomb, or a win, reached at cost from the
+// node parent. A move through a burning bomb (the keys while it burns, the ticks up to its blast) is one
+// edge from the laying: litEntry names the state of that bomb's burn the last key was pressed in, as the
+// burn from parent meets them again.
 struct Node {
     PlayState state;
     std::uint32_t parent;
@@ -49,7 +54,8 @@ std::uint8_t BitOf(const std::optional<Mechanic>& mechanic)
 class Search {
 public:
     Search(const LevelData& level, const SearchLimits& limits, Mechanics forbidden)
-        : limits_(limits), rules_(level, forbidden, LevelRules::Bombs::Useful), exit_(rules_.Exit())
+        : level_(level), limits_(limits.Started()), forbidden_(forbidden),
+          rules_(level, forbidden, LevelRules::Bombs::Useful), exit_(rules_.Exit()), bound_(rules_)
     {
     }
 
@@ -66,12 +72,20 @@ public:
         }
         const auto first = rules_.After(pressed);
         if (!first) return result;
-        MeasureDistancesToExit();
-        if (DistanceToExit(first->Cell) == Unreachable) return Finished(result);
+        if (bound_.Of(*first) == ExitBound::Unreachable) return Finished(result);
         start_ = *first;
+        // A win that lays no bomb, found first, bounds every burn the search then walks: often no bomb is
+        // worth laying at all, and then no burn is walked further than that win.
+        SolveResult withoutBombs;
+        if (!forbidden_.Has(Mechanic::Bombs) && CanLayBombs()) {
+            withoutBombs = FirstSearchWithoutBombs(pressed);
+            met_ = withoutBombs.States;
+            peakBytes_ = withoutBombs.PeakBytes;
+            if (withoutBombs.Solved) upper_ = static_cast<std::uint32_t>(withoutBombs.Keys.size());
+        }
         if (start_.Fuse > 0) Burn(start_, 0, None, true);
         else OfferCalm(start_, 0, None, None, '\0', 0, 0);
-        for (std::uint32_t estimate = 0; estimate < buckets_.size(); ++estimate) {
+        for (std::uint32_t estimate = 0; estimate < buckets_.size() && estimate < upper_; ++estimate) {
             while (!buckets_[estimate].empty()) {
                 const std::uint32_t id = buckets_[estimate].back();
                 buckets_[estimate].pop_back();
@@ -81,16 +95,40 @@ public:
                     return Finished(result);
                 }
                 if (*best_.Find(*LevelRules::KeyOf(nodes_[id].state)) != id) continue;
-                ExpandCalm(id);
+                if (nodes_[id].state.Fuse > 0) Burn(nodes_[id].state, nodes_[id].cost, id, false);
+                else ExpandCalm(id);
             }
         }
-        return stop_ != SearchStop::None ? Stopped(result) : Finished(result);
+        if (stop_ != SearchStop::None) return Stopped(result);
+        if (withoutBombs.Solved) {
+            result = std::move(withoutBombs);
+            result.HitLimit = false;
+        }
+        return Finished(result);
     }
 
 private:
+    // Whether the player can ever lay a bomb: one is lit or carried, or an Explosive lies on the board.
+    bool CanLayBombs() const
+    {
+        if (start_.Fuse > 0 || rules_.WorldAt(start_.World).Bombs > 0) return true;
+        const auto& cells = level_.Cells.Cells();
+        return std::find(cells.begin(), cells.end(), CellCode::Explosive) != cells.end();
+    }
+
+    // The shortest win that lays no bomb, searched within a small share of the bounds.
+    SolveResult FirstSearchWithoutBombs(std::string_view pressed) const
+    {
+        Mechanics noBombs = forbidden_;
+        noBombs.Add(Mechanic::Bombs);
+        SearchLimits first = limits_;
+        first.MaxStates = std::min(limits_.MaxStates, FirstSearchStates);
+        return Search(level_, first, noBombs).Run(pressed);
+    }
+
     SolveResult& Finished(SolveResult& result)
     {
-        result.States = generated_;
+        result.States = met_;
         result.PeakBytes = std::max(peakBytes_, MemoryUsed());
         return result;
     }
@@ -106,34 +144,39 @@ private:
     bool Generate()
     {
         if (stop_ != SearchStop::None) return false;
-        if (generated_ >= limits_.MaxStates) {
+        if (met_ >= limits_.MaxStates) {
             stop_ = SearchStop::States;
             return false;
         }
-        ++generated_;
-        if (generated_ % CheckEvery == 1) {
+        ++met_;
+        if (met_ % CheckEvery == 1) {
             peakBytes_ = std::max(peakBytes_, MemoryUsed());
             if (peakBytes_ > limits_.MaxBytes) stop_ = SearchStop::Memory;
-            if (limits_.Cancelled()) stop_ = SearchStop::Cancelled;
+            else stop_ = limits_.TimeOrCancel();
         }
         return stop_ == SearchStop::None;
     }
 
+    // Bytes allocated by the search's tables, the rules' table of worlds included.
     std::size_t MemoryUsed() const
     {
-        std::size_t pending = 0;
+        // A deque allocates its elements in blocks of 512 bytes, with a pointer to each in its map.
+        constexpr std::size_t Block = 512;
+        const std::size_t nodeBytes = (nodes_.size() * sizeof(Node) / Block + 1) * (Block + sizeof(void*));
+        std::size_t pending = buckets_.capacity() * sizeof(buckets_[0]);
         for (const auto& bucket : buckets_) pending += bucket.capacity() * sizeof(std::uint32_t);
-        return nodes_.size() * sizeof(Node) + best_.MemoryUsed() + litSeen_.MemoryUsed() +
-               lit_.capacity() * sizeof(LitEntry) + buckets_.capacity() * sizeof(buckets_[0]) + pending +
-               rules_.MemoryUsed() + distances_.capacity() * sizeof(std::uint32_t);
+        return nodeBytes + pending + best_.MemoryUsed() + litSeen_.MemoryUsed() + lit_.capacity() * sizeof(LitEntry) +
+               (calmMoves_.capacity() + litMoves_.capacity()) * sizeof(PlayMove) + rules_.MemoryUsed() +
+               bound_.MemoryUsed();
     }
 
-    // Records a state with no bomb burning reached at cost, unless it is already known at that cost or
-    // less, or can never reach the exit.
+    // Records a state with no bomb burning, or just after Space, reached at cost, unless it is already known
+    // at that cost or less, can never reach the exit, or cannot win in fewer keys than a win already found.
     void OfferCalm(const PlayState& state, std::uint32_t cost, std::uint32_t parent, std::uint32_t litEntry, char key,
                    std::uint8_t presses, std::uint8_t uses)
     {
-        if (DistanceToExit(state.Cell) == Unreachable || !Generate()) return;
+        const std::uint32_t left = bound_.Of(state);
+        if (left == ExitBound::Unreachable || cost + left >= upper_ || !Generate()) return;
         const auto stateKey = LevelRules::KeyOf(state);
         if (!stateKey) {
             stop_ = SearchStop::Memory;
@@ -146,11 +189,12 @@ private:
             found.value = id;
         }
         nodes_.push_back({state, parent, cost, litEntry, key, presses, false, uses});
-        Queue(cost + DistanceToExit(state.Cell), id);
+        Queue(cost + left, id);
     }
 
     void OfferGoal(std::uint32_t cost, std::uint32_t parent, std::uint32_t litEntry, char key, std::uint8_t uses)
     {
+        if (cost >= upper_) return;
         const auto id = static_cast<std::uint32_t>(nodes_.size());
         nodes_.push_back({PlayState{}, parent, cost, litEntry, key, 1, true, uses});
         Queue(cost, id);
@@ -163,7 +207,7 @@ private:
     }
 
     // Every key from the calm state id: a walk, a key or an Explosive taken, a door opened and a box
-    // pushed lead to calm states; Space leads into the burn of the bomb it lays.
+    // pushed lead to calm states; Space leads to the laying of a bomb, whose burn is met when it comes up.
     void ExpandCalm(std::uint32_t id)
     {
         const Node node = nodes_[id];
@@ -171,18 +215,17 @@ private:
         for (const PlayMove& move : calmMoves_) {
             const std::uint32_t cost = node.cost + 1;
             if (move.Wins) OfferGoal(cost, id, None, move.Key, BitOf(move.Uses));
-            else if (move.To.Fuse > 0) Burn(move.To, cost, id, false);
             else OfferCalm(move.To, cost, id, None, move.Key, 1, BitOf(move.Uses));
         }
     }
 
-    // Meets, breadth first, every state the player reaches while the bomb of lit burns, reached at cost
-    // from the calm state parent (None: the start). As every key burns one frame, all of them end in the
-    // blast at the same cost once ticks fill the frames left, and the first meeting of a world and cell
-    // has the most fuse. Each blast, and each win on the way, is offered as one edge from parent.
+    // Meets, breadth first, every state the player reaches while the bomb of lit burns, lit at cost by the
+    // node parent (None: the start). As every key burns one frame, all of them end in the blast at the same
+    // cost once ticks fill the frames left, and the first meeting of a world and cell has the most fuse.
+    // Each blast, and each win on the way, is offered as one edge from parent.
     void Burn(const PlayState& lit, std::uint32_t cost, std::uint32_t parent, bool spareLitBomb)
     {
-        MeetBurn(lit, spareLitBomb, true, [&](std::uint32_t entry, const PlayMove& move) {
+        MeetBurn(lit, cost, spareLitBomb, true, [&](std::uint32_t entry, const PlayMove& move) {
             const std::uint32_t reached = cost + lit_[entry].frames + static_cast<std::uint32_t>(move.Presses);
             if (move.Wins) OfferGoal(reached, parent, entry, move.Key, BitOf(move.Uses));
             else
@@ -191,11 +234,12 @@ private:
         });
     }
 
-    // The breadth-first walk of a burn into lit_, calling leave for each move that ends it (a blast or a
-    // win) with the entry it leaves from. Counted, its states count towards the bounds; a walk made again
-    // to rebuild a path is not counted, and so is never cut short.
+    // The breadth-first walk of a burn lit at cost into lit_, calling leave for each move that ends it (a
+    // blast or a win) with the entry it leaves from. A state that cannot win in fewer keys than a win
+    // already found is passed over. Counted, its states count towards the bounds; a walk made again to
+    // rebuild a path is not counted, and so is never cut short.
     template <class Leave>
-    void MeetBurn(const PlayState& lit, bool spareLitBomb, bool counted, Leave&& leave)
+    void MeetBurn(const PlayState& lit, std::uint32_t cost, bool spareLitBomb, bool counted, Leave&& leave)
     {
         lit_.clear();
         litSeen_.Clear();
@@ -208,10 +252,11 @@ private:
                     leave(entry, move);
                     continue;
                 }
+                const std::uint32_t frames = lit_[entry].frames + 1u;
+                if (std::uint64_t{cost} + frames + bound_.Of(move.To) >= upper_) continue;
                 if (!litSeen_.Insert(LitKey(move.To), static_cast<std::uint32_t>(lit_.size())).added) continue;
                 if (counted && !Generate()) continue;
-                lit_.push_back(
-                    {move.To, entry, move.Key, BitOf(move.Uses), static_cast<std::uint8_t>(lit_[entry].frames + 1)});
+                lit_.push_back({move.To, entry, move.Key, BitOf(move.Uses), static_cast<std::uint8_t>(frames)});
             }
         }
     }
@@ -220,28 +265,6 @@ private:
     {
         return (static_cast<std::uint64_t>(state.World) << 16) | state.Cell;
     }
-
-    // Walking distances to the exit on the board with every door opened and every item and box gone: a
-    // lower bound of the keys still needed from a cell, since a key moves the player one cell at most.
-    void MeasureDistancesToExit()
-    {
-        distances_.assign(CellGrid::CellCount, Unreachable);
-        std::vector<int> frontier{exit_};
-        distances_[static_cast<std::size_t>(exit_)] = 0;
-        for (std::size_t next = 0; next < frontier.size(); ++next) {
-            const int cell = frontier[next];
-            for (const auto& direction : LevelRules::Directions) {
-                const int neighbour = LevelRules::Neighbour(cell, direction);
-                if (neighbour < 0) continue;
-                auto& distance = distances_[static_cast<std::size_t>(neighbour)];
-                if (distance != Unreachable || rules_.IsPermanentBlock(neighbour)) continue;
-                distance = distances_[static_cast<std::size_t>(cell)] + 1;
-                frontier.push_back(neighbour);
-            }
-        }
-    }
-
-    std::uint32_t DistanceToExit(int cell) const { return distances_[static_cast<std::size_t>(cell)]; }
 
     // The key string that reaches node id and the mechanics it uses.
     void FollowPathTo(std::uint32_t id, SolveResult& result)
@@ -255,17 +278,14 @@ private:
             reversed.append(node.presses, node.key);
             uses |= node.uses;
             if (node.litEntry == None) continue;
-            // Meet the burn again to find the keys pressed while the bomb burnt, and the Space that laid it.
+            // Meet the burn again to find the keys pressed while the bomb burnt; the laying is the parent.
             const bool fromStart = node.parent == None;
-            const PlayState lit = fromStart ? start_ : LaidFrom(nodes_[node.parent].state);
-            MeetBurn(lit, fromStart, false, [](std::uint32_t, const PlayMove&) {});
+            const PlayState lit = fromStart ? start_ : nodes_[node.parent].state;
+            const std::uint32_t litCost = fromStart ? 0 : nodes_[node.parent].cost;
+            MeetBurn(lit, litCost, fromStart, false, [](std::uint32_t, const PlayMove&) {});
             for (std::uint32_t entry = node.litEntry; lit_[entry].from != None; entry = lit_[entry].from) {
                 reversed.push_back(lit_[entry].key);
                 uses |= lit_[entry].uses;
-            }
-            if (!fromStart) {
-                reversed.push_back(LevelRules::SpaceKey);
-                uses |= BitOf(Mechanic::Bombs);
             }
         }
         for (const Mechanic mechanic : Mechanics::All)
@@ -273,20 +293,14 @@ private:
         result.Keys.assign(reversed.rbegin(), reversed.rend());
     }
 
-    // The state just after Space in calm.
-    PlayState LaidFrom(const PlayState& calm)
-    {
-        rules_.Moves(calm, calmMoves_);
-        for (const PlayMove& move : calmMoves_)
-            if (move.Key == LevelRules::SpaceKey) return move.To;
-        return calm;
-    }
-
+    const LevelData& level_;
     SearchLimits limits_;
+    Mechanics forbidden_;
     LevelRules rules_;
     int exit_;
+    ExitBound bound_;
     PlayState start_;
-    std::vector<std::uint32_t> distances_;
+    std::uint32_t upper_ = None;  // the keys of a win already found: only shorter ones are looked for
     std::deque<Node> nodes_;
     FlatTable best_;                                   // the node of each calm state at the least cost met
     std::vector<std::vector<std::uint32_t>> buckets_;  // nodes waiting, by cost plus distance to the exit
@@ -294,7 +308,7 @@ private:
     FlatTable litSeen_;
     std::vector<PlayMove> calmMoves_;
     std::vector<PlayMove> litMoves_;
-    std::size_t generated_ = 0;
+    std::size_t met_ = 0;
     std::size_t peakBytes_ = 0;
     SearchStop stop_ = SearchStop::None;
 };

@@ -49,6 +49,12 @@ public:
 
     std::size_t Size() const { return size_; }
     std::size_t MemoryUsed() const { return slots_.capacity() * sizeof(Slot); }
+    // The bytes a growth would allocate beside the slots kept until it ends, when inserts more entries
+    // could make the table grow; else 0.
+    std::size_t GrowthBytes(std::size_t inserts) const
+    {
+        return (size_ + inserts) * 4 > slots_.size() * 3 ? 2 * MemoryUsed() : 0;
+    }
 
 private:
     struct Slot {

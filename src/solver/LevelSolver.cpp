@@ -150,8 +150,10 @@ private:
         }
         ++met_;
         if (met_ % CheckEvery == 1) {
-            peakBytes_ = std::max(peakBytes_, MemoryUsed());
-            if (peakBytes_ > limits_.MaxBytes) stop_ = SearchStop::Memory;
+            const std::size_t used = MemoryUsed();
+            peakBytes_ = std::max(peakBytes_, used);
+            // The table of states doubles when it grows: stop before a growth would pass the bound.
+            if (used + best_.GrowthBytes(CheckEvery) > limits_.MaxBytes) stop_ = SearchStop::Memory;
             else stop_ = limits_.TimeOrCancel();
         }
         return stop_ == SearchStop::None;

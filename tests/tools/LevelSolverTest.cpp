@@ -6,6 +6,9 @@
 #include "RandomLevel.h"
 #include "solver/LevelSolver.h"
 
+#include "maze/Maze.h"
+
+#include <filesystem>
 #include <random>
 
 namespace corridane {
@@ -164,6 +167,80 @@ TEST_F(LevelSolverTest, FindsThePlainSearchsShortestLengthOnSeededLevels)
         EXPECT_TRUE(report->Won) << solved.Keys;
     }
     EXPECT_GE(compared, 20);
+}
+
+// Small rooms, 3 to 8 cells a side, dense with keys, doors, boxes and Explosives, drawn for many seeds. A
+// search that gives up on a short win, or answers with keys that do not win or are not the shortest, fails
+// here: the plain search meets every state of each room.
+TEST_F(LevelSolverTest, FindsThePlainSearchsShortestWinInSmallRoomsDenseWithItems)
+{
+    int compared = 0;
+    for (std::uint32_t seed = 1; seed <= 320; ++seed) {
+        std::mt19937 random(seed * 7919u);
+        const int width = 3 + static_cast<int>(random() % 6), height = 3 + static_cast<int>(random() % 6);
+        LevelMix mix;
+        mix.walls = 10 + static_cast<int>(random() % 15);
+        mix.boxes = 8 + static_cast<int>(random() % 15);
+        mix.explosives = 4 + static_cast<int>(random() % 10);
+        mix.keys = 1 + static_cast<int>(random() % 4);
+        mix.doors = 1 + static_cast<int>(random() % 4);
+        const LevelData level = RandomLevel(seed, width, height, mix);
+        PlainSearch plain(level, "");
+        if (!plain.Explore(60'000)) continue;
+        ++compared;
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const SolveResult solved = LevelSolver::Solve(level, SearchLimits{});
+        ASSERT_FALSE(solved.HitLimit) << solved.States << " states";
+        ASSERT_EQ(solved.Solved, plain.Shortest().has_value());
+        if (!solved.Solved) continue;
+        EXPECT_EQ(solved.Keys.size(), *plain.Shortest()) << solved.Keys;
+        EXPECT_FALSE(LevelRules(level).After(solved.Keys)) << solved.Keys << " does not win";
+    }
+    EXPECT_GE(compared, 140);
+}
+
+// A room of three Explosives, keys, doors and boxes whose shortest win, 15 keys, lays no bomb: the bombs'
+// burns must not swamp the search.
+TEST_F(LevelSolverTest, FindsAShortWinThatLaysNoBombInARoomFullOfExplosivesWithinAFewStates)
+{
+    const LevelFileResult file =
+        corridane::LevelFile::Read(std::filesystem::path(CORRIDANE_TOOLS_DATA_DIR) / "short-room-bound.mze");
+    ASSERT_TRUE(file.Level);
+    SearchLimits limits;
+    limits.MaxStates = 100'000;
+    const SolveResult solved = LevelSolver::Solve(*file.Level, limits);
+    ASSERT_TRUE(solved.Solved) << solved.States << " states";
+    EXPECT_EQ(solved.Keys.size(), 15u);
+    EXPECT_FALSE(LevelRules(*file.Level).After(solved.Keys)) << solved.Keys << " does not win";
+}
+
+// An open board with a box on every 4th cell and Explosives between, the exit walled in by boxes: far more
+// states than any bound. Each bound stops the search as it says, the memory one near its figure.
+TEST_F(LevelSolverTest, StopsAtItsTimeAndMemoryBoundsOnAHostileBoard)
+{
+    LevelData level;
+    for (int x = 0; x < CellGrid::Size; ++x)
+        for (int y = 0; y < CellGrid::Size; ++y) {
+            if (x % 4 == 0 && y % 4 == 0) level.Cells.Set(x, y, CellCode::MoveableBox);
+            else if (x % 10 == 0 && y % 10 == 0) level.Cells.Set(x, y, CellCode::Explosive);
+        }
+    level.Header.EntranceX = level.Header.EntranceY = 1;
+    level.Header.ExitX = level.Header.ExitY = 102;
+    for (const auto& [dx, dy] : {std::pair{0, -1}, {0, 1}, {-1, 0}, {1, 0}})
+        level.Cells.Set(102 + dx, 102 + dy, CellCode::MoveableBox);
+
+    SearchLimits timed;
+    timed.MaxSeconds = 0.2;
+    const SolveResult outOfTime = LevelSolver::Solve(level, timed);
+    EXPECT_FALSE(outOfTime.Solved);
+    EXPECT_EQ(outOfTime.Stop, SearchStop::Time);
+
+    SearchLimits small;
+    small.MaxBytes = 16u << 20;
+    const SolveResult outOfMemory = LevelSolver::Solve(level, small);
+    EXPECT_FALSE(outOfMemory.Solved);
+    EXPECT_EQ(outOfMemory.Stop, SearchStop::Memory);
+    EXPECT_LE(outOfMemory.PeakBytes, small.MaxBytes + small.MaxBytes / 10);
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ namespace {
 constexpr std::uint32_t None = std::numeric_limits<std::uint32_t>::max();
 // States generated between two looks at the memory taken, the clock and the cancel flag.
 constexpr std::size_t CheckEvery = 1024;
-// The most states the first search, which lays no bomb, may take before the search with bombs begins.
+// The most states the first search, which lays no bomb, may take before the search with bombs begins; at
+// most a quarter of the bound too, so that a bounded search keeps most of its states for the bombs.
 constexpr std::size_t FirstSearchStates = 200'000;
 
 // A state with no bomb burning, a state just after Space laid a bomb, or a win, reached at cost from the
@@ -116,13 +117,13 @@ private:
         return std::find(cells.begin(), cells.end(), CellCode::Explosive) != cells.end();
     }
 
-    // The shortest win that lays no bomb, searched within a small share of the bounds.
+    // The shortest win that lays no bomb, searched within a small share of the bound on states.
     SolveResult FirstSearchWithoutBombs(std::string_view pressed) const
     {
         Mechanics noBombs = forbidden_;
         noBombs.Add(Mechanic::Bombs);
         SearchLimits first = limits_;
-        first.MaxStates = std::min(limits_.MaxStates, FirstSearchStates);
+        first.MaxStates = std::min(limits_.MaxStates / 4, FirstSearchStates);
         return Search(level_, first, noBombs).Run(pressed);
     }
 

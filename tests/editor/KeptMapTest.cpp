@@ -67,6 +67,41 @@ TEST_F(KeptMapTest, TheNextRunsFirstOpeningIsOneStepThatUndoesToTheMapTheRunKept
     EXPECT_EQ(std::filesystem::last_write_time(KeptFile()), written);
 }
 
+// The program's end closes the editor first (its closing steps put a fresh header in place) and then keeps
+// the map: the entrance, exit and floor colour kept are those the editor showed, not the fresh header's.
+TEST_F(KeptMapTest, AMapKeptAfterTheEditorClosedHasTheHeaderItShowed)
+{
+    LevelRows two;
+    two.rows = {"K##"};
+    two.entranceX = 4;
+    two.entranceY = 5;
+    two.exitX = 6;
+    two.exitY = 7;
+    two.colour = 0x224466;
+    WriteLevel(2, two);
+    WriteLevel(1, LevelRows{});
+    Open();
+    dialogs.inputAnswers = {"2"};
+    editor.mnuLoad_Click();
+    editor.picMap_MouseDown(LeftButton, 0, Centre(7), Centre(3));
+    const auto shownCells = game.Maze.Cells();
+    editor.Form_Unload();
+    game.Maze.Fill(9000);  // the game reads a level of its own meanwhile
+    editor.EndStep();      // as the program's end does with the editor it still holds
+    ASSERT_TRUE(KeptEditorMap::Keep(game.Files, history));
+
+    const auto kept = KeptEditorMap::Read(game.Files);
+    ASSERT_NE(kept, nullptr);
+    const LevelHeader& header = kept->Level.Header;
+    EXPECT_EQ(header.EntranceX, 4);
+    EXPECT_EQ(header.EntranceY, 5);
+    EXPECT_EQ(header.ExitX, 6);
+    EXPECT_EQ(header.ExitY, 7);
+    EXPECT_EQ(header.lgMazeColor, 0x224466);
+    EXPECT_TRUE(kept->Level.Cells.Cells() == shownCells);
+    EXPECT_EQ(kept->Caption, "Maze Editor [Level2]");
+}
+
 TEST_F(KeptMapTest, AMissingOrDamagedFileIsIgnored)
 {
     Open();

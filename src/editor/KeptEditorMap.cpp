@@ -53,13 +53,14 @@ bool KeptEditorMap::Keep(const ProgramFiles& files, const EditorHistory& history
 
 std::unique_ptr<KeptEditorMap::Map> KeptEditorMap::Read(const ProgramFiles& files)
 {
-    // Under the lock, a map that another game is writing is never taken for a damaged one.
     OwnFile file(files, FileName);
+    if (!HoldsAnything(file.Path())) return nullptr;
+    // Under the lock, a map that another game is writing is never taken for a damaged one.
     const bool locked = file.Lock();
     auto map = std::make_unique<Map>();
     LevelFileReader reader(file.Path(), LevelFileReader::Links::Refuse);
     if (!modMap::ReadLevelFile(reader, map->Level.Cells, map->Level.Header).Complete()) {
-        if (locked && HoldsAnything(file.Path())) file.KeepAside();
+        if (locked) file.KeepAside();
         return nullptr;
     }
     map->Caption = CaptionAfterLevel(reader);

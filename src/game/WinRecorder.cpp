@@ -46,7 +46,7 @@ bool WinRecorder::WriteHeldBack(const ProgramFiles& files)
                               (heldBack_.size() == 1 ? " win is" : " wins are") + " held back for the next win");
         return false;
     };
-    if (!file.Lock()) return holdBack("another game keeps the records locked");
+    if (!file.Lock()) return holdBack("the records' lock is held by another game or cannot be made");
 
     const FileText text = file.Read();
     std::optional<RecordsFile::Records> records;

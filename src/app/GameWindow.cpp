@@ -211,6 +211,9 @@ QAction* GameWindow::AddItem(QMenu* menu, const char* name, const char* caption)
 {
     QAction* item = menu->addAction(QString::fromLatin1(caption));
     item->setObjectName(QString::fromLatin1(name));
+    // A command, like a key, cancels a hint's search first: its answer never lands under the command's dialog
+    // or on the level the command has just changed.
+    connect(item, &QAction::triggered, hint_, &PlayHint::Cancel);
     return item;
 }
 
@@ -247,9 +250,12 @@ void GameWindow::BuildMenus()
 
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    // Opening a menu stops a watched run, as a key does: its commands act on the level as it stands.
-    for (QMenu* menu : {mnuLevel, mnuOptions, mnuHelp})
+    // Opening a menu stops a watched run and cancels a hint's search, as a key does: its commands act on the
+    // level as it stands, and nothing moves while it is open.
+    for (QMenu* menu : {mnuLevel, mnuOptions, mnuHelp}) {
         connect(menu, &QMenu::aboutToShow, watcher_, &BestRunPlayer::Stop);
+        connect(menu, &QMenu::aboutToShow, hint_, &PlayHint::Cancel);
+    }
     connect(AddItem(mnuHelp, "mnuAbout", "About Product"), &QAction::triggered, this, [this] {
         fAbout box(this);
         box.exec();

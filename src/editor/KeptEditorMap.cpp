@@ -1,35 +1,31 @@
 // The editor's map kept between runs of the program, in a file of its own.
 #include "editor/KeptEditorMap.h"
 
-#include "maze/AtomicFile.h"
+#include "game/OwnFile.h"
+#include "maze/LevelFileReader.h"
 #include "maze/modMap.h"
 
-#include <fstream>
-#include <iterator>
+#include <sys/stat.h>
 
 namespace corridane {
 namespace {
 
 constexpr std::string_view LineEnd = "\r\n";
 
-// The last line of text that is not empty, without its line end.
-std::string LastLine(std::string_view text)
+// The caption on the line after the level's values: an editor caption is "Maze Editor [" NAME "]". Nothing
+// past that line is read, however much the file holds.
+std::string CaptionAfterLevel(LevelFileReader& reader)
 {
-    const std::size_t end = text.find_last_not_of("\r\n");
-    if (end == std::string_view::npos) return {};
-    text = text.substr(0, end + 1);
-    const std::size_t start = text.find_last_of("\r\n");
-    return std::string(start == std::string_view::npos ? text : text.substr(start + 1));
+    const std::optional<std::string> line = reader.NextLine(KeptEditorMap::MostCaptionBytes);
+    const bool caption = line && line->starts_with("Maze Editor [") && line->ends_with("]");
+    return caption ? *line : std::string();
 }
 
-// The caption the file's last line holds: an editor caption is "Maze Editor [" NAME "]".
-std::string CaptionIn(const std::filesystem::path& path)
+// Whether something other than a symbolic link is in path's place (a link is no file of ours to keep).
+bool HoldsAnything(const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string line = LastLine(text);
-    const bool caption = line.starts_with("Maze Editor [") && line.ends_with("]");
-    return caption ? line : std::string();
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && !S_ISLNK(info.st_mode);
 }
 
 }  // namespace
@@ -39,8 +35,10 @@ bool KeptEditorMap::Write(const ProgramFiles& files, const CellGrid& grid, const
 {
     std::string text = modMap::LevelFileText(grid, header);
     // A caption is one line: a line end inside it would end the file's last line early.
-    if (caption.find_first_of("\r\n") == std::string::npos) text.append(caption).append(LineEnd);
-    return AtomicFile::Write(files.WritePath(FileName), text);
+    if (caption.size() <= MostCaptionBytes && caption.find_first_of("\r\n") == std::string::npos)
+        text.append(caption).append(LineEnd);
+    OwnFile file(files, FileName);
+    return file.Lock() && file.Write(text);
 }
 
 bool KeptEditorMap::Keep(const ProgramFiles& files, const EditorHistory& history)
@@ -55,10 +53,17 @@ bool KeptEditorMap::Keep(const ProgramFiles& files, const EditorHistory& history
 
 std::unique_ptr<KeptEditorMap::Map> KeptEditorMap::Read(const ProgramFiles& files)
 {
-    const std::filesystem::path path = files.ReadFolders().front() / FileName;
+    OwnFile file(files, FileName);
+    if (!HoldsAnything(file.Path())) return nullptr;
+    // Under the lock, a map that another game is writing is never taken for a damaged one.
+    const bool locked = file.Lock();
     auto map = std::make_unique<Map>();
-    if (!modMap::ReadLevelFile(path, map->Level.Cells, map->Level.Header).Complete()) return nullptr;
-    map->Caption = CaptionIn(path);
+    LevelFileReader reader(file.Path(), LevelFileReader::Links::Refuse);
+    if (!modMap::ReadLevelFile(reader, map->Level.Cells, map->Level.Header).Complete()) {
+        if (locked) file.KeepAside();
+        return nullptr;
+    }
+    map->Caption = CaptionAfterLevel(reader);
     return map;
 }
 

@@ -7,6 +7,7 @@
 #include "maze/LevelHeader.h"
 #include "maze/ProgramFiles.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,10 +16,13 @@ namespace corridane {
 
 // The file editor-map.mze in the folder where the game writes its files: a level file (the grid, entrance,
 // exit and floor colour) followed by one line holding the editor's caption, which the level reader ignores,
-// so the file also opens with Load Custom.
+// so the file also opens with Load Custom. It is one of the game's own files (OwnFile): written and read under
+// its lock, never through a symbolic link, and moved aside (editor-map.mze.damaged) when it is damaged.
 class KeptEditorMap {
 public:
     static constexpr std::string_view FileName = "editor-map.mze";
+    // The longest caption kept; the editor's own ("Maze Editor [Level-32768]" at most) are far shorter.
+    static constexpr std::size_t MostCaptionBytes = 256;
 
     // The map as it was kept.
     struct Map {
@@ -26,8 +30,9 @@ public:
         std::string Caption;  // empty when the file names none
     };
 
-    // Writes grid, header and caption (one line) to the file atomically: a failed write leaves any older
-    // file as it was. Returns whether it worked.
+    // Writes grid, header and caption (one line of at most MostCaptionBytes, else left out) to the file
+    // atomically, under its lock: a failed write leaves any older file as it was, and a symbolic link in its
+    // place is replaced. Returns whether it worked.
     static bool Write(const ProgramFiles& files, const CellGrid& grid, const LevelHeader& header,
                       const std::string& caption);
 
@@ -35,7 +40,9 @@ public:
     // its latest step, undo or redo left, as Write does. Returns false only when a write was needed and failed.
     static bool Keep(const ProgramFiles& files, const EditorHistory& history);
 
-    // The map kept in the file, or nothing when the file is missing or is not a whole level file.
+    // The map kept in the file, or nothing when the file is missing, is a symbolic link, or is not a whole
+    // level file; such a damaged file is moved aside. Reads the level's values and the line after them,
+    // never the rest of the file.
     static std::unique_ptr<Map> Read(const ProgramFiles& files);
 };
 

@@ -81,6 +81,7 @@ void fEditMaze::Form_Load()
     itemMode_ = false;
     wheelRestX_ = wheelRestY_ = 0;
     // Undoing this step brings back the map as the editor last left it, whatever the game did to the grid.
+    open_ = true;
     if (history_.Started()) EndStep();
     else history_.Reset(game_.Maze, header_.Header, caption_);
 }
@@ -96,6 +97,7 @@ void fEditMaze::StartFromKeptMap()
 void fEditMaze::Form_Unload()
 {
     EndStep();
+    open_ = false;
     header_ = modMap(game_);
 }
 
@@ -413,7 +415,7 @@ void fEditMaze::Redo()
 
 void fEditMaze::EndStep()
 {
-    history_.Record(game_.Maze, header_.Header, caption_);
+    if (open_) history_.Record(game_.Maze, header_.Header, caption_);
 }
 
 std::unique_ptr<MapCheck> fEditMaze::NewMapCheck() const

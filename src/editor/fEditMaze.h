@@ -81,7 +81,8 @@ public:
     // replaced by a fresh one. Showing the game window is the caller's part.
     void Form_Unload();
     // Ends the step under way: whatever changed since the last one becomes one step of the history, as when
-    // the program is about to end with the editor open.
+    // the program is about to end with the editor open. Between Form_Unload and the next Form_Load it does
+    // nothing: the fresh header and whatever the game puts into the grid then are no part of the map.
     void EndStep();
 
     // F6: a check of the map, entrance, exit and floor colour as they stand now, named as the caption names
@@ -230,6 +231,7 @@ private:
     int tileCursorX_ = 0;
     int selectedItem_ = 0;
     bool itemMode_ = false;
+    bool open_ = false;  // between Form_Load and Form_Unload
     int hScroll2Value_ = 0;
     int hScroll2Max_ = 0;
     EditorHistory& history_;

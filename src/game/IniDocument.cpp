@@ -6,9 +6,29 @@
 namespace corridane {
 namespace {
 
-bool HasKey(const IniDocument::Pairs& pairs, std::string_view key)
+// Whether a name is given twice among names. They are sorted, so a document of n groups or keys costs about
+// n log n comparisons, never one for every pair of them, and no crafted names make it slower (as some
+// could make a hash table slower).
+bool HasTwice(std::vector<std::string_view>& names)
 {
-    return std::ranges::any_of(pairs, [key](const auto& pair) { return pair.first == key; });
+    std::ranges::sort(names);
+    return std::ranges::adjacent_find(names) != names.end();
+}
+
+bool HasGroupTwice(const std::vector<IniDocument::Group>& groups)
+{
+    std::vector<std::string_view> names;
+    names.reserve(groups.size());
+    for (const IniDocument::Group& group : groups) names.emplace_back(group.name);
+    return HasTwice(names);
+}
+
+bool HasKeyTwice(const IniDocument::Pairs& pairs)
+{
+    std::vector<std::string_view> keys;
+    keys.reserve(pairs.size());
+    for (const auto& pair : pairs) keys.emplace_back(pair.first);
+    return HasTwice(keys);
 }
 
 }  // namespace
@@ -24,19 +44,18 @@ std::optional<IniDocument> IniDocument::Parse(std::string_view text)
         if (line.empty() || line.front() == ';') continue;
         if (line.front() == '[') {
             if (line.size() < 3 || line.back() != ']') return std::nullopt;
-            const std::string name(line.substr(1, line.size() - 2));
-            if (std::ranges::any_of(document.groups_, [&name](const Group& group) { return group.name == name; }))
-                return std::nullopt;
-            document.groups_.push_back(Group{name, {}});
+            document.groups_.push_back(Group{std::string(line.substr(1, line.size() - 2)), {}});
             continue;
         }
         const std::size_t equals = line.find('=');
         if (document.groups_.empty() || equals == 0 || equals == std::string_view::npos) return std::nullopt;
-        Pairs& pairs = document.groups_.back().pairs;
-        const std::string_view key = line.substr(0, equals);
-        if (HasKey(pairs, key)) return std::nullopt;
-        pairs.emplace_back(std::string(key), std::string(line.substr(equals + 1)));
+        document.groups_.back().pairs.emplace_back(std::string(line.substr(0, equals)),
+                                                   std::string(line.substr(equals + 1)));
     }
+    // Names given twice are looked for once everything is read, all of them at once.
+    if (HasGroupTwice(document.groups_) ||
+        std::ranges::any_of(document.groups_, [](const Group& group) { return HasKeyTwice(group.pairs); }))
+        return std::nullopt;
     return document;
 }
 

@@ -20,7 +20,8 @@ public:
 
     // Reads text of blank lines, ';' comments, "[name]" lines and "key=value" lines inside a group (CR LF
     // line ends accepted). Nothing (a damaged document) on any other line, a pair before the first group,
-    // an empty key, or a group or a key within one group given twice.
+    // an empty key, or a group or a key within one group given twice. Takes time in proportion to the
+    // text's length (times its logarithm), however many groups or keys it holds.
     static std::optional<IniDocument> Parse(std::string_view text);
 
     // The document as text with LF line ends, a blank line between groups; Parse reads it back alike.

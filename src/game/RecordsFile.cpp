@@ -1,11 +1,10 @@
 // Reading, changing and writing the player's records of the numbered levels.
 #include "game/RecordsFile.h"
 
-#include "game/FileText.h"
 #include "game/IniDocument.h"
 #include "game/LevelChecksum.h"
+#include "game/OwnFile.h"
 #include "game/RunLetters.h"
-#include "maze/AtomicFile.h"
 
 #include <charconv>
 #include <iostream>
@@ -94,13 +93,14 @@ std::string RecordsFile::ToText(const Records& records)
 
 RecordsFile::Contents RecordsFile::Load(const ProgramFiles& files)
 {
-    const std::filesystem::path path = files.ReadPath(FileName);
-    const FileText file = FileText::Read(path);
-    if (file.status == FileText::Status::Missing) return {};
+    const OwnFile file(files, FileName);
+    const FileText text = file.Read();
+    if (text.status == FileText::Status::Missing) return {};
     std::optional<Records> records;
-    if (file.status == FileText::Status::Read) records = Parse(file.bytes);
+    if (text.status == FileText::Status::Read) records = Parse(text.bytes);
     if (!records) {
-        Warn(path, "damaged or unreadable records file: left as it is, no record is kept");
+        Warn(file.Path(), text.status == FileText::Status::TooLarge ? "records file larger than 1 MiB: damaged"
+                                                                    : "damaged or unreadable records file");
         return {Status::Damaged, {}};
     }
     return {Status::Read, std::move(*records)};
@@ -114,18 +114,6 @@ void RecordsFile::AddWin(Records& records, std::int16_t level, const std::string
     if (record.wins < INT32_MAX) ++record.wins;
     if (run && !run->empty() && (record.bestKeys.empty() || run->size() < record.bestKeys.size()))
         record.bestKeys = *run;
-}
-
-bool RecordsFile::RecordWin(const ProgramFiles& files, std::int16_t level, const std::string& checksum,
-                            const std::optional<std::string>& run)
-{
-    Contents contents = Load(files);
-    if (contents.status == Status::Damaged) return false;
-    AddWin(contents.records, level, checksum, run);
-    const std::filesystem::path path = files.WritePath(FileName);
-    if (AtomicFile::Write(path, ToText(contents.records))) return true;
-    Warn(path, "the records cannot be written");
-    return false;
 }
 
 }  // namespace corridane

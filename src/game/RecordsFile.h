@@ -13,8 +13,10 @@
 namespace corridane {
 
 // One group [LevelN] a level, with BestKeys, BestSteps, Wins and Level (the checksum of the level file).
-// A file that cannot be read or is not exactly of that form is damaged: it is left as it is, a warning goes
-// to standard error, and no record is written over it.
+// It is one of the game's own files (OwnFile): read from the folder where the game writes, never through a
+// symbolic link, and never more than FileText::MostBytes of it. A file that cannot be read, is larger, or is
+// not exactly of that form is damaged: reading it gives no records and a warning on standard error, and the
+// next win moves it aside (WinRecorder).
 class RecordsFile {
 public:
     static constexpr const char* FileName = "records.ini";
@@ -26,7 +28,8 @@ public:
         Records records;  // empty unless Read
     };
 
-    // The records in the program's folder; a damaged file is reported on standard error.
+    // The records in the folder where the game writes; a damaged file is reported on standard error. Needs
+    // no lock: every write replaces the whole file at once, so a reader sees it before or after a change.
     static Contents Load(const ProgramFiles& files);
 
     // What a win does to records: the level's record counts one more win and keeps run when it is shorter
@@ -34,11 +37,6 @@ public:
     // run is nothing when the win has no run that can be kept.
     static void AddWin(Records& records, std::int16_t level, const std::string& checksum,
                        const std::optional<std::string>& run);
-
-    // Loads the records, adds the win and writes them back atomically. Returns false, writing nothing,
-    // when the file is damaged or the write fails (both reported on standard error).
-    static bool RecordWin(const ProgramFiles& files, std::int16_t level, const std::string& checksum,
-                          const std::optional<std::string>& run);
 
     // The records of text, or nothing when it is damaged.
     static std::optional<Records> Parse(std::string_view text);

@@ -1,4 +1,4 @@
-// Turning the letters of a run into the game's key presses and timer ticks, and back.
+// The letters of a run and the game's key codes they stand for.
 #include "game/RunLetters.h"
 
 #include "game/fGame.h"
@@ -37,15 +37,6 @@ std::optional<std::int16_t> RunLetters::KeyCodeOf(char letter)
 bool RunLetters::IsRun(std::string_view run)
 {
     return std::ranges::all_of(run, [](char letter) { return letter == Tick || KeyCodeOf(letter); });
-}
-
-void RunLetters::Feed(fGame& game, char letter)
-{
-    if (letter == Tick) {
-        game.tmrBomb_Timer();
-    } else if (const std::optional<std::int16_t> code = KeyCodeOf(letter)) {
-        game.Form_KeyDown(*code);
-    }
 }
 
 }  // namespace corridane

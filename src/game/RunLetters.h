@@ -23,7 +23,8 @@ public:
     static bool IsRun(std::string_view run);
 
     // Gives game one letter as the window would: a key to its key handling, T to its bomb timer (nothing
-    // while the timer is off). Any other character is passed over.
+    // while the timer is off). Any other character is passed over. Defined in a source of its own
+    // (RunLettersFeed.cpp): the rest links without the game.
     static void Feed(fGame& game, char letter);
 };
 

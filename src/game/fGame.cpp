@@ -3,7 +3,6 @@
 
 #include "game/LevelChecksum.h"
 #include "game/LevelList.h"
-#include "game/RecordsFile.h"
 #include "game/RunCheck.h"
 #include "game/RunLetters.h"
 #include "maze/Maze.h"
@@ -261,7 +260,7 @@ void fGame::RecordWin()
     // earlier level or a key handled during the set-up would make it another run than the one written.
     std::optional<std::string> run = steps_.KeptRun();
     if (!RunCheck::Wins(file, *run)) run.reset();
-    RecordsFile::RecordWin(game_.Files, State.intLevel, *checksum, run);
+    wins_.RecordWin(game_.Files, State.intLevel, *checksum, run);
 }
 
 // ----- level set-up -----

@@ -8,6 +8,7 @@
 #include "game/PlayRules.h"
 #include "game/PlayStep.h"
 #include "game/StepHistory.h"
+#include "game/WinRecorder.h"
 #include "maze/LevelData.h"
 #include "maze/modGame.h"
 
@@ -223,6 +224,7 @@ private:
     std::vector<StepCommand> deferred_;  // undo and redo asked for while a handler ran
     bool numberedInPlay_ = false;        // the level in play (or won last) was read from its numbered file
     bool recordWins_ = true;
+    WinRecorder wins_;  // the wins of numbered levels, with any that could not be written yet
     LevelData levelAtStart_;
     // Whether the level in play started with no bomb burning from before, so its kept steps replay it.
     bool startReplayable_ = false;

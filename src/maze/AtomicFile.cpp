@@ -1,20 +1,19 @@
 // Writing a file through a temporary file and a rename, or in place where a rename would break it.
 #include "maze/AtomicFile.h"
 
+#include "maze/FileLock.h"
+
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <optional>
 #include <random>
 #include <string>
-#include <thread>
 
 namespace corridane {
 namespace {
@@ -26,11 +25,6 @@ constexpr int MaxLinkHops = 40;
 // Long enough to make a clash unlikely, short enough for any name the target itself may have.
 constexpr std::size_t TemporaryNameLength = 12;
 constexpr int TemporaryNameTries = 100;
-// How long a rewrite in place waits for another process to let go of the file's lock, and how often it
-// looks: soon at first, for a save of another process that is about to end, then every 50 ms.
-constexpr std::chrono::milliseconds LockPatience{2000};
-constexpr std::chrono::milliseconds FirstLockPause{1};
-constexpr std::chrono::milliseconds LongestLockPause{50};
 
 enum class Replacement { Written, Failed, FolderRefused };
 
@@ -45,7 +39,8 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
-// A file that a chain of symbolic links ends at, with what lstat says of it (nothing when it does not exist).
+// A file that a chain of symbolic links ends at (or a link itself, when links are replaced), with what lstat
+// says of it (nothing when it does not exist).
 struct LinkEnd {
     fs::path path;
     std::optional<struct stat> info;
@@ -69,6 +64,16 @@ std::optional<LinkEnd> FollowLinks(fs::path path)
         path = link.is_absolute() ? link : path.parent_path() / link;
     }
     return std::nullopt;
+}
+
+// path itself, with what lstat says of it: a symbolic link stays one, to be replaced rather than followed.
+// Nothing when path cannot be looked at for another reason than its absence.
+std::optional<LinkEnd> LinkItself(fs::path path)
+{
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0) return LinkEnd{std::move(path), info};
+    if (errno != ENOENT) return std::nullopt;
+    return LinkEnd{std::move(path), std::nullopt};
 }
 
 // This process's file size limit: a write past it stops part way. Nothing when there is none.
@@ -158,41 +163,24 @@ bool ReserveRoom(int fd, off_t oldSize, off_t newSize)
     return false;
 }
 
-// Takes the exclusive advisory lock of fd, which other writers of the same file take too, waiting at most
-// LockPatience for a holder (a writer, or a reader holding a shared lock) to let go. A save never freezes
-// the program for longer: past that, it fails like any other failed save.
-bool LockExclusively(int fd)
-{
-    const auto deadline = std::chrono::steady_clock::now() + LockPatience;
-    auto pause = FirstLockPause;
-    for (;;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
-        if (errno == EINTR) continue;
-        if (errno != EWOULDBLOCK) return false;
-        const auto now = std::chrono::steady_clock::now();
-        if (now >= deadline) return false;
-        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
-        pause = std::min(pause * 2, LongestLockPause);
-    }
-}
-
 // Rewrites the regular file at file with bytes, keeping its inode, links, owner and permissions. Two
-// rewrites of one file take turns, so it ends holding one of them whole; the lock goes with the close. A
-// lock that stays held past the wait's bound fails the rewrite before any byte changes.
+// rewrites of one file take turns through its exclusive lock, which other writers take too, so it ends
+// holding one of them whole; the lock goes with the close. A lock that stays held past the wait's bound
+// (FileLock::Patience) fails the rewrite before any byte changes: a save never freezes the program longer.
 bool RewriteInPlace(const fs::path& file, std::string_view bytes)
 {
     const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) return false;
     struct stat info {};
     const off_t newSize = static_cast<off_t>(bytes.size());
-    const bool ok = LockExclusively(fd) && ::fstat(fd, &info) == 0 && ReserveRoom(fd, info.st_size, newSize) &&
+    const bool ok = FileLock::Exclusive(fd) && ::fstat(fd, &info) == 0 && ReserveRoom(fd, info.st_size, newSize) &&
                     WriteAll(fd, bytes) && ::ftruncate(fd, newSize) == 0;
     return (::close(fd) == 0) && ok;
 }
 
 }  // namespace
 
-bool AtomicFile::Write(const fs::path& target, std::string_view bytes)
+bool AtomicFile::Write(const fs::path& target, std::string_view bytes, Links links)
 {
     // A size past the limit is refused before anything changes: writing would stop part way. Under a
     // limit, any write that still meets it (a limit lowered meanwhile) fails as an error, never a signal.
@@ -201,10 +189,11 @@ bool AtomicFile::Write(const fs::path& target, std::string_view bytes)
     std::optional<FileSizeSignalIgnored> writeErrorsOnly;
     if (sizeLimit) writeErrorsOnly.emplace();
 
-    const std::optional<LinkEnd> end = FollowLinks(target);
+    const std::optional<LinkEnd> end = links == Links::Follow ? FollowLinks(target) : LinkItself(target);
     if (!end || end->path.filename().empty()) return false;
     const fs::path& file = end->path;
-    if (!end->info) return ReplaceThroughTemporary(file, bytes, std::nullopt) == Replacement::Written;
+    if (!end->info || S_ISLNK(end->info->st_mode))
+        return ReplaceThroughTemporary(file, bytes, std::nullopt) == Replacement::Written;
     const struct stat& info = *end->info;
     if (!S_ISREG(info.st_mode)) return false;
 

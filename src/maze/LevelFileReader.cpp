@@ -59,11 +59,12 @@ const char* ParsePlainLine(const char* p, std::int64_t min, std::int64_t max, st
     return digits + count + 2;
 }
 
-// Opens path for reading when it names a regular file (through any links). A pipe, device or socket is
-// refused without waiting: the open does not block, and only a regular file is kept.
-int OpenRegularFile(const std::filesystem::path& path)
+// Opens path for reading when it names a regular file (through any links, unless they are refused). A pipe,
+// device or socket is refused without waiting: the open does not block, and only a regular file is kept.
+int OpenRegularFile(const std::filesystem::path& path, LevelFileReader::Links links)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    const int noFollow = links == LevelFileReader::Links::Refuse ? O_NOFOLLOW : 0;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | noFollow);
     if (fd < 0) return -1;
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -76,8 +77,8 @@ int OpenRegularFile(const std::filesystem::path& path)
 
 }  // namespace
 
-LevelFileReader::LevelFileReader(const std::filesystem::path& path)
-    : fd_(OpenRegularFile(path)), buffer_(std::make_unique_for_overwrite<char[]>(BufferSize + Padding))
+LevelFileReader::LevelFileReader(const std::filesystem::path& path, Links links)
+    : fd_(OpenRegularFile(path, links)), buffer_(std::make_unique_for_overwrite<char[]>(BufferSize + Padding))
 {
 }
 
@@ -173,6 +174,20 @@ std::optional<std::int64_t> LevelFileReader::Next(std::int64_t min, std::int64_t
         }
     }
     return negative ? -magnitude : magnitude;
+}
+
+std::optional<std::string> LevelFileReader::NextLine(std::size_t most)
+{
+    // A value read last leaves a line end of LF alone (or a CR without its LF) where reading stands.
+    if (Peek() == '\r') Take();
+    if (Peek() == '\n') Take();
+    std::string line;
+    for (int c = Peek(); c >= 0 && c != '\r' && c != '\n'; c = Peek()) {
+        if (line.size() == most) return std::nullopt;
+        line += static_cast<char>(c);
+        Take();
+    }
+    return line;
 }
 
 }  // namespace corridane

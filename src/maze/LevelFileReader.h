@@ -6,15 +6,20 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 
 namespace corridane {
 
 class LevelFileReader {
 public:
+    // What a symbolic link at the path stands for: the file it names, or nothing to read (for the game's
+    // own files, which are never read from outside their folder).
+    enum class Links { Follow, Refuse };
+
     // Opens the file at path for reading when it is a regular file; IsOpen tells whether that worked. A
-    // pipe, device or socket is refused at once, without blocking. The file is closed when the
-    // reader is destroyed.
-    explicit LevelFileReader(const std::filesystem::path& path);
+    // pipe, device or socket is refused at once, without blocking, and so is a symbolic link with
+    // Links::Refuse. The file is closed when the reader is destroyed.
+    explicit LevelFileReader(const std::filesystem::path& path, Links links = Links::Follow);
     ~LevelFileReader();
     LevelFileReader(const LevelFileReader&) = delete;
     LevelFileReader& operator=(const LevelFileReader&) = delete;
@@ -29,6 +34,11 @@ public:
     // Reads values in [min, max] into out, in order, each stored as soon as it is read. Returns how many
     // were stored: fewer than out.size() when reading failed at the next one.
     std::size_t ReadInto(std::span<std::int16_t> out, std::int64_t min, std::int64_t max);
+
+    // Reads the rest of the line where reading stands, or, when a line end (CR, LF or CR LF) stands there,
+    // the next line: up to its CR or LF (not included) or the file's end. Nothing when the line is longer
+    // than most bytes; no more than that is taken from it.
+    std::optional<std::string> NextLine(std::size_t most);
 
     // The 1-based line on which reading stands: where the last value read ended, or where it failed.
     std::int64_t Line() const { return line_; }

@@ -192,8 +192,13 @@ std::string modMap::ToFileText() const
 
 modMap::FileRead modMap::ReadLevelFile(const std::filesystem::path& path, CellGrid& cells, LevelHeader& header)
 {
-    FileRead read;
     LevelFileReader reader(path);
+    return ReadLevelFile(reader, cells, header);
+}
+
+modMap::FileRead modMap::ReadLevelFile(LevelFileReader& reader, CellGrid& cells, LevelHeader& header)
+{
+    FileRead read;
     read.Opened = reader.IsOpen();
     if (!read.Opened) return read;
 

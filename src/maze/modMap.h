@@ -13,6 +13,8 @@
 
 namespace corridane {
 
+class LevelFileReader;
+
 // A level file is plain text with one decimal value per line, each line ending in CR LF: the 201 * 201
 // cells column by column (cell (x, y) on line 201 * x + y + 1), then EntranceX, EntranceY, ExitX, ExitY
 // and lgMazeColor. The view origin never goes into a file.
@@ -80,6 +82,9 @@ public:
     // it is read, with the same rules and failures as LoadCustomMaze: a read that fails keeps what came
     // before the failure, and everything after it keeps its former value.
     static FileRead ReadLevelFile(const std::filesystem::path& path, CellGrid& cells, LevelHeader& header);
+    // The same from reader, which then stands right after the last value read: a file may hold more after
+    // the level, which the caller may read on.
+    static FileRead ReadLevelFile(LevelFileReader& reader, CellGrid& cells, LevelHeader& header);
 
     // Writes cells and header to path as a level file, atomically like SaveCustomMaze (but adding nothing
     // to the path). Returns whether it worked.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <string_view>
 
 namespace corridane {
 namespace {
@@ -54,6 +55,22 @@ const char* ActionOf(Mechanic mechanic)
     case Mechanic::Bombs: return "lays a bomb";
     }
     return "";
+}
+
+// What the level needs, for the text: only what a complete search proved, and where a search stopped at its
+// bound, that the answer is not known. A level without a solution needs nothing that could win it.
+std::string NeedsLine(const LevelAnalysis& analysis)
+{
+    constexpr std::string_view Stopped = " (the search stopped at its limit)";
+    if (!analysis.Shortest.Solved)
+        return analysis.Shortest.HitLimit ? "not known" + std::string(Stopped) : "none, the level has no solution";
+    Mechanics open;
+    for (const MechanicAnalysis& verdict : analysis.ByMechanic)
+        if (verdict.Needed == Verdict::Unknown) open.Add(verdict.Which);
+    const Mechanics needed = analysis.Needed();
+    if (open.Empty()) return needed.Empty() ? "nothing more than walking" : needed.Names();
+    const std::string unknown = "not known for " + open.Names() + std::string(Stopped);
+    return needed.Empty() ? unknown : needed.Names() + "; " + unknown;
 }
 
 }  // namespace
@@ -149,7 +166,7 @@ std::string LevelAnalysis::ToText() const
         text << "par: unknown, no solution within " << Shortest.States << " states, " << BoundReached(Shortest.Stop)
              << "\n";
     else text << "par: none, the level has no solution (" << Shortest.States << " states)\n";
-    text << "needs:" << (Needed().Empty() ? " nothing more than walking" : " " + Needed().Names()) << "\n";
+    text << "needs: " << NeedsLine(*this) << "\n";
     for (const MechanicAnalysis& verdict : ByMechanic) {
         text << "  " << Mechanics::NameOf(verdict.Which) << ": ";
         if (!Shortest.Solved) text << "not examined without a solution";

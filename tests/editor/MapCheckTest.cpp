@@ -41,6 +41,7 @@ TEST(MapCheckTest, ACancelledCheckStopsItsSearchesAndSaysSo)
     EXPECT_TRUE(check.Cancelled());
     const std::string text = check.Run();
     EXPECT_NE(text.find("unwinnable: unknown, the search was cancelled"), std::string::npos) << text;
+    EXPECT_NE(text.find("needs: not known (the search stopped at its limit)\n"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -5,10 +5,15 @@
 #include "game/FileText.h"
 #include "game/LevelChecksum.h"
 #include "game/LevelList.h"
+#include "game/OwnFile.h"
 #include "game/RecordsFile.h"
 #include "game/RunCheck.h"
+#include "game/WinRecorder.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <fstream>
+#include <functional>
 
 namespace corridane::gametest {
 namespace {
@@ -123,31 +128,72 @@ TEST_F(RecordsTest, ARecordOfALevelFileThatHasChangedIsIgnoredAndStartsAnew)
     EXPECT_EQ(record.level, Checksum(1));
 }
 
-TEST_F(RecordsTest, ADamagedRecordsFileIsLeftAsItIsWithAWarningAndPlayGoesOn)
+// A damaged file is only reported while play reads it (the level list); the next win moves it aside under a
+// name that no earlier damaged file holds, and the records start anew.
+TEST_F(RecordsTest, ADamagedRecordsFileIsMovedAsideByTheNextWinAndTheRecordsStartAnew)
 {
     WriteNumbered(1, Corridor);
     const std::string damaged = "[Level1]\nWins=many\n";
     std::ofstream(RecordsPath(), std::ios::binary) << damaged;
+    std::ofstream(folder / "records.ini.damaged", std::ios::binary) << "moved aside earlier";
 
     ::testing::internal::CaptureStderr();
+    EXPECT_EQ(RecordsFile::Load(game.Files).status, RecordsFile::Status::Damaged);
+    EXPECT_EQ(RecordsBytes(), damaged) << "reading moves nothing";
     PlayRun(1, "RRR");
     const std::string warning = ::testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(state.blnPlaying, False16) << "the win sequence ran";
-    EXPECT_EQ(RecordsBytes(), damaged);
-    EXPECT_NE(warning.find(RecordsFile::FileName), std::string::npos) << warning;
-    EXPECT_EQ(RecordsFile::Load(game.Files).status, RecordsFile::Status::Damaged);
+    EXPECT_EQ(FileText::Read(folder / "records.ini.damaged.2").bytes, damaged);
+    EXPECT_EQ(FileText::Read(folder / "records.ini.damaged").bytes, "moved aside earlier");
+    EXPECT_NE(warning.find("records.ini.damaged.2"), std::string::npos) << warning;
+    EXPECT_EQ(Records().at(1).wins, 1);
 }
 
-TEST_F(RecordsTest, AFolderInThePlaceOfTheRecordsFileIsDamagedToo)
+// Whatever else stands in the file's place is damaged too, and is moved aside whole: a folder, or a file
+// over the cap (which is refused from its size, never read).
+TEST_F(RecordsTest, AFolderOrAFileOverTheCapInThePlaceOfTheRecordsIsMovedAsideToo)
 {
     WriteNumbered(1, Corridor);
-    fs::create_directory(RecordsPath());
-    ::testing::internal::CaptureStderr();
-    PlayRun(1, "RRR");
-    EXPECT_FALSE(::testing::internal::GetCapturedStderr().empty());
-    EXPECT_EQ(state.blnPlaying, False16);
-    EXPECT_TRUE(fs::is_directory(RecordsPath()));
+    const std::string oversized(FileText::MostBytes + 1, ';');  // comment lines only: well formed but too large
+    const std::function<void()> makers[] = {
+        [&] { fs::create_directory(RecordsPath()); },
+        [&] { std::ofstream(RecordsPath(), std::ios::binary) << oversized; },
+    };
+    for (const auto& make : makers) {
+        make();
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(RecordsFile::Load(game.Files).status, RecordsFile::Status::Damaged);
+        PlayRun(1, "RRR");
+        EXPECT_NE(::testing::internal::GetCapturedStderr().find("moved aside"), std::string::npos);
+        EXPECT_EQ(Records().at(1).wins, 1);
+        EXPECT_TRUE(fs::exists(folder / "records.ini.damaged"));
+        fs::remove_all(folder / "records.ini.damaged");
+        fs::remove(RecordsPath());
+    }
+}
+
+// records.ini as a symbolic link is never read through, and a win replaces the link itself: nothing outside the
+// folder is made or changed, whether the link names nothing yet or a records file elsewhere.
+TEST_F(RecordsTest, ASymbolicLinkInThePlaceOfTheRecordsIsReplacedNeverFollowed)
+{
+    WriteNumbered(1, Corridor);
+    const fs::path outside = MakeTempFolder();
+    const std::string elsewhere = RecordsFile::ToText({{1, {"RRR", 5, Checksum(1)}}});
+    std::ofstream(outside / "records.ini", std::ios::binary) << elsewhere;
+    for (const fs::path& target : {outside / "made-by-a-win.ini", outside / "records.ini"}) {
+        SCOPED_TRACE(target.filename().string());
+        fs::create_symlink(target, RecordsPath());
+        EXPECT_EQ(RecordsFile::Load(game.Files).status, RecordsFile::Status::Missing);
+        PlayRun(1, "RRR");
+        ASSERT_EQ(state.blnPlaying, False16);
+        EXPECT_FALSE(fs::is_symlink(RecordsPath()));
+        EXPECT_EQ(Records().at(1).wins, 1) << "the records of the file the link named are not taken in";
+        fs::remove(RecordsPath());
+    }
+    EXPECT_FALSE(fs::exists(outside / "made-by-a-win.ini"));
+    EXPECT_EQ(FileText::Read(outside / "records.ini").bytes, elsewhere);
+    fs::remove_all(outside);
 }
 
 TEST_F(RecordsTest, ACustomLevelsWinIsNoRecord)
@@ -174,6 +220,100 @@ TEST_F(RecordsTest, ARunThatTheLevelFileDoesNotWinCountsTheWinWithoutABest)
     const LevelRecord record = Records().at(1);
     EXPECT_EQ(record.wins, 1);
     EXPECT_EQ(record.bestKeys, "") << "RRR does not win level 1 as its file starts";
+}
+
+// ----- several games at once -----
+
+class WinRecorderTest : public ::testing::Test {
+protected:
+    ~WinRecorderTest() override { fs::remove_all(folder); }
+
+    RecordsFile::Records Records() const
+    {
+        const RecordsFile::Contents contents = RecordsFile::Load(files);
+        EXPECT_EQ(contents.status, RecordsFile::Status::Read);
+        return contents.records;
+    }
+
+    static constexpr const char* Checksum = "0123456789abcdef";
+    fs::path folder = MakeTempFolder();
+    ProgramFiles files{folder};
+};
+
+// Two games record wins at the same time, each on the level they share and on a level of its own: every win
+// of both is counted, the shortest run of either is the best, and neither game's level is lost to the other.
+TEST_F(WinRecorderTest, TwoGamesRecordingAtOnceKeepEveryWinOfBoth)
+{
+    constexpr int WinsEach = 200;
+    // Each game wins the shared level 1 with ever shorter runs (the child's the shorter), then its own level.
+    const auto recordWins = [&](std::int16_t ownLevel, char letter, std::size_t longest) {
+        WinRecorder recorder;
+        bool written = true;
+        for (int win = 0; win < WinsEach; ++win) {
+            written = recorder.RecordWin(files, 1, Checksum, std::string(longest - win, letter)) && written;
+            written = recorder.RecordWin(files, ownLevel, Checksum, std::nullopt) && written;
+        }
+        return written && recorder.HeldBack() == 0;
+    };
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(60);
+        char go = 0;
+        if (::read(start[0], &go, 1) != 1) std::_Exit(2);
+        std::_Exit(recordWins(3, 'U', 250) ? 0 : 1);
+    }
+    ASSERT_GT(child, 0);
+    ASSERT_EQ(::write(start[1], "g", 1), 1);
+    const bool parentWrote = recordWins(2, 'R', 300);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ::close(start[0]);
+    ::close(start[1]);
+
+    EXPECT_TRUE(parentWrote);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other game's wins were all written";
+    const RecordsFile::Records records = Records();
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records.at(1).wins, 2 * WinsEach);
+    EXPECT_EQ(records.at(1).bestKeys, std::string(250 - WinsEach + 1, 'U'));
+    EXPECT_EQ(records.at(2).wins, WinsEach);
+    EXPECT_EQ(records.at(3).wins, WinsEach);
+}
+
+// Another game holds the records' lock past the wait's bound (2 s): the win is held back, the file stays as it
+// was, and the next win writes both.
+TEST_F(WinRecorderTest, AWinIsHeldBackWhileAnotherGameKeepsTheRecordsLockedAndWrittenWithTheNext)
+{
+    WinRecorder recorder;
+    ASSERT_TRUE(recorder.RecordWin(files, 1, Checksum, "RRR"));
+    const std::string before = FileText::Read(folder / RecordsFile::FileName).bytes;
+    {
+        OwnFile otherGame(files, RecordsFile::FileName);
+        ASSERT_TRUE(otherGame.Lock());
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(recorder.RecordWin(files, 1, Checksum, "RR"));
+        EXPECT_NE(::testing::internal::GetCapturedStderr().find("held back"), std::string::npos);
+        EXPECT_EQ(recorder.HeldBack(), 1u);
+        EXPECT_EQ(FileText::Read(folder / RecordsFile::FileName).bytes, before);
+    }
+    EXPECT_TRUE(recorder.RecordWin(files, 2, Checksum, std::nullopt));
+    EXPECT_EQ(recorder.HeldBack(), 0u);
+    const RecordsFile::Records records = Records();
+    EXPECT_EQ(records.at(1).wins, 2);
+    EXPECT_EQ(records.at(1).bestKeys, "RR");
+    EXPECT_EQ(records.at(2).wins, 1);
+}
+
+// The game never writes a records file that it would refuse to read.
+TEST_F(WinRecorderTest, ARunTooLongForTheRecordsFileCountsAsAWinWithoutABest)
+{
+    WinRecorder recorder;
+    ASSERT_TRUE(recorder.RecordWin(files, 1, Checksum, std::string(FileText::MostBytes, 'R')));
+    const RecordsFile::Records records = Records();
+    EXPECT_EQ(records.at(1).wins, 1);
+    EXPECT_EQ(records.at(1).bestKeys, "");
 }
 
 // ----- the records file's form -----
@@ -203,8 +343,11 @@ TEST(RecordsFileTest, ReadsWhatItWritesAndRefusesEveryOtherForm)
         "[Level1]\nBestKeys=RR\nWins=1\nLevel=0123456789abcdef\n",                // a run without its steps
         "[Level1]\nWins=1\nLevel=0123456789abcdef\nColour=red\n",                 // a key of no meaning
         "[Level1]\nWins=1\nWins=2\nLevel=0123456789abcdef\n",                     // a key twice
+        "[Level1]\nWins=1\nLevel=0123456789abcdef\nWins=2\n",                     // a key twice, apart
         "[Level01]\nWins=1\nLevel=0123456789abcdef\n",                            // a level written unlike ours
         "[Level1]\nWins=1\nLevel=0123456789abcdef\n[Level1]\nWins=1\nLevel=0123456789abcdef\n",
+        "[Level3]\nWins=1\nLevel=0123456789abcdef\n[Level1]\nWins=1\nLevel=0123456789abcdef\n"  // a group twice,
+        "[Level3]\nWins=1\nLevel=0123456789abcdef\n",                                           // apart
         "[Maze1]\nWins=1\nLevel=0123456789abcdef\n",
         "[Level40000]\nWins=1\nLevel=0123456789abcdef\n",
     };

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The editor's map kept between two runs of the real program under Xvfb. The first run paints a cell in the
 # editor and is ended by SIGTERM, as a session's end ends it, with the editor still open; the kept map must
-# hold the cell. The second run opens the editor on level 1, presses Ctrl+Z, which must bring the kept map
+# hold the cell and level 1's entrance, exit and floor colour. The second run opens the editor on level 1, presses Ctrl+Z, which must bring the kept map
 # back, and ends through File > Quit after Return to Game; the map it keeps must hold the painted cell again.
 # Usage: kept_editor_map.sh PROGRAM LEVEL_TOOL LEVEL1_SOURCE
 set -euo pipefail
@@ -53,6 +53,9 @@ program_ended() {
 
 # The value on line n of the kept map, without its CR.
 kept_line() { sed -n "$1p" "$kept" | tr -d '\r'; }
+
+# The header lines of a level file (entrance x and y, exit x and y, floor colour), without their CRs.
+header_lines() { sed -n '40402,40406p' "$1" | tr -d '\r'; }
 
 # Starts the program and opens File > Maze Editor; sets editor_left and editor_top to the editor's client area.
 start_and_open_editor() {
@@ -112,6 +115,8 @@ wait_for_end
 [ -f "$kept" ] || fail "no kept map after the first run"
 [ "$(kept_line $cell_line)" = 0 ] || fail "the kept map does not hold the painted cell"
 [ "$(kept_line 40407)" = "Maze Editor [Level1]" ] || fail "the kept map does not end with the editor's caption"
+[ "$(header_lines "$kept")" = "$(header_lines "$work/data/corridane/Maze1.mze")" ] ||
+  fail "the kept map's entrance, exit and floor colour are not level 1's: $(header_lines "$kept" | tr '\n' ' ')"
 "$tool" check "$kept" >/dev/null || fail "the kept map is not a clean level file"
 echo "first run kept the painted map"
 
@@ -131,5 +136,7 @@ sleep 1
 xdotool key Up Return
 wait_for_end
 [ "$(kept_line $cell_line)" = 0 ] || fail "Ctrl+Z after the first opening did not bring back the kept map"
+[ "$(header_lines "$kept")" = "$(header_lines "$work/data/corridane/Maze1.mze")" ] ||
+  fail "the map kept again lost its entrance, exit or floor colour: $(header_lines "$kept" | tr '\n' ' ')"
 echo "second run brought the kept map back with Ctrl+Z and kept it again"
 echo "kept map test passed"

@@ -98,6 +98,9 @@ TEST_F(LevelAnalyzerTest, ASearchStoppedAtItsBoundLeavesTheMechanicUnknown)
     EXPECT_EQ(boxes.Needed, Verdict::Unknown);
     EXPECT_NE(bounded.ToText().find("boxes: unknown, the state bound was reached"), std::string::npos)
         << bounded.ToText();
+    EXPECT_NE(bounded.ToText().find("needs: not known for boxes (the search stopped at its limit)\n"),
+              std::string::npos)
+        << bounded.ToText();
     EXPECT_NE(bounded.ToJson().find("\"needs\":[]"), std::string::npos) << bounded.ToJson();
     EXPECT_EQ(LevelAnalyzer::Analyze(level, Plenty).ByMechanic[1].Needed, Verdict::Yes);
 }
@@ -153,6 +156,8 @@ TEST_F(LevelAnalyzerTest, AnUnsolvableLevelIsStuckFromTheStart)
         EXPECT_EQ(analysis.UnwinnableStates, 0u) << map;
         ExpectStuckAfter(map, analysis.UnwinnableKeys);
         EXPECT_NE(analysis.ToText().find("par: none"), std::string::npos) << analysis.ToText();
+        EXPECT_NE(analysis.ToText().find("needs: none, the level has no solution\n"), std::string::npos)
+            << analysis.ToText();
         EXPECT_NE(analysis.ToText().find("unwinnable: yes, after no key at all"), std::string::npos)
             << analysis.ToText();
     }
@@ -169,6 +174,9 @@ TEST_F(LevelAnalyzerTest, SaysWhenItsBoundStoppedASearch)
     EXPECT_EQ(bounded.UnwinnableStates, 1u);
     EXPECT_EQ(bounded.UnwinnableStop, SearchStop::States);
     EXPECT_NE(bounded.ToText().find("par: unknown, no solution within 2 states"), std::string::npos)
+        << bounded.ToText();
+    // Nothing was examined, so nothing is said to be needed, nor that walking is enough.
+    EXPECT_NE(bounded.ToText().find("needs: not known (the search stopped at its limit)\n"), std::string::npos)
         << bounded.ToText();
     EXPECT_NE(bounded.ToJson().find("\"bound\":true}"), std::string::npos) << bounded.ToJson();
 }

@@ -86,6 +86,8 @@ TEST(MazeProgramTest, AnalyzePrintsOneLineOfJsonAndSaysWhenItsBoundStoppedIt)
     const ProgramRun bounded = RunProgram("analyze " + level + " --max-states 3");
     EXPECT_EQ(bounded.status, 1);
     EXPECT_NE(bounded.out.find("a search stopped at its bound"), std::string::npos) << bounded.out;
+    EXPECT_NE(bounded.out.find("needs: not known (the search stopped at its limit)\n"), std::string::npos)
+        << bounded.out;
     EXPECT_EQ(RunProgram("analyze " + level + " --max-states").status, 2);
     EXPECT_EQ(RunProgram("analyze " + level + " --fast").status, 2);
 }

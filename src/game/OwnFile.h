@@ -1,0 +1,51 @@
+// One of the game's own files (the records, the kept editor map): locked, capped, kept aside when damaged.
+#pragma once
+
+#include "game/FileText.h"
+#include "maze/ProgramFiles.h"
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace corridane {
+
+// A file that the game alone makes, in the folder where it writes (never read from the shipped folder).
+// Changes to it are made by one process at a time, under a lock of its own; it is read only up to
+// FileText::MostBytes; a damaged one is moved aside rather than overwritten; and a symbolic link in its place
+// is never followed out of the folder: it reads as no file and a write replaces the link itself.
+class OwnFile {
+public:
+    // The file name in the folder that files writes to. Nothing is touched until a member is called.
+    OwnFile(const ProgramFiles& files, std::string_view name);
+    // Lets go of the lock when it is held.
+    ~OwnFile();
+    OwnFile(const OwnFile&) = delete;
+    OwnFile& operator=(const OwnFile&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+
+    // Takes the file's lock, which every process of the game holds while it reads the file to change it and
+    // writes it back; held until this object ends. The lock lives in NAME.lock beside the file (the file
+    // itself is replaced by every write, so it cannot carry a lock), made with the folder when missing.
+    // Waits at most FileLock::Patience for another process to let go; returns whether the lock is held.
+    bool Lock();
+
+    // The file's content, as FileText::Read gives it without following a symbolic link.
+    FileText Read() const;
+
+    // Moves whatever is in the file's place (a damaged file, a folder) to NAME.damaged, or to NAME.damaged.2,
+    // NAME.damaged.3 and on when that is taken: nothing kept aside earlier is ever replaced. Returns the new
+    // path, or nothing when it could not be moved.
+    std::optional<std::filesystem::path> KeepAside() const;
+
+    // Writes bytes as the file's whole content atomically (AtomicFile), replacing a symbolic link in its
+    // place rather than what the link names. Returns whether it worked.
+    bool Write(std::string_view bytes) const;
+
+private:
+    std::filesystem::path path_;
+    int lock_ = -1;  // the lock file's descriptor while the lock is held
+};
+
+}  // namespace corridane

@@ -1,0 +1,68 @@
+// Writing a game's wins into records.ini under the file's lock, holding back those it cannot write yet.
+#include "game/WinRecorder.h"
+
+#include "game/FileText.h"
+#include "game/OwnFile.h"
+
+#include <iostream>
+
+namespace corridane {
+namespace {
+
+void Warn(const std::filesystem::path& path, const std::string& what)
+{
+    std::cerr << "corridane: " << path.string() << ": " << what << '\n';
+}
+
+// Adds a win to records, without its run when keeping the run would make the file too large to be read back.
+void Add(RecordsFile::Records& records, std::int16_t level, const std::string& checksum,
+         const std::optional<std::string>& run)
+{
+    if (run) {
+        RecordsFile::Records withRun = records;
+        RecordsFile::AddWin(withRun, level, checksum, run);
+        if (RecordsFile::ToText(withRun).size() <= FileText::MostBytes) {
+            records = std::move(withRun);
+            return;
+        }
+    }
+    RecordsFile::AddWin(records, level, checksum, std::nullopt);
+}
+
+}  // namespace
+
+bool WinRecorder::RecordWin(const ProgramFiles& files, std::int16_t level, const std::string& checksum,
+                            const std::optional<std::string>& run)
+{
+    heldBack_.push_back({level, checksum, run});
+    return WriteHeldBack(files);
+}
+
+bool WinRecorder::WriteHeldBack(const ProgramFiles& files)
+{
+    OwnFile file(files, RecordsFile::FileName);
+    const auto holdBack = [&](const char* why) {
+        Warn(file.Path(), std::string(why) + ": " + std::to_string(heldBack_.size()) +
+                              (heldBack_.size() == 1 ? " win is" : " wins are") + " held back for the next win");
+        return false;
+    };
+    if (!file.Lock()) return holdBack("the records' lock is held by another game or cannot be made");
+
+    const FileText text = file.Read();
+    std::optional<RecordsFile::Records> records;
+    if (text.status == FileText::Status::Missing) records.emplace();
+    else if (text.status == FileText::Status::Read) records = RecordsFile::Parse(text.bytes);
+    if (!records) {
+        const std::optional<std::filesystem::path> aside = file.KeepAside();
+        if (!aside) return holdBack("damaged records file that cannot be moved aside");
+        Warn(file.Path(),
+             "damaged records file, moved aside to " + aside->filename().string() + "; records start anew");
+        records.emplace();
+    }
+    for (const Win& win : heldBack_) Add(*records, win.level, win.checksum, win.run);
+    if (!file.Write(RecordsFile::ToText(*records))) return holdBack("the records cannot be written");
+    heldBack_.clear();
+    return true;
+}
+
+}  // namespace corridane

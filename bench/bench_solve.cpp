@@ -1,9 +1,11 @@
 // Benchmarks of the level tool's searches against their targets: a hint from seeded random states of every
 // shipped level, solving and analysing every shipped level, a hint on a designer's board of chained copies
 // of the hardest level and the level tool's peak memory there, and a bounded analysis of a hostile board.
+#include "DesignerBoard.h"
 #include "LevelFile.h"
 #include "LevelSource.h"
 #include "RatioReporter.h"
+#include "TemporaryFolder.h"
 #include "solver/LevelAnalyzer.h"
 #include "solver/LevelHint.h"
 #include "solver/LevelRules.h"
@@ -22,7 +24,6 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -256,14 +257,6 @@ BENCHMARK(BM_Analyze)->DenseRange(1, ShippedLevels)->Unit(benchmark::kMillisecon
 
 // ----- a designer's board -----
 
-struct Cell {
-    int x, y;
-};
-struct Box {
-    int left, top, right, bottom;  // inclusive
-    bool Holds(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
-};
-
 // The shipped level whose solve settles the most states, found once.
 int HardestLevel()
 {
@@ -279,157 +272,9 @@ int HardestLevel()
     return hardest;
 }
 
-// The cells of a level that are not floor, with its entrance and exit.
-Box UsedBox(const LevelData& level)
-{
-    Box box{CellGrid::Size, CellGrid::Size, -1, -1};
-    const auto take = [&](int x, int y) {
-        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
-    };
-    for (int x = 0; x < CellGrid::Size; ++x)
-        for (int y = 0; y < CellGrid::Size; ++y)
-            if (*level.Cells.At(x, y) >= 0) take(x, y);
-    take(level.Header.EntranceX, level.Header.EntranceY);
-    take(level.Header.ExitX, level.Header.ExitY);
-    return box;
-}
-
-// Builds the board: all wall, then the room and the copies, then the corridors that chain them.
-class DesignerBoard {
-public:
-    static constexpr int Copies = 4;
-    static constexpr int RoomSize = 31;
-    static constexpr int Gap = 8;
-    static constexpr std::int16_t Wall = 0;
-
-    explicit DesignerBoard(const LevelData& copied) : copied_(copied), used_(UsedBox(copied))
-    {
-        board_.Cells.Fill(Wall);
-        board_.Header.lgMazeColor = copied.Header.lgMazeColor;
-        const int width = used_.right - used_.left + 1, height = used_.bottom - used_.top + 1;
-        const int firstColumn = RoomSize + 2 + Gap;
-        if (firstColumn + 2 * width + Gap >= CellGrid::Size || 1 + 2 * height + Gap >= CellGrid::Size)
-            throw std::runtime_error("four copies of the hardest level do not fit on one board");
-        // Clockwise from the top left, so that each exit faces the next entrance across a gap.
-        const std::array<Cell, Copies> corners{{{firstColumn, 1},
-                                                {firstColumn + width + Gap, 1},
-                                                {firstColumn + width + Gap, 1 + height + Gap},
-                                                {firstColumn, 1 + height + Gap}}};
-        for (const Cell& corner : corners) PlaceCopy(corner);
-        Cell door = PlaceRoom();
-        for (int k = 0; k < Copies; ++k) {
-            Carve(door, Opening(boxes_[k + 1], entrances_[k]));
-            if (k + 1 < Copies) door = Opening(boxes_[k + 1], exits_[k]);
-        }
-        board_.Header.ExitX = static_cast<std::int16_t>(exits_.back().x);
-        board_.Header.ExitY = static_cast<std::int16_t>(exits_.back().y);
-    }
-
-    const LevelData& Level() const { return board_; }
-
-private:
-    void PlaceCopy(const Cell& corner)
-    {
-        const int dx = corner.x - used_.left, dy = corner.y - used_.top;
-        for (int x = used_.left; x <= used_.right; ++x)
-            for (int y = used_.top; y <= used_.bottom; ++y) board_.Cells.Set(x + dx, y + dy, *copied_.Cells.At(x, y));
-        boxes_.push_back({corner.x, corner.y, used_.right + dx, used_.bottom + dy});
-        entrances_.push_back({copied_.Header.EntranceX + dx, copied_.Header.EntranceY + dy});
-        exits_.push_back({copied_.Header.ExitX + dx, copied_.Header.ExitY + dy});
-    }
-
-    // The room of loose boxes and Explosives, the board's entrance on its left and its door on the right,
-    // a clear row between them. Gives the cell outside its door.
-    Cell PlaceRoom()
-    {
-        const Box room{1, 1, RoomSize, RoomSize};
-        boxes_.insert(boxes_.begin(), room);
-        const int middle = (room.top + room.bottom) / 2;
-        std::mt19937 random(33);
-        std::uniform_int_distribution<int> die(0, 29);
-        for (int x = room.left + 1; x < room.right; ++x) {
-            for (int y = room.top + 1; y < room.bottom; ++y) {
-                const int roll = die(random);
-                const bool clear = y == middle;
-                board_.Cells.Set(x, y,
-                                 clear || roll >= 6 ? CellCode::Floor
-                                 : roll == 0        ? CellCode::Explosive
-                                                    : CellCode::MoveableBox);
-            }
-        }
-        board_.Header.EntranceX = static_cast<std::int16_t>(room.left + 1);
-        board_.Header.EntranceY = static_cast<std::int16_t>(middle);
-        board_.Cells.Set(room.right, middle, CellCode::Floor);
-        return {room.right + 1, middle};
-    }
-
-    // Opens a way out of box from cell (an entrance or an exit inside it) straight to its nearest side;
-    // gives the first cell outside.
-    Cell Opening(const Box& box, Cell cell)
-    {
-        const std::array<std::pair<int, Cell>, 4> sides{{{cell.x - box.left, {-1, 0}},
-                                                         {box.right - cell.x, {1, 0}},
-                                                         {cell.y - box.top, {0, -1}},
-                                                         {box.bottom - cell.y, {0, 1}}}};
-        const Cell step = std::min_element(sides.begin(), sides.end(), [](const auto& a, const auto& b) {
-                              return a.first < b.first;
-                          })->second;
-        while (box.Holds(cell.x, cell.y)) {
-            board_.Cells.Set(cell.x, cell.y, CellCode::Floor);
-            cell = {cell.x + step.x, cell.y + step.y};
-        }
-        return cell;
-    }
-
-    // A corridor of floor from one cell to another through the wall between the boxes, kept a wall's
-    // width away from the corridors before it so that none opens into another.
-    void Carve(const Cell& from, const Cell& to)
-    {
-        const auto index = [](const Cell& c) { return c.x * CellGrid::Size + c.y; };
-        std::vector<int> cameFrom(CellGrid::CellCount, -1);
-        std::deque<Cell> queue{from};
-        cameFrom[static_cast<std::size_t>(index(from))] = index(from);
-        while (!queue.empty() && cameFrom[static_cast<std::size_t>(index(to))] < 0) {
-            const Cell cell = queue.front();
-            queue.pop_front();
-            for (const Cell& step : {Cell{1, 0}, Cell{-1, 0}, Cell{0, 1}, Cell{0, -1}}) {
-                const Cell next{cell.x + step.x, cell.y + step.y};
-                if (!Free(next) || cameFrom[static_cast<std::size_t>(index(next))] >= 0) continue;
-                cameFrom[static_cast<std::size_t>(index(next))] = index(cell);
-                queue.push_back(next);
-            }
-        }
-        if (cameFrom[static_cast<std::size_t>(index(to))] < 0) throw std::runtime_error("no corridor fits");
-        std::vector<Cell> corridor;
-        for (int at = index(to); at != index(from); at = cameFrom[static_cast<std::size_t>(at)])
-            corridor.push_back({at / CellGrid::Size, at % CellGrid::Size});
-        corridor.push_back(from);
-        for (const Cell& cell : corridor) {
-            board_.Cells.Set(cell.x, cell.y, CellCode::Floor);
-            for (int dx = -1; dx <= 1; ++dx)
-                for (int dy = -1; dy <= 1; ++dy) nearCorridor_.push_back({cell.x + dx, cell.y + dy});
-        }
-    }
-
-    bool Free(const Cell& cell) const
-    {
-        if (cell.x < 1 || cell.y < 1 || cell.x >= CellGrid::Size - 1 || cell.y >= CellGrid::Size - 1) return false;
-        if (std::ranges::any_of(boxes_, [&](const Box& box) { return box.Holds(cell.x, cell.y); })) return false;
-        return std::ranges::none_of(nearCorridor_,
-                                    [&](const Cell& near) { return near.x == cell.x && near.y == cell.y; });
-    }
-
-    const LevelData& copied_;
-    const Box used_;
-    LevelData board_;
-    std::vector<Box> boxes_;  // the room first, then the copies in their order
-    std::vector<Cell> entrances_, exits_;
-    std::vector<Cell> nearCorridor_;
-};
-
 const LevelData& DesignersBoard()
 {
-    static const LevelData board = DesignerBoard(ShippedLevel(HardestLevel())).Level();
+    static const LevelData board = corridane::DesignerBoard(ShippedLevel(HardestLevel())).Level();
     return board;
 }
 
@@ -443,22 +288,6 @@ void BM_HintDesignerBoard(benchmark::State& state)
     state.counters["stopped"] = answer.verdict == corridane::HintAnswer::Verdict::Stopped ? 1 : 0;
 }
 BENCHMARK(BM_HintDesignerBoard)->Unit(benchmark::kMillisecond)->Repetitions(1)->Iterations(1);
-
-// A temporary folder, removed with everything in it.
-class TemporaryFolder {
-public:
-    TemporaryFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "corridane-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-        path_ = pattern;
-    }
-    ~TemporaryFolder() { std::filesystem::remove_all(path_); }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // What a run of the level tool as a child process printed and its peak resident memory (ru_maxrss).
 struct ChildRun {
@@ -492,9 +321,9 @@ ChildRun RunLevelTool(std::vector<std::string> args, const std::filesystem::path
 // The level tool's hint on the board under --max-memory 64M, against the same program's peak on a trivial level.
 void BM_HintDesignerBoardMemory(benchmark::State& state)
 {
-    const TemporaryFolder folder;
+    const corridane::TemporaryFolder folder;
     LevelData trivial;
-    trivial.Cells.Fill(DesignerBoard::Wall);
+    trivial.Cells.Fill(corridane::DesignerBoard::Wall);
     trivial.Cells.Set(1, 1, CellCode::Floor);
     trivial.Cells.Set(2, 1, CellCode::Floor);
     trivial.Header.EntranceX = trivial.Header.EntranceY = trivial.Header.ExitY = 1;

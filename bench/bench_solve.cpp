@@ -1,28 +1,53 @@
-// Benchmarks of the level tool's searches: solving and analysing every shipped level against their targets
-// of time and memory, a hint from points along each level's solution, and a bounded analysis of a hostile
-// board with thousands of boxes and Explosives.
+// Benchmarks of the level tool's searches against their targets: a hint from seeded random states of every
+// shipped level, solving and analysing every shipped level, a hint on a designer's board of chained copies
+// of the hardest level and the level tool's peak memory there, and a bounded analysis of a hostile board.
+#include "DesignerBoard.h"
+#include "LevelFile.h"
 #include "LevelSource.h"
 #include "RatioReporter.h"
+#include "TemporaryFolder.h"
 #include "solver/LevelAnalyzer.h"
 #include "solver/LevelHint.h"
+#include "solver/LevelRules.h"
 #include "solver/LevelSolver.h"
+#include "solver/SolutionPath.h"
 
 #include "maze/Maze.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
+#include <random>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
 
 using corridane::CellGrid;
 using corridane::LevelData;
+using corridane::LevelRules;
+using corridane::PlayState;
+using corridane::SearchLimits;
+namespace CellCode = corridane::CellCode;
 
 constexpr int ShippedLevels = 24;
-constexpr double MiB = 1 << 20;
+constexpr double MB = 1e6;       // the memory targets are in MB of the searches' own tables
+constexpr double MiB = 1 << 20;  // the child's resident set is in MiB, as --max-memory counts
+constexpr double TargetSeconds = 0.25;
+constexpr double TargetMB = 32;
 
 // Shipped level n, read once from its source.
 const LevelData& ShippedLevel(int n)
@@ -49,61 +74,276 @@ std::string StoredSolution(int n)
     return keys;
 }
 
-constexpr int HintPoints = 6;  // the start and 5 points along the solution
+// ----- hints from random states, asked as F1 asks them -----
 
-// A hint (F1, or the tool's hint) at point p of shipped level n: after p sixths of its stored solution.
+// The seed of the random states, printed with the results; --seed=N on the command line repeats a run.
+std::uint64_t hintSeed = 0;
+constexpr int HintStatesPerLevel = 20;
+constexpr int ShortestWalk = 20;
+constexpr int LongestWalk = 300;
+
+std::optional<corridane::PlayInput> InputOf(char key)
+{
+    switch (key) {
+    case 'U': return corridane::PlayInput::Up;
+    case 'D': return corridane::PlayInput::Down;
+    case 'L': return corridane::PlayInput::Left;
+    case 'R': return corridane::PlayInput::Right;
+    case LevelRules::SpaceKey: return corridane::PlayInput::Space;
+    case LevelRules::TickKey: return corridane::PlayInput::Tick;
+    default: return std::nullopt;
+    }
+}
+
+// Plays key on state as the game does; false (and state unchanged) when the key wins.
+bool PlayKey(LevelRules& rules, PlayState& state, char key)
+{
+    const corridane::StepOutcome outcome = rules.Outcome(state, *InputOf(key));
+    const PlayState next = rules.StateAfter(state, outcome);
+    if (outcome.exitTest && next.Cell == rules.Exit()) return false;
+    state = next;
+    return true;
+}
+
+bool SameState(const PlayState& a, const PlayState& b)
+{
+    return LevelRules::KeyOf(a) == LevelRules::KeyOf(b);
+}
+
+// A state F1 can be asked in: keys from the start, as the game keeps them.
+struct HintState {
+    std::string keys;
+    bool onStoredWay;  // a prefix of the stored solution, else a random walk
+};
+
+// A prefix of the stored solution that ends with no bomb burning (F1 waits for a burning fuse).
+HintState StoredPrefix(int n, std::mt19937_64& random)
+{
+    const std::string stored = StoredSolution(n);
+    LevelRules rules(ShippedLevel(n));
+    PlayState state = rules.Start();
+    std::vector<std::size_t> calm{0};
+    for (std::size_t i = 0; i + 1 < stored.size(); ++i) {
+        PlayKey(rules, state, stored[i]);
+        if (state.Fuse == 0) calm.push_back(i + 1);
+    }
+    return {stored.substr(0, calm[std::uniform_int_distribution<std::size_t>(0, calm.size() - 1)(random)]), true};
+}
+
+// A walk of 20 to 300 keys from the start that change the state (a bump changes nothing and the game
+// keeps no step of it), arrows and now and then Space, never the winning key, then the ticks that a bomb
+// still burning needs to go off.
+HintState RandomWalk(int n, std::mt19937_64& random)
+{
+    static constexpr std::array<char, 5> Keys{'U', 'D', 'L', 'R', LevelRules::SpaceKey};
+    const int length = std::uniform_int_distribution<int>(ShortestWalk, LongestWalk)(random);
+    std::discrete_distribution<int> pick({6, 6, 6, 6, 1});
+    LevelRules rules(ShippedLevel(n));
+    PlayState state = rules.Start();
+    std::string keys;
+    for (int tries = 0; static_cast<int>(keys.size()) < length && tries < 100 * LongestWalk; ++tries) {
+        const char key = Keys[static_cast<std::size_t>(pick(random))];
+        PlayState next = state;
+        if (!PlayKey(rules, next, key) || SameState(next, state)) continue;
+        state = next;
+        keys += key;
+    }
+    while (state.Fuse > 0 && PlayKey(rules, state, LevelRules::TickKey)) keys += LevelRules::TickKey;
+    return {keys, false};
+}
+
+// The states of level n for a seed: prefixes of the stored solution and random walks, in turn.
+std::vector<HintState> HintStates(int n, std::uint64_t seed)
+{
+    std::seed_seq sequence{seed, static_cast<std::uint64_t>(n)};
+    std::mt19937_64 random(sequence);
+    std::vector<HintState> states;
+    for (int k = 0; k < HintStatesPerLevel; ++k)
+        states.push_back(k % 2 == 0 ? StoredPrefix(n, random) : RandomWalk(n, random));
+    return states;
+}
+
+// The run cut into the steps the game keeps: each key, followed by the ticks after it.
+std::vector<std::string> StepsOf(const std::string& keys)
+{
+    std::vector<std::string> steps;
+    for (const char key : keys) {
+        if (key == LevelRules::TickKey && !steps.empty()) steps.back() += key;
+        else steps.emplace_back(1, key);
+    }
+    return steps;
+}
+
+// F1 as PlayHint asks it: the stored solution of the level's index entry as a path, the limits it sets.
+corridane::HintAnswer AskAsF1(const LevelData& level, const std::string& stored, const std::string& keys)
+{
+    static const std::atomic<bool> notCancelled{false};
+    SearchLimits limits;
+    limits.Cancel = &notCancelled;
+    limits.MaxSeconds = SearchLimits::InPlaySeconds;
+    std::optional<corridane::SolutionPath> path =
+        stored.empty() ? std::nullopt : corridane::SolutionPath::Of(level, stored);
+    return corridane::LevelHint::AskAfterSteps(level, StepsOf(keys), limits, path ? &*path : nullptr);
+}
+
+// The slowest hint of all levels, for the summary line.
+struct WorstHint {
+    double seconds = 0;
+    int level = 0;
+    int state = 0;
+    HintState keys;
+};
+WorstHint worstHint;
+int hintsAsked = 0;
+
+// Every seeded state of shipped level n, each hint timed on the thread's CPU clock.
 void BM_Hint(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    const std::string solution = StoredSolution(n);
-    const std::string keys =
-        solution.substr(0, solution.size() * static_cast<std::size_t>(state.range(1)) / HintPoints);
     const LevelData& level = ShippedLevel(n);
-    corridane::HintAnswer hint;
+    const std::string stored = StoredSolution(n);
+    const std::vector<HintState> states = HintStates(n, hintSeed);
+    double worst = 0;
+    int worstState = 0, stopped = 0;
     for (auto _ : state) {
-        hint = corridane::LevelHint::Ask(
-            level, 1, [&](std::size_t) { return keys; }, corridane::SearchLimits{});
-        benchmark::DoNotOptimize(hint.way.data());
+        for (std::size_t k = 0; k < states.size(); ++k) {
+            const double start = SearchLimits::ThreadSeconds();
+            const corridane::HintAnswer answer = AskAsF1(level, stored, states[k].keys);
+            const double seconds = SearchLimits::ThreadSeconds() - start;
+            ++hintsAsked;
+            if (answer.verdict == corridane::HintAnswer::Verdict::Stopped) ++stopped;
+            if (seconds > worst) worst = seconds, worstState = static_cast<int>(k);
+            if (seconds > worstHint.seconds) worstHint = {seconds, n, static_cast<int>(k), states[k]};
+        }
     }
-    if (hint.verdict != corridane::HintAnswer::Verdict::Winnable) state.SkipWithError("no hint");
-    state.counters["left"] = static_cast<double>(hint.way.size());
+    state.counters["worst_ms"] = worst * 1e3;
+    state.counters["worst_state"] = worstState;
+    state.counters["worst_keys"] = static_cast<double>(states[static_cast<std::size_t>(worstState)].keys.size());
+    state.counters["stopped"] = stopped;
 }
-BENCHMARK(BM_Hint)
-    ->ArgsProduct({benchmark::CreateDenseRange(1, ShippedLevels, 1), benchmark::CreateDenseRange(0, HintPoints - 1, 1)})
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(1)
-    ->Iterations(1);
+BENCHMARK(BM_Hint)->DenseRange(1, ShippedLevels)->Unit(benchmark::kMillisecond)->Repetitions(1)->Iterations(1);
 
-// Solving a shipped level with the tool's own bounds: at most 2 s of CPU and 128 MB.
+// ----- solve and analyze of every shipped level -----
+
 void BM_Solve(benchmark::State& state)
 {
     const LevelData& level = ShippedLevel(static_cast<int>(state.range(0)));
     corridane::SolveResult result;
     for (auto _ : state) {
-        result = corridane::LevelSolver::Solve(level, corridane::SearchLimits{});
+        result = corridane::LevelSolver::Solve(level, SearchLimits{});
         benchmark::DoNotOptimize(result.Keys.data());
     }
     if (!result.Solved) state.SkipWithError("no solution");
     state.counters["states"] = static_cast<double>(result.States);
     state.counters["keys"] = static_cast<double>(result.Keys.size());
-    state.counters["peak_MiB"] = static_cast<double>(result.PeakBytes) / MiB;
+    state.counters["peak_MB"] = static_cast<double>(result.PeakBytes) / MB;
 }
 BENCHMARK(BM_Solve)->DenseRange(1, ShippedLevels)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1);
 
-// The whole analysis of a shipped level: complete, with no unknown, in at most 30 s of CPU and 512 MB.
+// The whole analysis: complete, with no unknown.
 void BM_Analyze(benchmark::State& state)
 {
     const LevelData& level = ShippedLevel(static_cast<int>(state.range(0)));
     corridane::LevelAnalysis analysis;
     for (auto _ : state) {
-        analysis = corridane::LevelAnalyzer::Analyze(level, corridane::SearchLimits{});
+        analysis = corridane::LevelAnalyzer::Analyze(level, SearchLimits{});
         benchmark::DoNotOptimize(analysis.States());
     }
     state.counters["stopped"] = analysis.HitLimit() ? 1 : 0;  // a search stopped at its bound: some answer unknown
     state.counters["states"] = static_cast<double>(analysis.States());
-    state.counters["peak_MiB"] = static_cast<double>(analysis.PeakBytes()) / MiB;
+    state.counters["peak_MB"] = static_cast<double>(analysis.PeakBytes()) / MB;
 }
 BENCHMARK(BM_Analyze)->DenseRange(1, ShippedLevels)->Unit(benchmark::kMillisecond)->Repetitions(1)->Iterations(1);
+
+// ----- a designer's board -----
+
+// The shipped level whose solve settles the most states, found once.
+int HardestLevel()
+{
+    static const int hardest = [] {
+        int level = 1;
+        std::size_t most = 0;
+        for (int n = 1; n <= ShippedLevels; ++n) {
+            const std::size_t states = corridane::LevelSolver::Solve(ShippedLevel(n), SearchLimits{}).States;
+            if (states > most) most = states, level = n;
+        }
+        return level;
+    }();
+    return hardest;
+}
+
+const LevelData& DesignersBoard()
+{
+    static const LevelData board = corridane::DesignerBoard(ShippedLevel(HardestLevel())).Level();
+    return board;
+}
+
+// F1 from the board's start: it answers or says that it stopped, within the time a person waits.
+void BM_HintDesignerBoard(benchmark::State& state)
+{
+    const LevelData& board = DesignersBoard();
+    corridane::HintAnswer answer;
+    for (auto _ : state) answer = AskAsF1(board, "", "");
+    state.counters["copied_level"] = HardestLevel();
+    state.counters["stopped"] = answer.verdict == corridane::HintAnswer::Verdict::Stopped ? 1 : 0;
+}
+BENCHMARK(BM_HintDesignerBoard)->Unit(benchmark::kMillisecond)->Repetitions(1)->Iterations(1);
+
+// What a run of the level tool as a child process printed and its peak resident memory (ru_maxrss).
+struct ChildRun {
+    std::string out;
+    double peakMiB = 0;
+};
+
+ChildRun RunLevelTool(std::vector<std::string> args, const std::filesystem::path& outFile)
+{
+    args.insert(args.begin(), CORRIDANE_MAZE_PROGRAM);
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int failed = posix_spawn(&child, argv[0], &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    if (failed) throw std::runtime_error("cannot run the level tool");
+    int status = 0;
+    rusage usage{};
+    ::wait4(child, &status, 0, &usage);
+    std::ifstream in(outFile);
+    std::string out;
+    std::getline(in, out);
+    return {out, static_cast<double>(usage.ru_maxrss) * 1024 / MiB};
+}
+
+// The level tool's hint on the board under --max-memory 64M, against the same program's peak on a trivial level.
+void BM_HintDesignerBoardMemory(benchmark::State& state)
+{
+    const corridane::TemporaryFolder folder;
+    LevelData trivial;
+    trivial.Cells.Fill(corridane::DesignerBoard::Wall);
+    trivial.Cells.Set(1, 1, CellCode::Floor);
+    trivial.Cells.Set(2, 1, CellCode::Floor);
+    trivial.Header.EntranceX = trivial.Header.EntranceY = trivial.Header.ExitY = 1;
+    trivial.Header.ExitX = 2;
+    const auto trivialFile = folder.Path() / "trivial.mze", boardFile = folder.Path() / "board.mze";
+    if (!corridane::LevelFile::Write(trivial, trivialFile) || !corridane::LevelFile::Write(DesignersBoard(), boardFile))
+        throw std::runtime_error("cannot write the boards");
+    ChildRun baseline, board;
+    for (auto _ : state) {
+        baseline = RunLevelTool({"hint", trivialFile.string(), "--max-memory", "64M"}, folder.Path() / "out");
+        board = RunLevelTool({"hint", boardFile.string(), "--max-memory", "64M"}, folder.Path() / "out");
+    }
+    state.SetLabel(board.out);
+    state.counters["baseline_MiB"] = baseline.peakMiB;
+    state.counters["peak_MiB"] = board.peakMiB;
+    state.counters["above_baseline_MiB"] = board.peakMiB - baseline.peakMiB;
+}
+BENCHMARK(BM_HintDesignerBoardMemory)->Unit(benchmark::kMillisecond)->Repetitions(1)->Iterations(1);
+
+// ----- a hostile board -----
 
 // An open 201 by 201 board with a box on every 4th cell in both directions, an Explosive on every 10th
 // where no box stands, and the exit walled in by boxes: a move offers thousands of pushes and blasts.
@@ -112,21 +352,21 @@ LevelData HostileBoard()
     LevelData level;
     for (int x = 0; x < CellGrid::Size; ++x) {
         for (int y = 0; y < CellGrid::Size; ++y) {
-            if (x % 4 == 0 && y % 4 == 0) level.Cells.Set(x, y, corridane::CellCode::MoveableBox);
-            else if (x % 10 == 0 && y % 10 == 0) level.Cells.Set(x, y, corridane::CellCode::Explosive);
+            if (x % 4 == 0 && y % 4 == 0) level.Cells.Set(x, y, CellCode::MoveableBox);
+            else if (x % 10 == 0 && y % 10 == 0) level.Cells.Set(x, y, CellCode::Explosive);
         }
     }
     level.Header.EntranceX = level.Header.EntranceY = 1;
     level.Header.ExitX = level.Header.ExitY = 102;
     for (const auto& [dx, dy] : {std::pair{0, -1}, {0, 1}, {-1, 0}, {1, 0}})
-        level.Cells.Set(102 + dx, 102 + dy, corridane::CellCode::MoveableBox);
+        level.Cells.Set(102 + dx, 102 + dy, CellCode::MoveableBox);
     return level;
 }
 
 void BM_AnalyzeHostileBoard(benchmark::State& state)
 {
     const LevelData level = HostileBoard();
-    corridane::SearchLimits limits;
+    SearchLimits limits;
     limits.MaxStates = 1000;
     corridane::LevelAnalysis analysis;
     for (auto _ : state) {
@@ -134,26 +374,59 @@ void BM_AnalyzeHostileBoard(benchmark::State& state)
         benchmark::DoNotOptimize(analysis.States());
     }
     state.counters["states"] = static_cast<double>(analysis.States());
-    state.counters["peak_MiB"] = static_cast<double>(analysis.PeakBytes()) / (1 << 20);
+    state.counters["peak_MB"] = static_cast<double>(analysis.PeakBytes()) / MB;
 }
 BENCHMARK(BM_AnalyzeHostileBoard)->Unit(benchmark::kMillisecond)->Repetitions(3)->Iterations(1);
+
+// Takes --seed=N out of the arguments, or draws a seed.
+std::uint64_t TakeSeed(int& argc, char** argv)
+{
+    std::optional<std::uint64_t> seed;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.starts_with("--seed=")) seed = std::stoull(arg.substr(7));
+        else argv[kept++] = argv[i];
+    }
+    argc = kept;
+    return seed ? *seed : std::random_device()();
+}
+
+void PrintWorstHint()
+{
+    const double target = TargetSeconds * 1e3;
+    std::printf(
+        "hint, the slowest of %d random states (seed %llu, --seed=%llu repeats them): level %d, state %d, %s"
+        " of %zu keys, %.1f ms of CPU (target at most %g ms): %s\n",
+        hintsAsked, static_cast<unsigned long long>(hintSeed), static_cast<unsigned long long>(hintSeed),
+        worstHint.level, worstHint.state,
+        worstHint.keys.onStoredWay ? "a prefix of the stored solution" : "a random walk", worstHint.keys.keys.size(),
+        worstHint.seconds * 1e3, target, worstHint.seconds * 1e3 <= target ? "met" : "MISSED");
+    std::printf("  its keys: %s\n", worstHint.keys.keys.c_str());
+}
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    std::vector<corridane::RatioReporter::Limit> times{{"BM_AnalyzeHostileBoard", 1000}};
-    std::vector<corridane::RatioReporter::CounterLimit> counters;
+    hintSeed = TakeSeed(argc, argv);
+    std::printf("random hint states from seed %llu\n", static_cast<unsigned long long>(hintSeed));
+    const double milliseconds = TargetSeconds * 1e3;
+    std::vector<corridane::RatioReporter::Limit> times{{"BM_AnalyzeHostileBoard", 1000},
+                                                       {"BM_HintDesignerBoard", SearchLimits::InPlaySeconds * 1e3}};
+    std::vector<corridane::RatioReporter::CounterLimit> counters{
+        {"BM_HintDesignerBoardMemory", "above_baseline_MiB", 64}};
     for (int n = 1; n <= ShippedLevels; ++n) {
         const std::string solve = "BM_Solve/" + std::to_string(n);
         const std::string analyze = "BM_Analyze/" + std::to_string(n);
-        times.push_back({solve, 2000});
-        times.push_back({analyze, 30000});
-        counters.push_back({solve, "peak_MiB", 128});
-        counters.push_back({analyze, "peak_MiB", 512});
+        times.push_back({solve, milliseconds});
+        times.push_back({analyze, milliseconds});
+        counters.push_back({solve, "peak_MB", TargetMB});
+        counters.push_back({analyze, "peak_MB", TargetMB});
         counters.push_back({analyze, "stopped", 0});
-        for (int point = 0; point < HintPoints; ++point)
-            times.push_back({"BM_Hint/" + std::to_string(n) + "/" + std::to_string(point), 1000});
+        counters.push_back({"BM_Hint/" + std::to_string(n), "worst_ms", milliseconds});
     }
-    return corridane::RunWithRatios(argc, argv, {}, times, counters);
+    const int status = corridane::RunWithRatios(argc, argv, {}, times, counters);
+    if (hintsAsked > 0) PrintWorstHint();
+    return status;
 }

@@ -1,8 +1,11 @@
-# Writes the level index levels.ini: for each levels/MazeN.lvl its title and its par, the length of
-# levels/MazeN.solution without blanks. Run with -DLEVELS=<folder of the sources> -DOUT=<levels.ini>.
+# Writes the level index levels.ini: for each levels/MazeN.lvl its title, its stored solution
+# levels/MazeN.solution without blanks and its par (that solution's length), and the checksum of the level
+# file MazeN.mze built from it, which binds the solution to that very level. Run with
+# -DLEVELS=<folder of the sources> -DBUILT=<folder of the built level files> -DCHECKSUM=<level-checksum>
+# -DOUT=<levels.ini>.
 file(GLOB sources ${LEVELS}/Maze*.lvl)
 list(SORT sources COMPARE NATURAL)
-set(index "; The shipped levels' titles and pars, made by the build from the level sources.\n")
+set(index "; The shipped levels' titles, pars and shortest solutions, made by the build from the level sources.\n")
 foreach(source ${sources})
   get_filename_component(name ${source} NAME_WE)
   string(REGEX REPLACE "^Maze" "" level ${name})
@@ -20,6 +23,9 @@ foreach(source ${sources})
     string(REGEX REPLACE "[ \t\r\n]" "" solution "${solution}")
     string(LENGTH "${solution}" par)
     string(APPEND index "Par=${par}\n")
+    execute_process(COMMAND ${CHECKSUM} ${BUILT}/${name}.mze
+                    OUTPUT_VARIABLE checksum OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    string(APPEND index "Solution=${solution}\nLevel=${checksum}\n")
   endif()
 endforeach()
 file(WRITE ${OUT} "${index}")

@@ -54,7 +54,7 @@ PlayHint::~PlayHint()
 void PlayHint::Ask()
 {
     if (searching_ || !game_.HintAllowed()) return;
-    Question question{game_.LevelAtStart(), game_.KeptSteps()};
+    Question question{game_.LevelAtStart(), game_.KeptSteps(), game_.State.header.LevelPath(game_.State.intLevel)};
     const std::string run = Joined(question.steps);
     if (SameLevel(question.level, asked_.level) && FollowsWay(run)) {
         Step(way_[run.size() - wayFrom_.size()]);
@@ -81,11 +81,12 @@ void PlayHint::Start(Question question)
     asked_ = std::move(question);
     const std::uint64_t serial = ++serial_;
     hourglass_.start();
-    worker_ = std::thread([this, level = asked_.level, steps = asked_.steps, serial] {
+    worker_ = std::thread([this, level = asked_.level, steps = asked_.steps, file = asked_.levelFile, serial] {
         SearchLimits limits;
         limits.Cancel = &cancel_;
         limits.MaxSeconds = SearchLimits::InPlaySeconds;
-        const HintAnswer answer = LevelHint::AskAfterSteps(level, steps, limits);
+        std::optional<SolutionPath> stored = SolutionPath::StoredBeside(file, level);
+        const HintAnswer answer = LevelHint::AskAfterSteps(level, steps, limits, stored ? &*stored : nullptr);
         QMetaObject::invokeMethod(
             this, [this, answer, serial] { Take(answer, serial); }, Qt::QueuedConnection);
     });

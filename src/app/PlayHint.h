@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,7 +23,8 @@ namespace corridane {
 // level takes the first key of a shortest way as an ordinary step; a lost one asks whether to go back to
 // the last winnable state (Yes undoes the steps since, one at a time, as BackSpace does) or says that it
 // cannot be won at all; a search that reached its bound says so. The way found serves the next asks for
-// as long as play follows it, without a new search.
+// as long as play follows it, without a new search. A state on the stored shortest solution of the level
+// in play (the level index's, when it is that very level) is answered from it, with no search at all.
 class PlayHint : public QObject {
     Q_OBJECT
 public:
@@ -49,6 +51,7 @@ private:
     struct Question {
         LevelData level;
         std::vector<std::string> steps;
+        std::filesystem::path levelFile;  // the numbered level file of the level's number
     };
 
     void Start(Question question);

@@ -18,7 +18,8 @@ bool Wins(const LevelData& level, const std::string& keys)
 }  // namespace
 
 HintAnswer LevelHint::Ask(const LevelData& level, std::size_t points,
-                          const std::function<std::string(std::size_t)>& keysTo, const SearchLimits& given)
+                          const std::function<std::string(std::size_t)>& keysTo, const SearchLimits& given,
+                          SolutionPath* stored)
 {
     const SearchLimits limits = given.Started();
     HintAnswer answer;
@@ -28,7 +29,7 @@ HintAnswer LevelHint::Ask(const LevelData& level, std::size_t points,
         answer.verdict = HintAnswer::Verdict::Winnable;
         return answer;
     }
-    const Probe current = Winnable(level, now, limits, answer);
+    const Probe current = Winnable(level, now, limits, stored, answer);
     if (current != Probe::Lost) return answer;
 
     // Points below `winnable` are known winnable (none yet), `lost` and those after it lost.
@@ -36,7 +37,7 @@ HintAnswer LevelHint::Ask(const LevelData& level, std::size_t points,
     while (winnable < lost) {
         const std::size_t middle = winnable + (lost - winnable) / 2;
         HintAnswer probe;
-        switch (Winnable(level, keysTo(middle), limits, probe)) {
+        switch (Winnable(level, keysTo(middle), limits, stored, probe)) {
         case Probe::Winnable: winnable = middle + 1; break;
         case Probe::Lost: lost = middle; break;
         case Probe::Stopped: return probe;
@@ -49,7 +50,7 @@ HintAnswer LevelHint::Ask(const LevelData& level, std::size_t points,
 }
 
 HintAnswer LevelHint::AskAfterSteps(const LevelData& level, const std::vector<std::string>& steps,
-                                    const SearchLimits& limits)
+                                    const SearchLimits& limits, SolutionPath* stored)
 {
     // Point k is reached by the first k steps; growing the keys as the points rise costs one pass.
     std::vector<std::size_t> ends{0};
@@ -59,12 +60,19 @@ HintAnswer LevelHint::AskAfterSteps(const LevelData& level, const std::vector<st
         ends.push_back(run.size());
     }
     return Ask(
-        level, ends.size(), [&](std::size_t point) { return run.substr(0, ends[point]); }, limits);
+        level, ends.size(), [&](std::size_t point) { return run.substr(0, ends[point]); }, limits, stored);
 }
 
 LevelHint::Probe LevelHint::Winnable(const LevelData& level, const std::string& keys, const SearchLimits& limits,
-                                     HintAnswer& answer)
+                                     SolutionPath* stored, HintAnswer& answer)
 {
+    if (stored) {
+        if (std::optional<std::string> way = stored->WayOn(keys)) {
+            answer.verdict = HintAnswer::Verdict::Winnable;
+            answer.way = std::move(*way);
+            return Probe::Winnable;
+        }
+    }
     SolveResult result = LevelSolver::SolveAfter(level, keys, limits);
     if (result.Solved) {
         answer.verdict = HintAnswer::Verdict::Winnable;

@@ -3,6 +3,7 @@
 
 #include "maze/LevelData.h"
 #include "solver/SearchLimits.h"
+#include "solver/SolutionPath.h"
 
 #include <cstddef>
 #include <functional>
@@ -29,22 +30,25 @@ struct HintAnswer {
 // the last the state reached, each given by the keys that reach it from the start. Once a point can no
 // longer be won no later one can, so the last winnable point is found by a binary search over them. Every
 // answer rests on LevelSolver's complete searches under the game's own rules, so it is proved, unless a
-// bound or the cancel flag of the limits stopped one of them.
+// bound or the cancel flag of the limits stopped one of them. Given a level's stored shortest solution
+// (stored), a point on its way is answered from it at once, with no search.
 class LevelHint {
 public:
     // keysTo(i) gives the keys (U D L R B T) that reach point i from the start of level, for i below points.
+    // stored, when given, is a shortest solution of level; it serves this thread alone while the hint runs.
     static HintAnswer Ask(const LevelData& level, std::size_t points,
-                          const std::function<std::string(std::size_t)>& keysTo, const SearchLimits& limits);
+                          const std::function<std::string(std::size_t)>& keysTo, const SearchLimits& limits,
+                          SolutionPath* stored = nullptr);
 
     // The history of the game's kept steps (fGame::KeptSteps): point k is the state after the first k steps,
     // so a Lost answer's lastWinnable k means undoing steps.size() - k steps.
     static HintAnswer AskAfterSteps(const LevelData& level, const std::vector<std::string>& steps,
-                                    const SearchLimits& limits);
+                                    const SearchLimits& limits, SolutionPath* stored = nullptr);
 
 private:
     enum class Probe { Winnable, Lost, Stopped };
     static Probe Winnable(const LevelData& level, const std::string& keys, const SearchLimits& limits,
-                          HintAnswer& answer);
+                          SolutionPath* stored, HintAnswer& answer);
 };
 
 }  // namespace corridane

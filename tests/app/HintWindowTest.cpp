@@ -2,6 +2,8 @@
 #include "DialogAnswerer.h"
 #include "GameWindowServices.h"
 #include "app/PlayHint.h"
+#include "game/LevelChecksum.h"
+#include "game/LevelIndex.h"
 #include "maze/modMap.h"
 #include "solver/LevelSolver.h"
 
@@ -11,6 +13,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace corridane {
 namespace {
@@ -116,6 +120,25 @@ TEST_F(HintWindowTest, F1TakesTheSolversFirstStepAndFollowsItsWayWithoutANewSear
     EXPECT_EQ(KeptRun(), solved.Keys.substr(0, solved.Keys.size() - 1));
     QTest::keyClick(window.get(), Qt::Key_F1);
     EXPECT_EQ(window->Game().State.blnPlaying, False16) << "the last step of the way wins";
+}
+
+TEST_F(HintWindowTest, F1OnANumberedLevelFollowsTheStoredSolutionOfTheIndexOnlyWhileItWasMadeForItsFile)
+{
+    // The index holds a longer way than the shortest RR here, so the step F1 takes tells where its answer
+    // came from.
+    Play({"#####", "#@.>#", "#...#", "#####"});
+    const std::filesystem::path file = window->Game().State.header.LevelPath(1);
+    const std::optional<std::string> checksum = LevelChecksum::OfFile(file);
+    ASSERT_TRUE(checksum);
+    std::ofstream(file.parent_path() / LevelIndex::FileName) << "[Level1]\nSolution=DRRU\nLevel=" << *checksum << "\n";
+    ASSERT_TRUE(PressF1AndWait());
+    EXPECT_EQ(KeptRun(), "D");
+
+    // Level 1 saved over with an Explosive out of reach: the same ways win, but the index no longer speaks
+    // for the file.
+    Play({"#####", "#@.>#", "#...#", "#####", "##*##"});
+    ASSERT_TRUE(PressF1AndWait());
+    EXPECT_EQ(KeptRun(), "R");
 }
 
 TEST_F(HintWindowTest, OnALostLevelYesGoesBackToThePictureOfTheLastWinnableState)

@@ -1,9 +1,12 @@
 // A shipped level won in the game writes a best run that the level tool's play command wins, and the level
-// index beside the program holds every shipped level's title and par.
+// index beside the program holds every shipped level's title, par and stored solution, bound to its file.
+#include "LevelFile.h"
 #include "game/HeadlessGame.h"
+#include "game/LevelChecksum.h"
 #include "game/LevelIndex.h"
 #include "game/RecordsFile.h"
 #include "game/RunLetters.h"
+#include "solver/SolutionPath.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +88,7 @@ TEST(RecordedRunTest, TheBestRunOfAWinWinsUnderTheLevelToolsPlay)
     fs::remove_all(folder);
 }
 
-TEST(RecordedRunTest, TheLevelIndexBesideTheProgramHoldsEveryShippedLevelsTitleAndPar)
+TEST(RecordedRunTest, TheLevelIndexBesideTheProgramHoldsEveryShippedLevelsTitleParAndWinningSolution)
 {
     const fs::path folder = Program.parent_path();
     const LevelIndex index = LevelIndex::Load(ProgramFiles(folder));
@@ -102,7 +105,17 @@ TEST(RecordedRunTest, TheLevelIndexBesideTheProgramHoldsEveryShippedLevelsTitleA
         while (std::getline(source, line) && !std::regex_match(line, title, titleLine)) {
         }
         EXPECT_EQ(entry->title, title[1].str());
-        EXPECT_EQ(entry->par, static_cast<int>(WithoutBlanks(ReadText(Sources / (name + ".solution"))).size()));
+        const std::string solution = WithoutBlanks(ReadText(Sources / (name + ".solution")));
+        EXPECT_EQ(entry->par, static_cast<int>(solution.size()));
+        EXPECT_EQ(entry->solution, solution);
+
+        // The stored solution is bound to the level file built beside it, as the game reads it.
+        const fs::path file = folder / (name + ".mze");
+        EXPECT_EQ(entry->level, LevelChecksum::OfFile(file));
+        const LevelFileResult built = LevelFile::Read(file);
+        ASSERT_TRUE(built.Level);
+        EXPECT_EQ(index.StoredSolution(file, *built.Level), solution);
+        EXPECT_TRUE(SolutionPath::StoredBeside(file, *built.Level));
     }
 }
 

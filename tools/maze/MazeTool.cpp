@@ -48,7 +48,9 @@ constexpr const char* Usage =
     "       [--max-seconds S]\n"
     "                                play KEYS as play does, then print as JSON whether the level\n"
     "                                can still be won, with the keys left and the next one, or\n"
-    "                                the longest prefix of KEYS after which it still could\n"
+    "                                the longest prefix of KEYS after which it still could;\n"
+    "                                a state on the stored solution that a levels.ini beside\n"
+    "                                MazeN.mze holds for that very level is answered from it\n"
     "  render FILE.mze OUT.png [--fog]\n"
     "                                draw the used part of the board as the game shows it\n"
     "  analyze FILE.mze [--json] [--max-states N] [--max-memory SIZE] [--max-seconds S]\n"
@@ -352,7 +354,8 @@ int Hint(const Args& args, std::ostream& out, std::ostream& err)
             return LevelPlayer::Play(args[0], std::string_view(pressed).substr(0, length), std::nullopt, unused)
                 ->KeptRun;
         };
-        answer = LevelHint::Ask(*level, pressed.size() + 1, keysTo, limits);
+        std::optional<SolutionPath> stored = SolutionPath::StoredBeside(args[0], *level);
+        answer = LevelHint::Ask(*level, pressed.size() + 1, keysTo, limits, stored ? &*stored : nullptr);
     }
     out << HintJson(answer, limits) << "\n";
     return answer.verdict == HintAnswer::Verdict::Stopped ? MazeTool::Findings : MazeTool::Success;

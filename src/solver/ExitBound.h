@@ -5,26 +5,61 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace corridane {
 
-// The walking distance from the player's cell to the exit on the level with every door opened and every
-// item and box gone: no key moves the player more than one cell, so no win from a state is shorter.
+// The length of a shortest way to the exit in a looser game where boxes, Explosives and bombs are gone, a key
+// taken from beside it (one key press, as in play) opens every door of its colour for good, and an open door
+// is walked through: no key string of the real game from a state is shorter, and no key of the real game
+// lowers the bound by more than it costs. The keys still lying on the board and the doors still
+// closed are those of the state's world; the keys held are its own. So a door whose key lies far away costs
+// the detour to that key, and a door of a colour with no key left is a wall. The distances are measured
+// once for each set of keys left and doors closed met, within a memory budget; past it the bound falls back
+// to the walking distance with every door open.
 class ExitBound {
 public:
     static constexpr std::uint32_t Unreachable = std::numeric_limits<std::uint32_t>::max();
 
-    // Measures the distances of the level of rules, whose exit must be on the board.
+    // The bound on the level of rules, whose worlds it reads as the search meets them.
     explicit ExitBound(const LevelRules& rules);
 
     // The keys state needs at least before it wins; Unreachable when it can never reach the exit.
-    std::uint32_t Of(const PlayState& state) const { return distances_[state.Cell]; }
+    std::uint32_t Of(const PlayState& state);
 
-    std::size_t MemoryUsed() const { return distances_.capacity() * sizeof(std::uint32_t); }
+    std::size_t MemoryUsed() const;
 
 private:
-    std::vector<std::uint32_t> distances_;
+    static constexpr std::uint16_t Far = std::numeric_limits<std::uint16_t>::max();
+    static constexpr std::uint32_t NoTable = std::numeric_limits<std::uint32_t>::max();
+    static constexpr std::uint32_t Plain = NoTable - 1;  // the walking distance with every door open
+    static constexpr std::size_t TableBudget = std::size_t{8} << 20;
+
+    // The distances for one set of keys left and doors closed: one layer of cells for each set of the
+    // colours whose doors are closed that the player may hold.
+    struct Table {
+        std::uint8_t colours = 0;  // bit c: a door of colour c is closed
+        std::vector<std::uint16_t> distances;
+    };
+
+    std::uint32_t TableOf(std::uint32_t world);
+    Table Measure(const std::vector<bool>& present) const;
+    // The layer of the held colours keys among colours.
+    static std::size_t LayerOf(std::uint8_t keys, std::uint8_t colours);
+
+    const LevelRules& rules_;
+    int exit_;
+    std::vector<std::uint32_t> dense_;  // each cell's number among the open cells, or NoTable for a wall
+    std::vector<int> cells_;            // the open cells by number
+    std::vector<int> itemOf_;           // each cell's number among the keys and doors of the level, or -1
+    std::vector<int> items_;            // the cells of the level's keys and doors
+    std::vector<std::uint16_t> plain_;  // by open cell
+    std::unordered_map<std::string, std::uint32_t> tableIds_;
+    std::vector<Table> tables_;
+    std::size_t tableBytes_ = 0;
+    std::vector<std::uint32_t> worldTables_;  // by world number, NoTable until met
 };
 
 }  // namespace corridane

@@ -86,10 +86,10 @@ public:
         }
         if (start_.Fuse > 0) Burn(start_, 0, None, true);
         else OfferCalm(start_, 0, None, None, '\0', 0, 0);
-        for (std::uint32_t estimate = 0; estimate < buckets_.size() && estimate < upper_; ++estimate) {
-            while (!buckets_[estimate].empty()) {
-                const std::uint32_t id = buckets_[estimate].back();
-                buckets_[estimate].pop_back();
+        for (; current_ < buckets_.size() && current_ < upper_; ++current_) {
+            while (!buckets_[current_].empty()) {
+                const std::uint32_t id = buckets_[current_].back();
+                buckets_[current_].pop_back();
                 if (stop_ != SearchStop::None) return Stopped(result);
                 if (nodes_[id].goal) {
                     FollowPathTo(id, result);
@@ -203,8 +203,12 @@ private:
         Queue(cost, id);
     }
 
+    // Queues node id by its estimate, or in the bucket now being taken when that is lower: the exit bound
+    // may drop by more than a key's cost (taking a key ends a detour), and a node never goes back to a
+    // bucket already emptied. No win shorter than that bucket is lost by it.
     void Queue(std::uint32_t estimate, std::uint32_t id)
     {
+        estimate = std::max(estimate, current_);
         if (estimate >= buckets_.size()) buckets_.resize(estimate + 1);
         buckets_[estimate].push_back(id);
     }
@@ -304,6 +308,7 @@ private:
     ExitBound bound_;
     PlayState start_;
     std::uint32_t upper_ = None;  // the keys of a win already found: only shorter ones are looked for
+    std::uint32_t current_ = 0;   // the bucket of estimates being taken
     std::deque<Node> nodes_;
     FlatTable best_;                                   // the node of each calm state at the least cost met
     std::vector<std::vector<std::uint32_t>> buckets_;  // nodes waiting, by cost plus distance to the exit

@@ -246,7 +246,7 @@ private:
     // The cells walked to from cell in world, breadth first, each remembering the cell it was reached from.
     Region RegionOf(std::uint32_t world, int cell)
     {
-        const LevelWorld& cells = rules_.WorldAt(world);
+        const WorldView cells = rules_.WorldAt(world);
         ++stamp_;
         Region region;
         region.Cells.push_back(cell);

@@ -18,21 +18,26 @@ constexpr int BombBits = 21;
 constexpr std::uint64_t WorldLimit = std::uint64_t{1} << (64 - CellBits - BombBits);
 static_assert(PlayRules::FuseAtLaying * CellGrid::CellCount <= (1 << BombBits));
 
-std::vector<std::uint32_t>::const_iterator FindChange(const LevelWorld& world, int cell)
+std::span<const std::uint32_t>::iterator FindChange(const WorldView& world, int cell)
 {
     return std::lower_bound(world.Changes.begin(), world.Changes.end(), static_cast<std::uint32_t>(cell) << 1);
 }
 
-std::string Signature(const LevelWorld& world)
+// A hash of a world's content.
+std::size_t HashOf(std::uint32_t head, std::span<const std::uint32_t> changes)
 {
-    std::string signature(3 + world.Changes.size() * sizeof(std::uint32_t), '\0');
-    signature[0] = static_cast<char>(world.Keys);
-    signature[1] = static_cast<char>(world.Bombs & 0xff);
-    signature[2] = static_cast<char>(world.Bombs >> 8);
-    if (!world.Changes.empty())
-        std::memcpy(signature.data() + 3, world.Changes.data(), world.Changes.size() * sizeof(std::uint32_t));
-    return signature;
+    std::uint64_t hash = 0xcbf29ce484222325ull ^ head;
+    for (const std::uint32_t change : changes) hash = (hash ^ change) * 0x100000001b3ull;
+    hash ^= hash >> 29;
+    return static_cast<std::size_t>(hash * 0xbf58476d1ce4e5b9ull);
 }
+
+std::uint32_t HeadOf(std::uint8_t keys, std::uint16_t bombs)
+{
+    return static_cast<std::uint32_t>(keys) | (static_cast<std::uint32_t>(bombs) << 8);
+}
+
+constexpr std::size_t FirstWorldSlots = 64;
 
 int CellIf(int x, int y)
 {
@@ -41,9 +46,6 @@ int CellIf(int x, int y)
 
 // Above this many boxes in a level, bombs are offered by a table made once instead of a look at each box.
 constexpr std::size_t ManyBoxes = 64;
-
-// Bytes a hash table entry takes beside its key and value: the node's link and the allocator's header.
-constexpr std::size_t EntryOverhead = 2 * sizeof(void*);
 
 }  // namespace
 
@@ -69,7 +71,7 @@ PlayState LevelRules::Start()
     return start;
 }
 
-std::int16_t LevelRules::CodeAt(const LevelWorld& world, int cell) const
+std::int16_t LevelRules::CodeAt(const WorldView& world, int cell) const
 {
     if (!touched_[static_cast<std::size_t>(cell)]) return base_[static_cast<std::size_t>(cell)];
     const auto it = FindChange(world, cell);
@@ -87,7 +89,7 @@ bool LevelRules::IsPermanentBlock(int cell) const
 // Writes floor or a box into cell, keeping only the cells that differ from the level as loaded.
 void LevelRules::SetCode(LevelWorld& world, int cell, std::int16_t code) const
 {
-    auto it = world.Changes.begin() + (FindChange(world, cell) - world.Changes.cbegin());
+    auto it = std::lower_bound(world.Changes.begin(), world.Changes.end(), static_cast<std::uint32_t>(cell) << 1);
     const bool listed = it != world.Changes.end() && static_cast<int>(*it >> 1) == cell;
     const std::uint32_t entry = (static_cast<std::uint32_t>(cell) << 1) | (code == CellCode::MoveableBox ? 1u : 0u);
     if (code == base_[static_cast<std::size_t>(cell)]) {
@@ -104,7 +106,7 @@ namespace {
 // A world as the rules engine reads it: the level as loaded with the world's changes over it.
 class WorldBoard {
 public:
-    WorldBoard(const LevelRules& rules, const LevelWorld& world) : rules_(rules), world_(world) {}
+    WorldBoard(const LevelRules& rules, WorldView world) : rules_(rules), world_(world) {}
     std::optional<std::int16_t> At(int x, int y) const
     {
         if (!CellGrid::OnBoard(x, y)) return std::nullopt;
@@ -113,7 +115,7 @@ public:
 
 private:
     const LevelRules& rules_;
-    const LevelWorld& world_;
+    WorldView world_;
 };
 
 constexpr std::array<PlayInput, 4> ArrowInputs{PlayInput::Up, PlayInput::Down, PlayInput::Left, PlayInput::Right};
@@ -139,7 +141,7 @@ bool ChangesNothingOfItsOwn(PressAction action)
 
 PlayPosition LevelRules::PositionOf(const PlayState& state) const
 {
-    const LevelWorld& world = worlds_[state.World];
+    const WorldView world = WorldAt(state.World);
     PlayPosition position;
     position.PlayerX = static_cast<std::int16_t>(state.Cell / Size);
     position.PlayerY = static_cast<std::int16_t>(state.Cell % Size);
@@ -157,12 +159,12 @@ PlayPosition LevelRules::PositionOf(const PlayState& state) const
 
 StepOutcome LevelRules::Outcome(const PlayState& state, PlayInput input) const
 {
-    return PlayStep::Step(WorldBoard(*this, worlds_[state.World]), PositionOf(state), input);
+    return PlayStep::Step(WorldBoard(*this, WorldAt(state.World)), PositionOf(state), input);
 }
 
 PlayState LevelRules::StateAfter(const PlayState& state, const StepOutcome& outcome)
 {
-    const LevelWorld& world = worlds_[state.World];
+    const WorldView world = WorldAt(state.World);
     const PlayPosition& after = outcome.after;
     std::uint8_t keys = 0;
     for (int colour = 0; colour < 4; ++colour)
@@ -171,11 +173,11 @@ PlayState LevelRules::StateAfter(const PlayState& state, const StepOutcome& outc
     PlayState next;
     next.World = state.World;
     if (!outcome.cells.empty() || keys != world.Keys || after.numBombs != world.Bombs) {
-        LevelWorld changed = world;
+        LevelWorld changed{world.Keys, world.Bombs, {world.Changes.begin(), world.Changes.end()}};
         for (const CellWrite& write : outcome.cells) SetCode(changed, IndexOf(write.x, write.y), write.code);
         changed.Keys = keys;
         changed.Bombs = static_cast<std::uint16_t>(after.numBombs);
-        next.World = Intern(std::move(changed));
+        next.World = Intern(changed);
     }
     next.Cell = static_cast<std::uint16_t>(IndexOf(after.PlayerX, after.PlayerY));
     next.Fuse = static_cast<std::uint8_t>(std::max<std::int16_t>(after.bombFuse, 0));
@@ -270,7 +272,7 @@ const LevelRules::BoxesAroundBomb& LevelRules::BoxesAround(std::uint32_t world, 
     lastAroundKey_ = key;
     lastAroundIndex_ = found.value;
     if (!found.added) return boxesAround_[found.value];
-    const LevelWorld& cells = worlds_[world];
+    const WorldView cells = WorldAt(world);
     const int x = bombCell / Size, y = bombCell % Size;
     constexpr int reach = PlayRules::BlastReach;
     BoxesAroundBomb around;
@@ -315,11 +317,11 @@ std::uint32_t LevelRules::Blasted(std::uint32_t world, int bombCell)
 {
     const auto key = (static_cast<std::uint64_t>(world) << 16) | static_cast<std::uint64_t>(bombCell);
     if (const std::uint32_t* known = blasted_.Find(key)) return *known;
-    LevelWorld after = worlds_[world];
-    for (const CellWrite& write :
-         PlayStep::BlastWrites(WorldBoard(*this, worlds_[world]), bombCell / Size, bombCell % Size))
+    const WorldView before = WorldAt(world);
+    LevelWorld after{before.Keys, before.Bombs, {before.Changes.begin(), before.Changes.end()}};
+    for (const CellWrite& write : PlayStep::BlastWrites(WorldBoard(*this, before), bombCell / Size, bombCell % Size))
         SetCode(after, IndexOf(write.x, write.y), write.code);
-    const std::uint32_t id = Intern(std::move(after));
+    const std::uint32_t id = Intern(after);
     blasted_.Insert(key, id);
     return id;
 }
@@ -348,24 +350,60 @@ std::optional<std::uint64_t> LevelRules::KeyOf(const PlayState& state)
     return (static_cast<std::uint64_t>(state.World) << (CellBits + BombBits)) | (bomb << CellBits) | state.Cell;
 }
 
-std::uint32_t LevelRules::Intern(LevelWorld world)
+WorldView LevelRules::WorldAt(std::uint32_t id) const
 {
-    std::string signature = Signature(world);
-    const std::size_t bytes = signature.capacity() + world.Changes.capacity() * sizeof(std::uint32_t) +
-                              sizeof(std::pair<const std::string, std::uint32_t>) + EntryOverhead;
-    const auto [it, added] = worldIds_.try_emplace(std::move(signature), static_cast<std::uint32_t>(worlds_.size()));
-    if (added) {
-        for (const std::uint32_t change : world.Changes) touched_[change >> 1] = true;
-        worlds_.push_back(std::move(world));
-        worldBytes_ += bytes;
+    const std::size_t start = starts_[id];
+    const std::uint32_t head = pool_[start];
+    return {static_cast<std::uint8_t>(head & 0xff), static_cast<std::uint16_t>(head >> 8),
+            std::span<const std::uint32_t>(pool_.data() + start + 1, starts_[id + 1] - start - 1)};
+}
+
+std::size_t LevelRules::FindSlot(const LevelWorld& world, std::size_t hash) const
+{
+    const std::size_t mask = worldSlots_.size() - 1;
+    const std::uint32_t head = HeadOf(world.Keys, world.Bombs);
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const std::uint32_t slot = worldSlots_[i];
+        if (slot == 0) return i;
+        const WorldView known = WorldAt(slot - 1);
+        if (HeadOf(known.Keys, known.Bombs) == head && std::ranges::equal(known.Changes, world.Changes)) return i;
     }
-    return it->second;
+}
+
+void LevelRules::GrowWorldSlots()
+{
+    std::vector<std::uint32_t> old(std::max(FirstWorldSlots, worldSlots_.size() * 2), 0);
+    old.swap(worldSlots_);
+    const std::size_t mask = worldSlots_.size() - 1;
+    for (std::uint32_t id = 0; id < WorldCount(); ++id) {
+        const WorldView world = WorldAt(id);
+        std::size_t i = HashOf(HeadOf(world.Keys, world.Bombs), world.Changes) & mask;
+        while (worldSlots_[i] != 0) i = (i + 1) & mask;
+        worldSlots_[i] = id + 1;
+    }
+}
+
+std::uint32_t LevelRules::Intern(const LevelWorld& world)
+{
+    if ((WorldCount() + 1) * 4 > worldSlots_.size() * 3) GrowWorldSlots();
+    const std::size_t slot = FindSlot(world, HashOf(HeadOf(world.Keys, world.Bombs), world.Changes));
+    if (worldSlots_[slot] != 0) return worldSlots_[slot] - 1;
+    const auto id = static_cast<std::uint32_t>(WorldCount());
+    for (const std::uint32_t change : world.Changes) touched_[change >> 1] = true;
+    pool_.push_back(HeadOf(world.Keys, world.Bombs));
+    pool_.insert(pool_.end(), world.Changes.begin(), world.Changes.end());
+    starts_.push_back(pool_.size());
+    worldSlots_[slot] = id + 1;
+    return id;
 }
 
 std::size_t LevelRules::MemoryUsed() const
 {
-    return worldBytes_ + worlds_.capacity() * sizeof(LevelWorld) + worldIds_.bucket_count() * sizeof(void*) +
-           base_.capacity() * sizeof(std::int16_t);
+    std::size_t around = boxesAround_.capacity() * sizeof(BoxesAroundBomb);
+    for (const BoxesAroundBomb& boxes : boxesAround_) around += boxes.outside.capacity() * sizeof(BoxInReach);
+    return (pool_.capacity() + worldSlots_.capacity()) * sizeof(std::uint32_t) +
+           starts_.capacity() * sizeof(std::size_t) + base_.capacity() * sizeof(std::int16_t) + around +
+           boxesAroundIds_.MemoryUsed() + blasted_.MemoryUsed();
 }
 
 }  // namespace corridane

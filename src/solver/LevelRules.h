@@ -11,19 +11,29 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace corridane {
 
-// What is carried and which cells differ from the level as loaded. A changed cell holds floor or a box:
-// that is all play can write. Changes are sorted by cell index, each entry index * 2 + (1 for a box).
-struct LevelWorld {
+// What is carried and which cells differ from the level as loaded, as the rules keep it: a view into their
+// pool of worlds, valid until the next world is added. A changed cell holds floor or a box: that is all play
+// can write. Changes are sorted by cell index, each entry index * 2 + (1 for a box).
+struct WorldView {
     std::uint8_t Keys = 0;    // bit c: a key of colour c (blue, red, green, yellow) is held
     std::uint16_t Bombs = 0;  // bombs carried
+    std::span<const std::uint32_t> Changes;
+};
+
+// A world being made, to be added to the rules' pool.
+struct LevelWorld {
+    std::uint8_t Keys = 0;
+    std::uint16_t Bombs = 0;
     std::vector<std::uint32_t> Changes;
+
+    operator WorldView() const { return {Keys, Bombs, Changes}; }
 };
 
 // A state of play: a world (by its number in the rules' table), the player's cell and the lit bomb.
@@ -90,7 +100,7 @@ public:
     // The state as the level starts, with the player on the entrance (which must be on the board).
     PlayState Start();
 
-    std::int16_t CodeAt(const LevelWorld& world, int cell) const;
+    std::int16_t CodeAt(const WorldView& world, int cell) const;
     // A cell that play can never turn into floor: a wall tile or any other code without an item rule.
     bool IsPermanentBlock(int cell) const;
 
@@ -117,9 +127,9 @@ public:
     static std::optional<std::uint64_t> KeyOf(const PlayState& state);
 
     // The number of world, adding it to the table when it is new.
-    std::uint32_t Intern(LevelWorld world);
-    const LevelWorld& WorldAt(std::uint32_t id) const { return worlds_[id]; }
-    std::size_t WorldCount() const { return worlds_.size(); }
+    std::uint32_t Intern(const LevelWorld& world);
+    WorldView WorldAt(std::uint32_t id) const;
+    std::size_t WorldCount() const { return starts_.size() - 1; }
     // Bytes taken by the table of worlds.
     std::size_t MemoryUsed() const;
 
@@ -158,9 +168,14 @@ private:
     std::vector<BoxesAroundBomb> boxesAround_;
     FlatTable blasted_;
     std::vector<bool> touched_;  // cells some world met so far has changed: any other reads as loaded
-    std::vector<LevelWorld> worlds_;
-    std::unordered_map<std::string, std::uint32_t> worldIds_;
-    std::size_t worldBytes_ = 0;
+    // The worlds met, one after another in one pool: a word of keys and bombs, then the changes. World i
+    // lies from starts_[i] up to starts_[i + 1].
+    std::vector<std::uint32_t> pool_;
+    std::vector<std::size_t> starts_{0};
+    // An open-addressed table of the worlds by their content: a world's number plus one, 0 for none.
+    std::vector<std::uint32_t> worldSlots_;
+    std::size_t FindSlot(const LevelWorld& world, std::size_t hash) const;
+    void GrowWorldSlots();
 };
 
 }  // namespace corridane

@@ -27,8 +27,8 @@ bool SealedExit::IsSealed(const PlayState& state)
 {
     const int exit = rules_.Exit();
     if (exit < 0) return true;
-    const LevelWorld& world = rules_.WorldAt(state.World);
-    world_ = &world;
+    const WorldView world = rules_.WorldAt(state.World);
+    world_ = world;
     const auto stillLying = [&](int cell, std::int16_t code) { return rules_.CodeAt(world, cell) == code; };
     for (std::size_t colour = 0; colour < keyLeft_.size(); ++colour) {
         const auto keyCode = static_cast<std::int16_t>(CellCode::BlueKey + 2000 * static_cast<int>(colour));
@@ -59,7 +59,7 @@ bool SealedExit::IsSealed(const PlayState& state)
 
 bool SealedExit::Passable(int cell)
 {
-    const std::int16_t code = rules_.CodeAt(*world_, cell);
+    const std::int16_t code = rules_.CodeAt(world_, cell);
     if (code < 0) return true;
     const PlayRules::Item item = PlayRules::ItemOf(code);
     switch (item.kind) {
@@ -94,7 +94,7 @@ bool SealedExit::FrozenBox(int cell, int depth)
 bool SealedExit::Fixed(int cell, int depth)
 {
     if (cell < 0) return true;
-    const std::int16_t code = rules_.CodeAt(*world_, cell);
+    const std::int16_t code = rules_.CodeAt(world_, cell);
     if (code < 0) return false;
     const PlayRules::Item item = PlayRules::ItemOf(code);
     switch (item.kind) {

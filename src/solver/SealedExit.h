@@ -35,7 +35,7 @@ private:
     std::array<std::vector<int>, 4> keyCells_;  // the level's key cells of each colour
     std::vector<int> explosiveCells_;
     // What the state being judged leaves.
-    const LevelWorld* world_ = nullptr;
+    WorldView world_;
     std::array<bool, 4> keyLeft_{};
     bool bombLeft_ = false;
     std::vector<std::uint32_t> seen_;

@@ -52,7 +52,7 @@ void ExpectSamePosition(const GameState& game, bool timerOn, const PlayPosition&
 void ExpectSameWorld(const HeadlessGame& game, LevelRules& rules, const PlayState& state)
 {
     const GameState& played = game.logic.State;
-    const LevelWorld& world = rules.WorldAt(state.World);
+    const WorldView world = rules.WorldAt(state.World);
     EXPECT_EQ(state.Cell, LevelRules::IndexOf(played.PlayerX, played.PlayerY));
     for (int colour = 0; colour < 4; ++colour)
         EXPECT_EQ((world.Keys >> colour) & 1, played.HasKey[static_cast<std::size_t>(colour)] != 0 ? 1 : 0);

@@ -16,7 +16,6 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
@@ -289,15 +288,18 @@ void BM_HintDesignerBoard(benchmark::State& state)
 }
 BENCHMARK(BM_HintDesignerBoard)->Unit(benchmark::kMillisecond)->Repetitions(1)->Iterations(1);
 
-// What a run of the level tool as a child process printed and its peak resident memory (ru_maxrss).
+// What a run of the level tool as a child process printed and its peak resident memory.
 struct ChildRun {
     std::string out;
     double peakMiB = 0;
 };
 
-ChildRun RunLevelTool(std::vector<std::string> args, const std::filesystem::path& outFile)
+// Runs the level tool under GNU time, which reports the tool's own peak: a child spawned from this program
+// would count this program's memory in its ru_maxrss too, as it shares it until the tool starts.
+ChildRun RunLevelTool(std::vector<std::string> args, const std::filesystem::path& folder)
 {
-    args.insert(args.begin(), CORRIDANE_MAZE_PROGRAM);
+    const std::filesystem::path outFile = folder / "out", peakFile = folder / "peak";
+    args.insert(args.begin(), {"/usr/bin/time", "-f", "%M", "-o", peakFile.string(), CORRIDANE_MAZE_PROGRAM});
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -308,14 +310,14 @@ ChildRun RunLevelTool(std::vector<std::string> args, const std::filesystem::path
     pid_t child = 0;
     const int failed = posix_spawn(&child, argv[0], &files, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&files);
-    if (failed) throw std::runtime_error("cannot run the level tool");
-    int status = 0;
-    rusage usage{};
-    ::wait4(child, &status, 0, &usage);
-    std::ifstream in(outFile);
+    if (failed) throw std::runtime_error("cannot run the level tool under /usr/bin/time");
+    ::waitpid(child, nullptr, 0);
+    std::ifstream in(outFile), peak(peakFile);
     std::string out;
     std::getline(in, out);
-    return {out, static_cast<double>(usage.ru_maxrss) * 1024 / MiB};
+    double kibibytes = 0;
+    if (!(peak >> kibibytes)) throw std::runtime_error("no peak memory from /usr/bin/time");
+    return {out, kibibytes * 1024 / MiB};
 }
 
 // The level tool's hint on the board under --max-memory 64M, against the same program's peak on a trivial level.
@@ -333,8 +335,8 @@ void BM_HintDesignerBoardMemory(benchmark::State& state)
         throw std::runtime_error("cannot write the boards");
     ChildRun baseline, board;
     for (auto _ : state) {
-        baseline = RunLevelTool({"hint", trivialFile.string(), "--max-memory", "64M"}, folder.Path() / "out");
-        board = RunLevelTool({"hint", boardFile.string(), "--max-memory", "64M"}, folder.Path() / "out");
+        baseline = RunLevelTool({"hint", trivialFile.string(), "--max-memory", "64M"}, folder.Path());
+        board = RunLevelTool({"hint", boardFile.string(), "--max-memory", "64M"}, folder.Path());
     }
     state.SetLabel(board.out);
     state.counters["baseline_MiB"] = baseline.peakMiB;
@@ -413,7 +415,7 @@ int main(int argc, char** argv)
     std::printf("random hint states from seed %llu\n", static_cast<unsigned long long>(hintSeed));
     const double milliseconds = TargetSeconds * 1e3;
     std::vector<corridane::RatioReporter::Limit> times{{"BM_AnalyzeHostileBoard", 1000},
-                                                       {"BM_HintDesignerBoard", SearchLimits::InPlaySeconds * 1e3}};
+                                                       {"BM_HintDesignerBoard", 1500}};
     std::vector<corridane::RatioReporter::CounterLimit> counters{
         {"BM_HintDesignerBoardMemory", "above_baseline_MiB", 64}};
     for (int n = 1; n <= ShippedLevels; ++n) {

@@ -21,8 +21,10 @@ struct SearchLimits {
     // asked for an answer went on instead. The flag must outlive the search.
     const std::atomic<bool>* Cancel = nullptr;
 
-    // The time bound of a question a person waits on in a window: a hint (F1) or a level check (F6).
-    static constexpr double InPlaySeconds = 1.5;
+    // The time bound of a question a person waits on in a window, a hint (F1) or a level check (F6), who is
+    // promised an answer within 1.5 s of CPU time: the rest is kept for setting the searches up and for the
+    // work between two looks at the clock.
+    static constexpr double InPlaySeconds = 1.4;
 
     bool Cancelled() const { return Cancel && Cancel->load(std::memory_order_relaxed); }
 

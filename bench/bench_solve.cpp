@@ -315,9 +315,13 @@ ChildRun RunLevelTool(std::vector<std::string> args, const std::filesystem::path
     std::ifstream in(outFile), peak(peakFile);
     std::string out;
     std::getline(in, out);
-    double kibibytes = 0;
-    if (!(peak >> kibibytes)) throw std::runtime_error("no peak memory from /usr/bin/time");
-    return {out, kibibytes * 1024 / MiB};
+    // The figure is the last line: a tool that exits with 1 (a search stopped) is named on a line before it.
+    std::string line, last;
+    while (std::getline(peak, line))
+        if (!line.empty()) last = line;
+    if (last.empty() || last.find_first_not_of("0123456789") != std::string::npos)
+        throw std::runtime_error("no peak memory from /usr/bin/time");
+    return {out, std::stod(last) * 1024 / MiB};
 }
 
 // The level tool's hint on the board under --max-memory 64M, against the same program's peak on a trivial level.

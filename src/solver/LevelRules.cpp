@@ -397,6 +397,18 @@ std::uint32_t LevelRules::Intern(const LevelWorld& world)
     return id;
 }
 
+std::size_t LevelRules::GrowthBytes() const
+{
+    // A vector within an eighth of its capacity is counted as about to double.
+    const auto soon = [](const auto& items) {
+        return items.size() + items.capacity() / 8 >= items.capacity() ? 2 * items.capacity() * sizeof(items[0]) : 0;
+    };
+    const std::size_t slots = (WorldCount() + worldSlots_.size() / 8) * 4 > worldSlots_.size() * 3
+                                  ? 2 * worldSlots_.capacity() * sizeof(std::uint32_t)
+                                  : 0;
+    return soon(pool_) + soon(starts_) + slots;
+}
+
 std::size_t LevelRules::MemoryUsed() const
 {
     std::size_t around = boxesAround_.capacity() * sizeof(BoxesAroundBomb);

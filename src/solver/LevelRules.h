@@ -132,6 +132,9 @@ public:
     std::size_t WorldCount() const { return starts_.size() - 1; }
     // Bytes taken by the table of worlds.
     std::size_t MemoryUsed() const;
+    // The bytes that growing the table of worlds would soon allocate beside what it holds, when it is nearly
+    // full: a growth doubles it.
+    std::size_t GrowthBytes() const;
 
 private:
     void SetCode(LevelWorld& world, int cell, std::int16_t code) const;

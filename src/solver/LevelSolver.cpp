@@ -82,6 +82,8 @@ public:
             withoutBombs = FirstSearchWithoutBombs(pressed);
             met_ = withoutBombs.States;
             peakBytes_ = withoutBombs.PeakBytes;
+            // The allocator may keep the first search's memory for the program: it counts against the bound.
+            limits_.MaxBytes -= std::min(withoutBombs.PeakBytes, limits_.MaxBytes / 4);
             if (withoutBombs.Solved) upper_ = static_cast<std::uint32_t>(withoutBombs.Keys.size());
         }
         if (start_.Fuse > 0) Burn(start_, 0, None, true);
@@ -117,13 +119,14 @@ private:
         return std::find(cells.begin(), cells.end(), CellCode::Explosive) != cells.end();
     }
 
-    // The shortest win that lays no bomb, searched within a small share of the bound on states.
+    // The shortest win that lays no bomb, searched within a small share of the bounds on states and memory.
     SolveResult FirstSearchWithoutBombs(std::string_view pressed) const
     {
         Mechanics noBombs = forbidden_;
         noBombs.Add(Mechanic::Bombs);
         SearchLimits first = limits_;
         first.MaxStates = std::min(limits_.MaxStates / 4, FirstSearchStates);
+        first.MaxBytes = limits_.MaxBytes / 4;
         return Search(level_, first, noBombs).Run(pressed);
     }
 
@@ -153,8 +156,9 @@ private:
         if (met_ % CheckEvery == 1) {
             const std::size_t used = MemoryUsed();
             peakBytes_ = std::max(peakBytes_, used);
-            // The table of states doubles when it grows: stop before a growth would pass the bound.
-            if (used + best_.GrowthBytes(CheckEvery) > limits_.MaxBytes) stop_ = SearchStop::Memory;
+            // The tables double when they grow: stop before a growth would pass the bound.
+            if (used + best_.GrowthBytes(CheckEvery) + rules_.GrowthBytes() > limits_.MaxBytes)
+                stop_ = SearchStop::Memory;
             else stop_ = limits_.TimeOrCancel();
         }
         return stop_ == SearchStop::None;

@@ -2,6 +2,7 @@
 // shipped level, solving and analysing every shipped level, a hint on a designer's board of chained copies
 // of the hardest level and the level tool's peak memory there, and a bounded analysis of a hostile board.
 #include "DesignerBoard.h"
+#include "HostileBoard.h"
 #include "LevelFile.h"
 #include "LevelSource.h"
 #include "RatioReporter.h"
@@ -35,7 +36,6 @@
 
 namespace {
 
-using corridane::CellGrid;
 using corridane::LevelData;
 using corridane::LevelRules;
 using corridane::PlayState;
@@ -351,27 +351,9 @@ BENCHMARK(BM_HintDesignerBoardMemory)->Unit(benchmark::kMillisecond)->Repetition
 
 // ----- a hostile board -----
 
-// An open 201 by 201 board with a box on every 4th cell in both directions, an Explosive on every 10th
-// where no box stands, and the exit walled in by boxes: a move offers thousands of pushes and blasts.
-LevelData HostileBoard()
-{
-    LevelData level;
-    for (int x = 0; x < CellGrid::Size; ++x) {
-        for (int y = 0; y < CellGrid::Size; ++y) {
-            if (x % 4 == 0 && y % 4 == 0) level.Cells.Set(x, y, CellCode::MoveableBox);
-            else if (x % 10 == 0 && y % 10 == 0) level.Cells.Set(x, y, CellCode::Explosive);
-        }
-    }
-    level.Header.EntranceX = level.Header.EntranceY = 1;
-    level.Header.ExitX = level.Header.ExitY = 102;
-    for (const auto& [dx, dy] : {std::pair{0, -1}, {0, 1}, {-1, 0}, {1, 0}})
-        level.Cells.Set(102 + dx, 102 + dy, CellCode::MoveableBox);
-    return level;
-}
-
 void BM_AnalyzeHostileBoard(benchmark::State& state)
 {
-    const LevelData level = HostileBoard();
+    const LevelData level = corridane::HostileBoard();
     SearchLimits limits;
     limits.MaxStates = 1000;
     corridane::LevelAnalysis analysis;

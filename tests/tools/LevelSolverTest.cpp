@@ -1,12 +1,11 @@
 // Tests of the solver's model of the rules, each solution checked by playing it on the game's own logic.
+#include "HostileBoard.h"
 #include "LevelFixture.h"
 
 #include "LevelPlayer.h"
 #include "PlainSearch.h"
 #include "RandomLevel.h"
 #include "solver/LevelSolver.h"
-
-#include "maze/Maze.h"
 
 #include <filesystem>
 #include <random>
@@ -214,20 +213,11 @@ TEST_F(LevelSolverTest, FindsAShortWinThatLaysNoBombInARoomFullOfExplosivesWithi
     EXPECT_FALSE(LevelRules(*file.Level).After(solved.Keys)) << solved.Keys << " does not win";
 }
 
-// An open board with a box on every 4th cell and Explosives between, the exit walled in by boxes: far more
-// states than any bound. Each bound stops the search as it says, the memory one near its figure.
+// The hostile board holds far more states than any bound: each bound stops the search as it says, the memory
+// one near its figure.
 TEST_F(LevelSolverTest, StopsAtItsTimeAndMemoryBoundsOnAHostileBoard)
 {
-    LevelData level;
-    for (int x = 0; x < CellGrid::Size; ++x)
-        for (int y = 0; y < CellGrid::Size; ++y) {
-            if (x % 4 == 0 && y % 4 == 0) level.Cells.Set(x, y, CellCode::MoveableBox);
-            else if (x % 10 == 0 && y % 10 == 0) level.Cells.Set(x, y, CellCode::Explosive);
-        }
-    level.Header.EntranceX = level.Header.EntranceY = 1;
-    level.Header.ExitX = level.Header.ExitY = 102;
-    for (const auto& [dx, dy] : {std::pair{0, -1}, {0, 1}, {-1, 0}, {1, 0}})
-        level.Cells.Set(102 + dx, 102 + dy, CellCode::MoveableBox);
+    const LevelData level = HostileBoard();
 
     SearchLimits timed;
     timed.MaxSeconds = 0.2;

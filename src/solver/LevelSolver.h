@@ -22,15 +22,15 @@ struct SolveResult {
     std::size_t PeakBytes = 0;  // the most memory the search's tables took, as allocated
 };
 
-// An A* search on the length of the key string over the changes of the world, so every tick of the bomb timer
-// and every key pressed while a bomb burns counts as the game counts it. While no bomb burns, the cells the
-// player walks to without changing anything are one state: an edge walks a shortest way to a cell and
-// presses the key there that changes the world (a key or an Explosive taken, a door opened, a box pushed, a
-// bomb laid, the exit reached), at the cost of the walk and the key. While a bomb burns, every key burns a
-// frame and counts, and a run of ticks up to the blast is one edge; a burning state gives way to one with the
-// same world, cell and bomb that has as much fuse and blasts no later. Only bombs that can still clear a box
-// are laid, which leaves out no shortest solution. The search is guided by ExitBound, which no key string from a state
-// undercuts, so the first solution found is a shortest one. Without a solution it meets every reachable state.
+// An A* search on the length of the key string over the states of LevelRules, so every tick of the bomb timer
+// and every key pressed while a bomb burns counts as the game counts it. While no bomb burns, a state is a cell
+// and a world. Space leads to a state of its own, the laying, whose burn is met only when the search comes to
+// it: a bomb's burn is one edge, as every key while it burns costs one and burns a frame, so the states
+// reached before the blast are met breadth first and all end in the blast at one cost. Only bombs that can
+// still clear a box are laid, which leaves out no shortest solution. Where a bomb could be laid, a search that
+// lays none goes first, within a quarter of the bounds: a win it finds bounds every burn walked after it. The
+// search is guided by ExitBound, which no key string from a state undercuts, so the first solution found is a
+// shortest one. Without a solution it meets every reachable state.
 class LevelSolver {
 public:
     // Ticks of the bomb timer from laying a bomb to its blast, when nothing else draws a frame.

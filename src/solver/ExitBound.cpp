@@ -29,6 +29,12 @@ ExitBound::ExitBound(const LevelRules& rules)
             if (cell >= 0 && dense_[static_cast<std::size_t>(cell)] == NoTable && !rules.IsPermanentBlock(cell))
                 number(cell);
         }
+    next_.resize(cells_.size());
+    for (std::size_t at = 0; at < cells_.size(); ++at)
+        for (std::size_t d = 0; d < LevelRules::Directions.size(); ++d) {
+            const int cell = LevelRules::Neighbour(cells_[at], LevelRules::Directions[d]);
+            next_[at][d] = cell < 0 ? NoTable : dense_[static_cast<std::size_t>(cell)];
+        }
     // With every door open, every key is needless: the plain walking distance.
     plain_ = Measure(std::vector<bool>(items_.size(), false)).distances;
 }
@@ -73,17 +79,21 @@ ExitBound::Table ExitBound::Measure(const std::vector<bool>& present) const
     std::vector<std::uint8_t> keysBeside(n, 0);
     for (std::size_t at = 0; at < n; ++at) {
         if (keyOn[at] < 0 || !((table.colours >> keyOn[at]) & 1)) continue;
-        for (const auto& direction : LevelRules::Directions) {
-            const int cell = LevelRules::Neighbour(cells_[at], direction);
-            if (cell >= 0 && dense_[static_cast<std::size_t>(cell)] != NoTable)
-                keysBeside[dense_[static_cast<std::size_t>(cell)]] |= static_cast<std::uint8_t>(1u << keyOn[at]);
-        }
+        for (const std::uint32_t beside : next_[at])
+            if (beside != NoTable) keysBeside[beside] |= static_cast<std::uint8_t>(1u << keyOn[at]);
     }
 
     // Backwards from the exit. A key is taken from beside it, as in play, for one key press: its colour is
     // then held. A cell holding a key of a closed door's colour is walked into only once that colour is held,
     // and a closed door only by a holder of its colour.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> frontier;  // layer, open cell
+    frontier.reserve(layers * n);
+    // The colour a cell asks to be held before it is walked into, or -1.
+    std::vector<std::int8_t> needs(n, -1);
+    for (std::size_t at = 0; at < n; ++at)
+        needs[at] = doorOn[at] >= 0                                          ? doorOn[at]
+                    : (keyOn[at] >= 0 && ((table.colours >> keyOn[at]) & 1)) ? keyOn[at]
+                                                                             : -1;
     const auto reach = [&](std::size_t layer, std::uint32_t at, std::uint16_t distance) {
         std::uint16_t& reached = table.distances[layer * n + at];
         if (reached != Far) return;
@@ -96,18 +106,13 @@ ExitBound::Table ExitBound::Measure(const std::vector<bool>& present) const
         const auto [layer, at] = frontier[next];
         const auto distance = static_cast<std::uint16_t>(table.distances[layer * n + at] + 1);
         const std::uint8_t held = keysOfLayer[layer];
-        for (int colour = 0; colour < 4; ++colour)
-            if ((keysBeside[at] >> colour) & (held >> colour) & 1)
-                reach(LayerOf(static_cast<std::uint8_t>(held & ~(1u << colour)), table.colours), at, distance);
-        const int needs = doorOn[at] >= 0                                        ? doorOn[at]
-                          : keyOn[at] >= 0 && ((table.colours >> keyOn[at]) & 1) ? keyOn[at]
-                                                                                 : -1;
-        if (needs >= 0 && !((held >> needs) & 1)) continue;
-        for (const auto& direction : LevelRules::Directions) {
-            const int cell = LevelRules::Neighbour(cells_[at], direction);
-            if (cell >= 0 && dense_[static_cast<std::size_t>(cell)] != NoTable)
-                reach(layer, dense_[static_cast<std::size_t>(cell)], distance);
-        }
+        if (const auto takeable = static_cast<std::uint8_t>(keysBeside[at] & held))
+            for (int colour = 0; colour < 4; ++colour)
+                if ((takeable >> colour) & 1)
+                    reach(LayerOf(static_cast<std::uint8_t>(held & ~(1u << colour)), table.colours), at, distance);
+        if (needs[at] >= 0 && !((held >> needs[at]) & 1)) continue;
+        for (const std::uint32_t beside : next_[at])
+            if (beside != NoTable) reach(layer, beside, distance);
     }
     return table;
 }

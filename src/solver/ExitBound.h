@@ -3,6 +3,7 @@
 
 #include "solver/LevelRules.h"
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -51,11 +52,12 @@ private:
 
     const LevelRules& rules_;
     int exit_;
-    std::vector<std::uint32_t> dense_;  // each cell's number among the open cells, or NoTable for a wall
-    std::vector<int> cells_;            // the open cells by number
-    std::vector<int> itemOf_;           // each cell's number among the keys and doors of the level, or -1
-    std::vector<int> items_;            // the cells of the level's keys and doors
-    std::vector<std::uint16_t> plain_;  // by open cell
+    std::vector<std::uint32_t> dense_;                // each cell's number among the open cells, or NoTable for a wall
+    std::vector<int> cells_;                          // the open cells by number
+    std::vector<std::array<std::uint32_t, 4>> next_;  // by open cell, its open neighbours' numbers or NoTable
+    std::vector<int> itemOf_;                         // each cell's number among the keys and doors of the level, or -1
+    std::vector<int> items_;                          // the cells of the level's keys and doors
+    std::vector<std::uint16_t> plain_;                // by open cell
     std::unordered_map<std::string, std::uint32_t> tableIds_;
     std::vector<Table> tables_;
     std::size_t tableBytes_ = 0;

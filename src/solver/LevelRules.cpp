@@ -294,6 +294,7 @@ const LevelRules::BoxesAroundBomb& LevelRules::BoxesAround(std::uint32_t world, 
     if (!around.inBlock)
         for (const std::uint32_t change : cells.Changes)
             if (change & 1) add(static_cast<int>(change >> 1));
+    outsideBytes_ += around.outside.capacity() * sizeof(BoxInReach);
     boxesAround_.push_back(std::move(around));
     return boxesAround_.back();
 }
@@ -411,8 +412,7 @@ std::size_t LevelRules::GrowthBytes() const
 
 std::size_t LevelRules::MemoryUsed() const
 {
-    std::size_t around = boxesAround_.capacity() * sizeof(BoxesAroundBomb);
-    for (const BoxesAroundBomb& boxes : boxesAround_) around += boxes.outside.capacity() * sizeof(BoxInReach);
+    const std::size_t around = boxesAround_.capacity() * sizeof(BoxesAroundBomb) + outsideBytes_;
     return (pool_.capacity() + worldSlots_.capacity()) * sizeof(std::uint32_t) +
            starts_.capacity() * sizeof(std::size_t) + base_.capacity() * sizeof(std::int16_t) + around +
            boxesAroundIds_.MemoryUsed() + blasted_.MemoryUsed();

@@ -169,6 +169,7 @@ private:
     std::uint64_t lastAroundKey_ = ~std::uint64_t{0};
     std::uint32_t lastAroundIndex_ = 0;
     std::vector<BoxesAroundBomb> boxesAround_;
+    std::size_t outsideBytes_ = 0;  // taken by the lists of boxes outside the blocks
     FlatTable blasted_;
     std::vector<bool> touched_;  // cells some world met so far has changed: any other reads as loaded
     // The worlds met, one after another in one pool: a word of keys and bombs, then the changes. World i

@@ -187,7 +187,13 @@ PlayState LevelRules::StateAfter(const PlayState& state, const StepOutcome& outc
 
 std::optional<PlayMove> LevelRules::Offered(const PlayState& state, PlayInput input, char key, bool spareLitBomb)
 {
-    const StepOutcome outcome = Outcome(state, input);
+    return Offered(state, PositionOf(state), input, key, spareLitBomb);
+}
+
+std::optional<PlayMove> LevelRules::Offered(const PlayState& state, const PlayPosition& position, PlayInput input,
+                                            char key, bool spareLitBomb)
+{
+    const StepOutcome outcome = PlayStep::Step(WorldBoard(*this, WorldAt(state.World)), position, input);
     if (ChangesNothingOfItsOwn(outcome.action)) return std::nullopt;
     const std::optional<Mechanic> uses = MechanicOf(outcome.action);
     if (uses && forbidden_.Has(*uses)) return std::nullopt;
@@ -216,14 +222,16 @@ std::vector<PlayMove> LevelRules::Moves(const PlayState& state)
 void LevelRules::Moves(const PlayState& state, std::vector<PlayMove>& moves, bool spareLitBomb)
 {
     moves.clear();
+    const PlayPosition position = PositionOf(state);
     for (std::size_t i = 0; i < ArrowInputs.size(); ++i)
-        if (auto move = Offered(state, ArrowInputs[i], Directions[i].key, spareLitBomb)) moves.push_back(*move);
+        if (auto move = Offered(state, position, ArrowInputs[i], Directions[i].key, spareLitBomb))
+            moves.push_back(*move);
     if (state.Fuse == 0) {
-        if (auto laid = Offered(state, PlayInput::Space, SpaceKey, spareLitBomb)) moves.push_back(*laid);
+        if (auto laid = Offered(state, position, PlayInput::Space, SpaceKey, spareLitBomb)) moves.push_back(*laid);
         return;
     }
     if (bombs_ == Bombs::Any) {
-        if (auto ticked = Offered(state, PlayInput::Tick, TickKey, spareLitBomb)) moves.push_back(*ticked);
+        if (auto ticked = Offered(state, position, PlayInput::Tick, TickKey, spareLitBomb)) moves.push_back(*ticked);
         return;
     }
     // Only useful bombs: the ticks are one run up to the blast, which the last of them sets off. Ticks

@@ -140,6 +140,9 @@ private:
     void SetCode(LevelWorld& world, int cell, std::int16_t code) const;
     // The rules engine's view of a state.
     PlayPosition PositionOf(const PlayState& state) const;
+    // Offered, with position the rules engine's view of state.
+    std::optional<PlayMove> Offered(const PlayState& state, const PlayPosition& position, PlayInput input, char key,
+                                    bool spareLitBomb);
     // Whether a bomb on bombCell can clear a box with the player on playerCell and framesLeft frames to be
     // drawn up to its blast: one lies in its block, or the player can push one there in time.
     bool BombCanClear(std::uint32_t world, int bombCell, int playerCell, int framesLeft);

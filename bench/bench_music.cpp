@@ -14,11 +14,13 @@
 #include "platform/SettingsStore.h"
 
 #include <unistd.h>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 
 namespace corridane {
@@ -40,6 +42,19 @@ public:
 
 private:
     std::map<std::string, std::string> values_;
+};
+
+// A clock that waits out every wait of the game on this thread, as a player waits for the start sound.
+class SleepingClock final : public WindowSystem {
+public:
+    void Schedule(int milliseconds, std::function<void()> next) override
+    {
+        Pause(milliseconds);
+        next();
+    }
+    void Pause(int milliseconds) override { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+    void SetPointer(PointerShape) override {}
+    bool QuitRequested() const override { return false; }
 };
 
 // A program folder of its own with level 1, a board of walls around a corridor, the game's piece and its
@@ -75,7 +90,7 @@ struct GameOnMixer {
     GameOnMixer(bool music, bool sounds)
         : game(folder.path), view(surface, sheets), store(sounds, music),
           audio(ProgramFiles(folder.path), store, backend, backend),
-          logic(game, view, GameServices{window, window, audio.Sound(), window})
+          logic(game, view, GameServices{window, clock, audio.Sound(), window})
     {
         audio.ReadOptions();
         logic.State.intLevel = 1;
@@ -87,6 +102,7 @@ struct GameOnMixer {
     SpriteSheets sheets;
     GameView view;
     HeadlessServices window;
+    SleepingClock clock;
     OptionsInMemory store;
     SdlMixerBackend backend;
     AudioSystem audio;
@@ -97,10 +113,10 @@ struct GameOnMixer {
 void SetUpLevel(benchmark::State& state, bool music)
 {
     GameOnMixer game(music, false);
-    game.logic.SetupGame();  // the first set-up loads the soundfont, once for the run
+    game.logic.PlayLevel(1);  // the first set-up loads the soundfont, once for the run
     if (music && !game.backend.MusicPlaying()) state.SkipWithError("no music: no soundfont or no audio device");
     for (auto _ : state) {
-        game.logic.SetupGame();
+        game.logic.PlayLevel(1);
         benchmark::ClobberMemory();
     }
 }
@@ -115,7 +131,7 @@ void StartFirstLevel(benchmark::State& state, bool music)
         std::optional<GameOnMixer> game(std::in_place, music, true);
         game->audio.PrepareMusic();
         state.ResumeTiming();
-        game->logic.SetupGame();
+        game->logic.PlayLevel(1);
         state.PauseTiming();
         if (music && !game->backend.MusicPlaying()) {
             state.SkipWithError("no music: no soundfont or no audio device");

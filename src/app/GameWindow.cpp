@@ -365,8 +365,7 @@ bool GameWindow::HandleLevelCommandKey(const QKeyEvent& event)
 {
     const bool listKey = IsLevelListKey(event), nextKey = IsNextLevelKey(event), restartKey = IsRestartKey(event);
     if (!listKey && !nextKey && !restartKey) return false;
-    // Not in the middle of a set-up or a blast, whose event processing delivered the key.
-    if (!OffersLevelCommands() || game_.Busy()) return true;
+    if (!OffersLevelCommands()) return true;
     if (listKey) ShowLevelList();
     if (nextKey) game_.PlayNextLevel();
     if (restartKey) game_.mnuRestart_Click();

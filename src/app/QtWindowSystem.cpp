@@ -1,9 +1,12 @@
-// Pending events through QCoreApplication, pauses through QThread, the pointer as an override cursor.
+// The clock through Qt's timers, pauses through QThread, the pointer as an override cursor.
 #include "app/QtWindowSystem.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QThread>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace corridane {
 
@@ -12,9 +15,9 @@ QtWindowSystem::~QtWindowSystem()
     SetPointer(PointerShape::Default);
 }
 
-void QtWindowSystem::ProcessPendingEvents()
+void QtWindowSystem::Schedule(int milliseconds, std::function<void()> next)
 {
-    QCoreApplication::processEvents();
+    QTimer::singleShot(std::max(milliseconds, 0), Qt::PreciseTimer, QCoreApplication::instance(), std::move(next));
 }
 
 void QtWindowSystem::Pause(int milliseconds)

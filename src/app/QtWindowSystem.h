@@ -1,4 +1,4 @@
-// The event loop services of the logic on Qt: pending events, pauses and the program-wide pointer.
+// The event loop services of the logic on Qt: its clock, pauses and the program-wide pointer.
 #pragma once
 
 #include "platform/WindowSystem.h"
@@ -10,7 +10,8 @@ public:
     // Puts back the normal pointer if this object still holds an override.
     ~QtWindowSystem() override;
 
-    void ProcessPendingEvents() override;
+    // A precise single-shot timer of the application, so the event loop handles what waits first.
+    void Schedule(int milliseconds, std::function<void()> next) override;
     void Pause(int milliseconds) override;
     // Hourglass and Arrow override the pointer of every window; Default removes the override.
     void SetPointer(PointerShape shape) override;

@@ -56,9 +56,9 @@ void AudioSystem::PlayWave(const std::filesystem::path& path)
     soundPlay_.PlayWave(path);
 }
 
-void AudioSystem::PlayWaveFile(const std::filesystem::path& path, WaveMode mode)
+int AudioSystem::PlayWaveFile(const std::filesystem::path& path, WaveMode mode)
 {
-    wavePlayer_.Play(path, mode);
+    return wavePlayer_.Play(path, mode);
 }
 
 void AudioSystem::PrepareMusic()

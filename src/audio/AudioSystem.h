@@ -51,7 +51,7 @@ public:
     void PlayWave(const std::filesystem::path& path) override;
 
     // Stops any wave still playing and plays the one at path, whatever the Sounds option.
-    void PlayWaveFile(const std::filesystem::path& path, WaveMode mode) override;
+    int PlayWaveFile(const std::filesystem::path& path, WaveMode mode) override;
 
     // The music routines (see modMidiEngine). PrepareMusic is for the moment the game has shown its title
     // picture: with Music checked, the soundfont loads in the background from then on.

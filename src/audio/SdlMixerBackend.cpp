@@ -8,6 +8,7 @@
 #include <fluidsynth.h>
 #include <pthread.h>
 
+#include <algorithm>
 #include <atomic>
 #include <climits>
 #include <cstdint>
@@ -27,9 +28,6 @@ constexpr int kOutputChannels = 2;
 constexpr int kBufferSamples = 1024;
 constexpr int kWaveChannel = 0;
 constexpr int kLoopForever = -1;
-// How often a synchronous wave checks whether it has ended: short enough not to hold the game
-// noticeably longer than the sound, long enough to cost next to nothing while waiting.
-constexpr Uint32 kWaveWaitStepMs = 10;
 constexpr auto kLongestSoundWaitMs = static_cast<Uint64>(kLongestSoundWait.count());
 
 using Bytes = std::vector<std::uint8_t>;
@@ -203,19 +201,19 @@ SdlMixerBackend::~SdlMixerBackend()
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlMixerBackend::Play(const std::filesystem::path& path, WaveMode mode)
+int SdlMixerBackend::Play(const std::filesystem::path& path, WaveMode mode)
 {
-    if (!DeviceReady()) return;
+    if (!DeviceReady()) return 0;
     StopWave();
     const std::optional<Bytes> file = ReadWholeFile(path);
-    if (!file) return;
+    if (!file) return 0;
     const std::optional<double> seconds = DecodedSeconds(*file);
-    if (!seconds || *seconds * 1000 > static_cast<double>(kLongestSoundWaitMs)) return;
+    if (!seconds || *seconds * 1000 > static_cast<double>(kLongestSoundWaitMs)) return 0;
     wave_ = Mix_LoadWAV_RW(ReaderOf(*file), 1);
-    if (wave_ == nullptr) return;
-    const Uint64 startedMs = SDL_GetTicks64();
-    if (Mix_PlayChannel(kWaveChannel, wave_, 0) < 0) return;
-    if (mode == WaveMode::Sync) WaitForWaveEnd(startedMs + WaveLengthMs(), startedMs + kLongestSoundWaitMs);
+    if (wave_ == nullptr) return 0;
+    if (Mix_PlayChannel(kWaveChannel, wave_, 0) < 0) return 0;
+    // Never longer than the longest sound waited for, which fits an int many times over.
+    return mode == WaveMode::Sync ? static_cast<int>(std::min(WaveLengthMs(), kLongestSoundWaitMs)) : 0;
 }
 
 void SdlMixerBackend::Prepare()
@@ -324,13 +322,6 @@ Uint64 SdlMixerBackend::WaveLengthMs() const
         static_cast<Uint64>(rate) * static_cast<Uint64>(channels) * (SDL_AUDIO_BITSIZE(format) / 8);
     // Rounded up, and a millisecond more for the clock's whole milliseconds, so the wait is never short.
     return (static_cast<Uint64>(wave_->alen) * 1000 + bytesPerSecond - 1) / bytesPerSecond + 1;
-}
-
-void SdlMixerBackend::WaitForWaveEnd(Uint64 endMs, Uint64 giveUpMs) const
-{
-    // The mixer lets go of the channel once its last samples are in the output buffer, a little before
-    // they are heard, so the wait also lasts the wave's own length from its start.
-    while ((WavePlaying() || SDL_GetTicks64() < endMs) && SDL_GetTicks64() < giveUpMs) SDL_Delay(kWaveWaitStepMs);
 }
 
 bool SdlMixerBackend::SynthReady()

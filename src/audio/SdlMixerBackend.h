@@ -43,7 +43,7 @@ public:
     SdlMixerBackend(const SdlMixerBackend&) = delete;
     SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;
 
-    void Play(const std::filesystem::path& path, WaveMode mode) override;
+    int Play(const std::filesystem::path& path, WaveMode mode) override;
 
     // Starts loading the synthesizer and its soundfont on a thread of its own; the first Load takes it over,
     // waiting for it if need be. Nothing when the soundfont is missing or the synthesizer is already there.
@@ -65,9 +65,6 @@ private:
     void StopWave();
     // How long the loaded wave lasts, as converted to the device's format.
     Uint64 WaveLengthMs() const;
-    // Returns when the wave's channel is free and the clock has reached endMs, or at giveUpMs, without
-    // spinning.
-    void WaitForWaveEnd(Uint64 endMs, Uint64 giveUpMs) const;
     // Builds the synthesizer with the soundfont on the first call; later calls answer whether it is there.
     bool SynthReady();
     // Takes the synthesizer off the mixer's music stream, waiting for the mixer at most kLongestSoundWait;

@@ -12,9 +12,10 @@ class WavePlayer {
 public:
     virtual ~WavePlayer() = default;
 
-    // Stops any wave still playing, then plays the file at path: Sync returns when it has ended, Async at
-    // once. A missing or unreadable file, or no device, plays nothing and reports nothing.
-    virtual void Play(const std::filesystem::path& path, WaveMode mode) = 0;
+    // Stops any wave still playing, then starts the file at path and returns at once: with Sync, how many
+    // milliseconds it plays; with Async, 0. A missing or unreadable file, or no device, plays nothing,
+    // reports nothing and returns 0.
+    virtual int Play(const std::filesystem::path& path, WaveMode mode) = 0;
 };
 
 }  // namespace corridane

@@ -20,6 +20,11 @@ std::string HeadlessServices::OpenFile(const std::string&, const FileFilter&, co
     return FileToOpen;
 }
 
+void HeadlessServices::Schedule(int, std::function<void()> next)
+{
+    next();
+}
+
 void HeadlessServices::Pause(int) {}
 
 void HeadlessServices::SetPointer(PointerShape) {}
@@ -29,9 +34,10 @@ void HeadlessServices::PlayWave(const std::filesystem::path& path)
     if (Sounds) WavesRequested.push_back(WaveRequest{path, WaveMode::Async});
 }
 
-void HeadlessServices::PlayWaveFile(const std::filesystem::path& path, WaveMode mode)
+int HeadlessServices::PlayWaveFile(const std::filesystem::path& path, WaveMode mode)
 {
     WavesRequested.push_back(WaveRequest{path, mode});
+    return 0;
 }
 
 void HeadlessServices::SetVisible(GameControl, bool) {}

@@ -19,8 +19,8 @@ struct WaveRequest {
     WaveMode mode;
 };
 
-// Every service of the game logic, doing nothing: no event is pending, pauses return at once, nothing is
-// shown or heard. Dialogs answer with the fields below; the check marks are the fields Sounds and Music;
+// Every service of the game logic, doing nothing: no event is ever pending, so the clock calls back at
+// once, pauses return at once, and nothing is shown or heard. Dialogs answer with the fields below; the check marks are the fields Sounds and Music;
 // wave requests are only written down, those through PlayWave only with Sounds on, as the game's own
 // PlayWave does. Used by command-line tools.
 class HeadlessServices final : public Dialogs, public WindowSystem, public SoundService, public GameControls {
@@ -41,13 +41,13 @@ public:
     std::string OpenFile(const std::string& title, const FileFilter& filter,
                          const std::filesystem::path& startFolder) override;
 
-    void ProcessPendingEvents() override {}
+    void Schedule(int milliseconds, std::function<void()> next) override;
     void Pause(int milliseconds) override;
     void SetPointer(PointerShape shape) override;
     bool QuitRequested() const override { return false; }
 
     void PlayWave(const std::filesystem::path& path) override;
-    void PlayWaveFile(const std::filesystem::path& path, WaveMode mode) override;
+    int PlayWaveFile(const std::filesystem::path& path, WaveMode mode) override;
     void StopMusic() override {}
     void StartMusic() override {}
     bool SoundsChecked() const override { return Sounds; }

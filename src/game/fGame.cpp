@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <limits>
 #include <vector>
 
@@ -63,7 +64,7 @@ PlayInput InputOf(std::int16_t keyCode)
 
 fGame::fGame(modGame& game, GameView& view, GameServices services)
     : State(game), game_(game), view_(view), services_(services), hud_(services.controls),
-      steps_(game.Maze, State, hud_)
+      steps_(game.Maze, State, hud_), phases_(services.window)
 {
 }
 
@@ -78,50 +79,48 @@ void fGame::Form_Load()
 
 void fGame::Form_Resize()
 {
-    {
-        const Handling handling(handling_);
-        RenderGame();
-    }
-    RunDeferredStepCommands();
+    phases_.Deliver([this] { return RenderGame(); });
 }
 
 void fGame::Form_KeyDown(std::int16_t keyCode, std::int16_t /*shift*/)
 {
-    if (!hud_.KeysReachGame() || State.blnPlaying == False16) return;
-    {
-        const Handling handling(handling_);
-        steps_.BeginPress(RunLetters::LetterOf(keyCode).value_or('?'));
-        HandleKey(keyCode);
-        steps_.EndPress();
-        if (State.blnPlaying == False16) {
-            RecordWin();
-            steps_.Clear();  // a won level cannot be taken back
-        }
-    }
-    RunDeferredStepCommands();
+    phases_.Deliver([this, keyCode] { return KeyPress(keyCode); });
 }
 
-void fGame::HandleKey(std::int16_t keyCode)
+Phase fGame::KeyPress(std::int16_t keyCode)
+{
+    if (!hud_.KeysReachGame() || State.blnPlaying == False16) co_return;
+    steps_.BeginPress(RunLetters::LetterOf(keyCode).value_or('?'));
+    co_await HandleKey(keyCode);
+    steps_.EndPress();
+    if (State.blnPlaying == False16) {
+        RecordWin();
+        steps_.Clear();  // a won level cannot be taken back
+    }
+}
+
+Phase fGame::HandleKey(std::int16_t keyCode)
 {
     const PressOutcome press = PlayStep::Press(game_.Maze, Position(), InputOf(keyCode));
     Apply(press);
-    if (press.recentres && !CentreViewOnPlayer()) return;
-    if (press.drawsFrame) RenderGame();
-    if (press.exitTest) ExitTest();
+    if (press.recentres && !CentreViewOnPlayer()) co_return;
+    if (press.drawsFrame) co_await RenderGame();
+    if (press.exitTest) co_await ExitTest();
 }
 
 void fGame::tmrBomb_Timer()
 {
-    if (!hud_.BombTimerOn()) return;
-    {
-        const Handling handling(handling_);
-        // A tick after the fuse has burnt down (while the blast is shown) changes nothing worth writing.
-        if (State.bombFuse > 0) steps_.NoteTick();
-        const PressOutcome tick = PlayStep::Press(game_.Maze, Position(), PlayInput::Tick);
-        Apply(tick);
-        if (tick.drawsFrame) RenderGame();
-    }
-    RunDeferredStepCommands();
+    phases_.Deliver([this] { return Tick(); }, PhaseRunner::EventKind::Tick);
+}
+
+Phase fGame::Tick()
+{
+    if (!hud_.BombTimerOn()) co_return;
+    // A tick after the fuse has burnt down (while the blast is shown) changes nothing worth writing.
+    if (State.bombFuse > 0) steps_.NoteTick();
+    const PressOutcome tick = PlayStep::Press(game_.Maze, Position(), PlayInput::Tick);
+    Apply(tick);
+    if (tick.drawsFrame) co_await RenderGame();
 }
 
 PlayPosition fGame::Position() const
@@ -157,9 +156,15 @@ void fGame::ApplyHud(const HudEvent& event)
 
 void fGame::mnuSelect_Click()
 {
+    phases_.Deliver([this] { return AskForLevel(); });
+}
+
+Phase fGame::AskForLevel()
+{
     const std::string answer =
         services_.dialogs.InputBox("Please type in a level:", "Change Level", std::to_string(State.intLevel));
-    if (const std::optional<std::int16_t> level = ParseInt16(answer)) SelectLevel(*level);
+    if (const std::optional<std::int16_t> level = ParseInt16(answer); level && *level != State.intLevel)
+        co_await PlayLevelPhase(*level, nullptr);
 }
 
 void fGame::SelectLevel(std::int16_t level)
@@ -169,6 +174,13 @@ void fGame::SelectLevel(std::int16_t level)
 
 bool fGame::PlayLevel(std::int16_t level)
 {
+    auto read = std::make_shared<bool>(false);
+    phases_.Deliver([this, level, read] { return PlayLevelPhase(level, read); });
+    return *read;
+}
+
+bool fGame::ReadLevelToPlay(std::int16_t level)
+{
     std::int16_t chosen = level;
     if (State.header.LoadMaze(chosen) == 1) {
         services_.dialogs.ShowInformation("Cannot find level " + std::to_string(level) + ".", "Oops!");
@@ -177,8 +189,14 @@ bool fGame::PlayLevel(std::int16_t level)
         return false;
     }
     State.intLevel = level;
-    StartChosenLevel();
-    return State.blnPlaying != False16;
+    return true;
+}
+
+Phase fGame::PlayLevelPhase(std::int16_t level, std::shared_ptr<bool> read)
+{
+    if (!ReadLevelToPlay(level)) co_return;
+    if (read) *read = true;
+    co_await StartChosenLevel();
 }
 
 void fGame::PlayNextLevel()
@@ -199,38 +217,52 @@ void fGame::PlayNextLevel()
 
 void fGame::mmCustom_Click()
 {
+    phases_.Deliver([this] { return LoadCustomLevel(); });
+}
+
+Phase fGame::LoadCustomLevel()
+{
     std::string path = services_.dialogs.OpenFile("Load Custom Level...", FileFilter{"Maze *.mze* ", "*.mze*"},
                                                   game_.Files.CustomFolder());
-    if (path.empty()) return;
+    if (path.empty()) co_return;
     steps_.Clear();  // also when no level starts: a file that cannot be read may have filled the grid partly
     if (State.header.LoadCustomMaze(path) == 1) {
         services_.dialogs.ShowInformation("Cannot find " + path + ".", "Oops!");
-        return;
+        co_return;
     }
-    StartCustomLevel();
+    State.intLevel = CustomLevel;
+    co_await StartChosenLevel();
 }
 
 void fGame::StartCustomLevel()
 {
-    State.intLevel = CustomLevel;
-    StartChosenLevel();
+    phases_.Deliver([this] {
+        State.intLevel = CustomLevel;
+        return StartChosenLevel();
+    });
 }
 
 void fGame::mnuRestart_Click()
 {
-    if (!hud_.RestartEnabled()) return;
-    SetupGame();
+    phases_.Deliver([this] { return Restart(); });
+}
+
+Phase fGame::Restart()
+{
+    if (!hud_.RestartEnabled()) co_return;
+    co_await SetupGame();
     BeginRun(true);  // even a custom level restarts as the numbered level 1
 }
 
-void fGame::StartChosenLevel()
+Phase fGame::StartChosenLevel()
 {
     hud_.Hide(GameControl::picSplash);
     hud_.Show(GameControl::Frame1);
     const bool custom = State.intLevel == CustomLevel;
-    const bool started = SetupGame();
+    bool started = false;
+    co_await SetupGame(started);
     BeginRun(!custom);
-    if (!started) return;
+    if (!started) co_return;
     if (State.blnPlaying == False16) {
         State.blnPlaying = True16;
         hud_.SetRestartEnabled(true);
@@ -239,14 +271,13 @@ void fGame::StartChosenLevel()
 
 void fGame::BeginRun(bool numbered)
 {
-    steps_.Clear();  // the new start has no steps, not even of keys handled while the set-up pumped events
+    steps_.Clear();  // the new start has no steps, not even of keys handled at the set-up's event points
     // Such keys may have changed the level already, which then no replay from its start reaches.
     const LevelHeader& start = levelAtStart_.Header;
     startReplayable_ = startReplayable_ && std::ranges::equal(game_.Maze.Cells(), levelAtStart_.Cells.Cells()) &&
                        State.PlayerX == start.EntranceX && State.PlayerY == start.EntranceY && State.numBombs == 0 &&
                        State.bombFuse <= 0 &&
                        std::ranges::all_of(State.HasKey, [](std::int16_t held) { return held == False16; });
-    deferred_.clear();
     numberedInPlay_ = numbered;
 }
 
@@ -265,19 +296,27 @@ void fGame::RecordWin()
 
 // ----- level set-up -----
 
-bool fGame::SetupGame()
+Phase fGame::SetupGame()
+{
+    bool started = false;
+    co_await SetupGame(started);
+}
+
+Phase fGame::SetupGame(bool& started)
 {
     // Each level that cannot be read runs the first steps again for the level below, and once a level is
     // read, the later steps run once for it and once more for every level that failed. The folder is
     // looked at once, at the first failure, so that the descent ends at once when no level file lies
     // below. Only the level asked for can be the custom level: a descent reaching 999 reads Maze999.mze.
-    const Handling handling(handling_);
     const std::int16_t requested = State.intLevel;
     std::optional<std::vector<std::int16_t>> levelsPresent;
     int runs = 1;
     for (;;) {
-        BeginSetupRun();
-        if (services_.window.QuitRequested()) return StopForQuit();
+        co_await BeginSetupRun();
+        if (services_.window.QuitRequested()) {
+            StopForQuit();
+            co_return;
+        }
         if (State.intLevel == CustomLevel && runs == 1) {
             State.intLevel = 1;  // the custom level is already in the grid and the header
             break;
@@ -286,28 +325,32 @@ bool fGame::SetupGame()
         if (!levelsPresent) levelsPresent = State.header.NumberedLevels();
         if (std::ranges::none_of(*levelsPresent, [this](std::int16_t level) { return level < State.intLevel; })) {
             EndWithoutLevel(requested);
-            return false;
+            co_return;
         }
         --State.intLevel;
         ++runs;
     }
     KeepLevelAtStart();
     for (int run = 0; run < runs; ++run) {
-        if (services_.window.QuitRequested()) return StopForQuit();
-        FinishSetupRun();
+        if (services_.window.QuitRequested()) {
+            StopForQuit();
+            co_return;
+        }
+        co_await FinishSetupRun();
     }
-    return true;
+    started = true;
 }
-
 void fGame::KeepLevelAtStart()
 {
     levelAtStart_.Cells = game_.Maze;
     levelAtStart_.Header = State.header.Header;
     // A bomb lit on the level before burns on into this one, where no replay of its keys can light it.
     startReplayable_ = State.bombFuse <= 0;
+    // An undo asked for at the set-up's later event points must not write the old level's cells here.
+    steps_.Clear();
 }
 
-void fGame::BeginSetupRun()
+Phase fGame::BeginSetupRun()
 {
     services_.sound.StopMusic();
     for (GameControl control :
@@ -315,12 +358,12 @@ void fGame::BeginSetupRun()
         hud_.Hide(control);
     services_.window.SetPointer(PointerShape::Hourglass);
     services_.window.Pause(1);
-    services_.window.ProcessPendingEvents();
+    co_await phases_.Pump(0);
     State.numBombs = 0;
     hud_.SetCaption(LevelCaption(State.intLevel));
 }
 
-void fGame::FinishSetupRun()
+Phase fGame::FinishSetupRun()
 {
     State.PlayerX = State.header.Header.EntranceX;
     State.PlayerY = State.header.Header.EntranceY;
@@ -332,22 +375,20 @@ void fGame::FinishSetupRun()
     for (GameControl control :
          {GameControl::picRed, GameControl::picBlue, GameControl::picGreen, GameControl::picYellow})
         hud_.Hide(control);
-    RenderGame();
-    services_.window.ProcessPendingEvents();
-    services_.window.Pause(1);
-    PlayWaveDirect("start.wav", WaveMode::Sync);
+    co_await RenderGame();
+    co_await phases_.Pump(1);
+    co_await PlayToItsEnd("start.wav");
     hud_.Show(GameControl::StatusBar1);
     hud_.Show(GameControl::Frame1);
     services_.window.SetPointer(PointerShape::Arrow);
     services_.window.Pause(1);
-    services_.window.ProcessPendingEvents();
+    co_await phases_.Pump(0);
     services_.sound.StartMusic();
 }
 
-bool fGame::StopForQuit()
+void fGame::StopForQuit()
 {
     services_.window.SetPointer(PointerShape::Default);
-    return false;
 }
 
 void fGame::EndWithoutLevel(std::int16_t requested)
@@ -378,13 +419,14 @@ std::optional<std::int16_t> fGame::CheckItem(std::int16_t code)
     }
 }
 
-void fGame::ExitTest()
+Phase fGame::ExitTest()
 {
     const LevelHeader& level = State.header.Header;
-    if (State.PlayerX == level.ExitX && State.PlayerY == level.ExitY && State.blnPlaying != False16) WinSequence();
+    if (State.PlayerX == level.ExitX && State.PlayerY == level.ExitY && State.blnPlaying != False16)
+        co_await WinSequence();
 }
 
-void fGame::WinSequence()
+Phase fGame::WinSequence()
 {
     services_.sound.StopMusic();
     hud_.Hide(GameControl::StatusBar1);
@@ -392,8 +434,8 @@ void fGame::WinSequence()
     for (GameControl control : {GameControl::Frame1, GameControl::picBomb, GameControl::picDisplay}) hud_.Hide(control);
     services_.window.SetPointer(PointerShape::Hourglass);
     services_.window.Pause(1);
-    services_.window.ProcessPendingEvents();
-    PlayWaveDirect("win.wav", WaveMode::Sync);
+    co_await phases_.Pump(0);
+    co_await PlayToItsEnd("win.wav");
     hud_.Show(GameControl::picSplash);
     State.blnPlaying = False16;
     hud_.SetRestartEnabled(false);
@@ -402,47 +444,45 @@ void fGame::WinSequence()
 
 // ----- bombs -----
 
-void fGame::FuseStep()
+Phase fGame::FuseStep()
 {
-    if (State.bombFuse <= 0) return;
+    if (State.bombFuse <= 0) co_return;
     DrawLitBombInItsBlink();
     const PlayRules::Burn burn = PlayRules::BurnFuse(State.bombFuse);
     State.bombFuse = burn.fuse;
-    if (!burn.goesOff) return;
-    DoBomb(State.bombX, State.bombY);
+    if (!burn.goesOff) co_return;
+    co_await DoBomb(State.bombX, State.bombY);
     hud_.SetBombTimer(false);
-    RenderGame();
+    co_await RenderGame();
 }
 
-void fGame::DoBomb(const std::int16_t& sX, const std::int16_t& sY)
+Phase fGame::DoBomb(std::int16_t sX, std::int16_t sY)
 {
-    const int centreX = sX;
-    const int centreY = sY;
-    for (const CellWrite& write : PlayStep::BlastWrites(game_.Maze, centreX, centreY))
-        SetMaze(write.x, write.y, write.code);
+    for (const CellWrite& write : PlayStep::BlastWrites(game_.Maze, sX, sY)) SetMaze(write.x, write.y, write.code);
 
     PlayWaveDirect(PlayStep::WaveFile(PlaySound::Bomb), WaveMode::Async);
     for (int k = 0; k < ExplosionFrames; ++k) {
-        RenderGame();
+        co_await RenderGame();
         view_.DrawExplosionFrame(State.header, k, sX, sY);
         view_.Present();
-        services_.window.ProcessPendingEvents();
-        services_.window.Pause(ExplosionPauseMs);
+        // The events that come during the animation wait for its end: a key can then never fall inside
+        // the step whose frame set the bomb off.
+        co_await phases_.Hold(ExplosionPauseMs);
     }
 }
 
 // ----- drawing -----
 
-void fGame::RenderGame()
+Phase fGame::RenderGame()
 {
-    DrawFrame(FuseDuringFrame::Burns);
+    co_await DrawFrame(FuseDuringFrame::Burns);
 }
 
-void fGame::DrawFrame(FuseDuringFrame fuse)
+Phase fGame::DrawFrame(FuseDuringFrame fuse)
 {
     view_.DrawBoard(game_.Maze, State.Seen, State.header);
     if (fuse == FuseDuringFrame::Burns) {
-        FuseStep();
+        co_await FuseStep();
     } else {
         DrawLitBombInItsBlink();
     }
@@ -460,46 +500,37 @@ void fGame::DrawLitBombInItsBlink()
 
 bool fGame::HintAllowed() const
 {
-    return StepsUsable() && startReplayable_ && State.bombFuse <= 0 && !hud_.BombTimerOn();
+    return StepsUsable() && !phases_.Busy() && startReplayable_ && State.bombFuse <= 0 && !hud_.BombTimerOn();
 }
 
 bool fGame::StepsUsable() const
 {
-    return hud_.KeysReachGame() && State.blnPlaying != False16 && handling_ == 0;
+    return hud_.KeysReachGame() && State.blnPlaying != False16;
 }
 
 void fGame::UndoStep()
 {
-    if (Deferred(StepCommand::Undo)) return;
-    if (StepsUsable() && steps_.Undo()) DrawFrame(FuseDuringFrame::Still);
+    phases_.Deliver([this] { return TakeBack(StepCommand::Undo); });
 }
 
 void fGame::RedoStep()
 {
-    if (Deferred(StepCommand::Redo)) return;
-    if (StepsUsable() && steps_.Redo()) DrawFrame(FuseDuringFrame::Still);
+    phases_.Deliver([this] { return TakeBack(StepCommand::Redo); });
 }
 
-bool fGame::Deferred(StepCommand command)
+Phase fGame::TakeBack(StepCommand command)
 {
-    if (handling_ == 0 || !hud_.KeysReachGame() || State.blnPlaying == False16) return false;
-    deferred_.push_back(command);
-    return true;
+    // Only on its own: at the event points of a set-up or a win, the steps are about to be dropped.
+    if (phases_.Depth() > 1 || !StepsUsable()) co_return;
+    if (command == StepCommand::Undo ? steps_.Undo() : steps_.Redo()) co_await DrawFrame(FuseDuringFrame::Still);
 }
 
-void fGame::RunDeferredStepCommands()
+Phase fGame::PlayToItsEnd(const char* fileName)
 {
-    if (handling_ > 0) return;
-    std::vector<StepCommand> commands;
-    commands.swap(deferred_);
-    for (const StepCommand command : commands) {
-        if (command == StepCommand::Undo) {
-            UndoStep();
-        } else {
-            RedoStep();
-        }
-    }
+    if (!services_.sound.SoundsChecked()) co_return;
+    co_await phases_.Hold(services_.sound.PlayWaveFile(AssetPath(fileName), WaveMode::Sync));
 }
+
 
 // ----- helpers -----
 

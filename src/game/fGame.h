@@ -5,6 +5,8 @@
 #include "game/GameServices.h"
 #include "game/GameState.h"
 #include "game/GameView.h"
+#include "game/Phase.h"
+#include "game/PhaseRunner.h"
 #include "game/PlayRules.h"
 #include "game/PlayStep.h"
 #include "game/StepHistory.h"
@@ -14,6 +16,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,8 +26,10 @@ namespace corridane {
 
 // Everything the game window does, without the window: the window forwards its events here (menu clicks,
 // key presses, bomb timer ticks, resizes) and shows what GameHud and the view say. All of it runs on one
-// thread; whenever the logic processes pending events the window may call back into it, and every entry
-// point below is safe to re-enter that way.
+// thread. Each event's handling is a phase on the window system's clock (PhaseRunner): where a level's
+// set-up or the win lets the window's events run, it returns to the event loop and goes on when the clock
+// calls it back; the blast's frames and the start and win sounds hold the events that come meanwhile until
+// they end. Nothing here processes events itself, so no entry point is ever re-entered.
 //
 // Every off-board cell access and every 16-bit overflow ends the step that meets it silently, as the rules
 // for that step say; nothing is ever undefined.
@@ -80,8 +86,8 @@ public:
     // puts the level back exactly as it was just before that step's key press, the bomb timer's ticks since
     // then included, and redraws the frame and the HUD without burning the fuse. Plays no sound. Does nothing
     // when no level is in play, before the title picture was first hidden, or when there is no step to undo.
-    // Asked while a key, a tick or a frame is being handled (a blast animation pumps events), it is carried
-    // out once that handling has ended; asked during a level set-up, it is dropped with the old steps.
+    // Asked during a blast's frames, it waits for their end like any other event; asked at the event points
+    // of a level set-up or a win, it is dropped with the steps that go with them.
     void UndoStep();
 
     // Redo of the step undone last (Ctrl+Y or Ctrl+Shift+Z, Y in the level tool): puts the level back
@@ -93,7 +99,7 @@ public:
     // fails) and Restart Level do it themselves; the window calls it for the Maze Editor command.
     void ForgetSteps() { steps_.Clear(); }
 
-    // Whether a hint (F1) may be asked for now: a level is in play, no bomb burns, nothing is being handled,
+    // Whether a hint (F1) may be asked for now: a level is in play, no bomb burns, nothing is under way,
     // and the level in play can be replayed from LevelAtStart with KeptSteps.
     bool HintAllowed() const;
     // The level in play as it was read at its start (grid and header), before any key changed it.
@@ -102,9 +108,11 @@ public:
     // from LevelAtStart they reach the state now, and without the last k of them the state k undos give.
     std::vector<std::string> KeptSteps() const { return steps_.KeptSteps(); }
 
-    // Whether a key, a tick, a frame or a level set-up is being handled: the window's events come from its
-    // event processing, and the level commands of the keyboard wait for none of them.
-    bool Busy() const { return handling_ > 0; }
+    // Whether an event's handling is under way (a set-up, a blast, a win waiting on the clock) or an event
+    // waits for one to end.
+    bool Busy() const { return phases_.Busy(); }
+    // Calls then once nothing is under way: at once when nothing is.
+    void WhenIdle(std::function<void()> then) { phases_.WhenIdle(std::move(then)); }
 
     // One tick of the bomb timer: toggles the blink and draws a frame, which burns the fuse. Does nothing
     // while the timer is off.
@@ -117,7 +125,9 @@ public:
     void SelectLevel(std::int16_t level);
 
     // What Select Level does once it has a new number: reads the level (on failure, "Cannot find level n."
-    // and the level in play read again), then starts it. Returns whether a level is in play afterwards.
+    // and the level in play read again), then starts it. Returns whether the level was read, which the
+    // caller knows at once unless the command waits its turn behind a blast or a sound (then false); the
+    // set-up goes on on the clock (Busy tells when it has ended).
     bool PlayLevel(std::int16_t level);
 
     // The next level (Ctrl+N): after a numbered level, won or in play, the next numbered level found (or
@@ -140,26 +150,6 @@ public:
     // File > Restart Level: sets up intLevel again. Does nothing while the menu item is disabled.
     void mnuRestart_Click();
 
-    // The level set-up of intLevel: reads the level (999: the custom level already read, which becomes
-    // level 1), puts the player on the entrance facing down, centres the view, resets fog, keys and bombs
-    // carried, draws, plays the start sound and restarts the music. A level that cannot be read makes it
-    // try each level below in turn while a numbered level file lies below (a descent reaching 999 reads
-    // Maze999.mze), repeating the later steps once for every level that failed. Returns false when no
-    // level could be read: it then shows "Cannot find level n." for the level asked for, puts intLevel
-    // back to it and returns to the title picture with no level in play. Also returns false, at once and
-    // showing nothing more, when the program is asked to quit while it runs.
-    bool SetupGame();
-
-    // Draws one complete frame and presents it once; the fuse step in the middle may blow up the lit bomb,
-    // which draws more frames from inside this one.
-    void RenderGame();
-
-    // The blast of a bomb on (sX, sY): every Moveable Box of the 3 by 3 block that lies on the board
-    // becomes floor, the bomb sound starts, and five explosion frames are drawn, each followed by a
-    // present, the processing of pending events and a 50 ms pause. The arguments are read through their
-    // references at each use, so a bomb laid during the animation moves its remaining frames.
-    void DoBomb(const std::int16_t& sX, const std::int16_t& sY);
-
     // The item rule for a target cell holding code: opens a door whose key is held, takes a key or an
     // Explosive (with its sound and indicator), recognises a box. Returns ItemNone, ItemBlocked, ItemUsedUp
     // or ItemBox; returns nothing when taking an Explosive would overflow numBombs (the sound has played,
@@ -167,52 +157,69 @@ public:
     std::optional<std::int16_t> CheckItem(std::int16_t code);
 
 private:
-    // Counts the handlers in progress (key, tick, frame, set-up) while it lives; undo and redo wait for none.
-    class Handling {
-    public:
-        explicit Handling(int& depth) : depth_(depth) { ++depth_; }
-        ~Handling() { --depth_; }
-        Handling(const Handling&) = delete;
-        Handling& operator=(const Handling&) = delete;
-
-    private:
-        int& depth_;
-    };
-
     enum class StepCommand { Undo, Redo };
+    // Whether a frame burns the lit bomb's fuse (play) or only shows the bomb as last drawn (undo, redo).
+    enum class FuseDuringFrame { Burns, Still };
 
-    void HandleKey(std::int16_t keyCode);
-    bool Deferred(StepCommand command);
-    void RunDeferredStepCommands();
+    // The handlings of the window's events.
+    Phase KeyPress(std::int16_t keyCode);
+    Phase HandleKey(std::int16_t keyCode);
+    Phase Tick();
+    Phase TakeBack(StepCommand command);
+    Phase AskForLevel();
+    Phase LoadCustomLevel();
+    Phase Restart();
+    // Reads level (PlayLevel's first half) and, when it could be read, sets it down in *read and starts it.
+    Phase PlayLevelPhase(std::int16_t level, std::shared_ptr<bool> read);
+    bool ReadLevelToPlay(std::int16_t level);
+    Phase StartChosenLevel();
+
+    // The level set-up of intLevel: reads the level (999: the custom level already read, which becomes
+    // level 1), puts the player on the entrance facing down, centres the view, resets fog, keys and bombs
+    // carried, draws, plays the start sound and restarts the music. A level that cannot be read makes it
+    // try each level below in turn while a numbered level file lies below (a descent reaching 999 reads
+    // Maze999.mze), repeating the later steps once for every level that failed. Sets started when a level
+    // could be read; when none could, it shows "Cannot find level n." for the level asked for, puts
+    // intLevel back to it and returns to the title picture with no level in play. Also ends at once,
+    // showing nothing more, when the program is asked to quit while it runs.
+    Phase SetupGame(bool& started);
+    Phase SetupGame();
+    Phase BeginSetupRun();
+    Phase FinishSetupRun();
+    void KeepLevelAtStart();
+    void EndWithoutLevel(std::int16_t requested);
+    void StopForQuit();
     void BeginRun(bool numbered);
     void RecordWin();
     bool StepsUsable() const;
-    // Whether a frame burns the lit bomb's fuse (play) or only shows the bomb as last drawn (undo, redo).
-    enum class FuseDuringFrame { Burns, Still };
-    void DrawFrame(FuseDuringFrame fuse);
+
+    // Draws one complete frame and presents it once; the fuse step in the middle may blow up the lit bomb,
+    // which draws more frames from inside this one.
+    Phase RenderGame();
+    Phase DrawFrame(FuseDuringFrame fuse);
     void DrawLitBombInItsBlink();
+    Phase FuseStep();
+    // The blast of a bomb on (sX, sY): every Moveable Box of the 3 by 3 block that lies on the board
+    // becomes floor, the bomb sound starts, and five explosion frames are drawn, each followed by a
+    // present and a 50 ms wait that holds the window's events.
+    Phase DoBomb(std::int16_t sX, std::int16_t sY);
+
     bool SetMaze(int x, int y, std::int16_t code) { return steps_.Write(StepHistory::Layer::Maze, x, y, code); }
     bool SetSeen(int x, int y, std::int16_t seen) { return steps_.Write(StepHistory::Layer::Seen, x, y, seen); }
-    void BeginSetupRun();
-    void FinishSetupRun();
-    void KeepLevelAtStart();
-    void EndWithoutLevel(std::int16_t requested);
-    bool StopForQuit();
-    void StartChosenLevel();
     // The rules' view of the state, and a press's or tick's changes made through the step history.
     PlayPosition Position() const;
     void Apply(const PressOutcome& press);
     void ApplyHud(const HudEvent& event);
-    void ExitTest();
-    void WinSequence();
-    void FuseStep();
+    Phase ExitTest();
+    Phase WinSequence();
     bool CentreViewOnPlayer();
     void RevealAround(int x, int y);
     // The sounds of play go through the sound service's PlayWave, which looks at the Sounds option; the
     // start, win and bomb sounds are played directly, each after its own look at the option.
     void PlayWave(const char* fileName);
     void PlayWaveDirect(const char* fileName, WaveMode mode);
-    void PauseAndPump(int milliseconds);
+    // The start or win sound, with the events held until it has ended.
+    Phase PlayToItsEnd(const char* fileName);
     std::filesystem::path AssetPath(const char* fileName) const;
 
     modGame& game_;
@@ -220,14 +227,14 @@ private:
     GameServices services_;
     GameHud hud_;
     StepHistory steps_;
-    int handling_ = 0;
-    std::vector<StepCommand> deferred_;  // undo and redo asked for while a handler ran
     bool numberedInPlay_ = false;        // the level in play (or won last) was read from its numbered file
     bool recordWins_ = true;
     WinRecorder wins_;  // the wins of numbered levels, with any that could not be written yet
     LevelData levelAtStart_;
     // Whether the level in play started with no bomb burning from before, so its kept steps replay it.
     bool startReplayable_ = false;
+    // Last, so that the handlings still waiting go first, while everything they use is still there.
+    PhaseRunner phases_;
 };
 
 }  // namespace corridane

@@ -5,7 +5,7 @@
 
 namespace corridane {
 
-// How a wave request waits: Sync returns when the sound has ended, Async at once.
+// What the caller of a wave request does next: Sync waits for the sound's end, Async goes on at once.
 enum class WaveMode { Sync, Async };
 
 // Playback never reports a failure: a missing file or device is the service's business.
@@ -18,9 +18,11 @@ public:
     // it off, does nothing.
     virtual void PlayWave(const std::filesystem::path& path) = 0;
 
-    // The direct route of the start, win and bomb sounds: plays the wave file at path, stopping any wave
-    // still playing. Does not look at the Sounds option: the caller asks only when SoundsChecked() is true.
-    virtual void PlayWaveFile(const std::filesystem::path& path, WaveMode mode) = 0;
+    // The direct route of the start, win and bomb sounds: starts the wave file at path, stopping any wave
+    // still playing, and returns at once. Sync returns how many milliseconds the sound plays (0 when none
+    // plays), so that the caller can wait for its end on its clock; Async returns 0. Does not look at the
+    // Sounds option: the caller asks only when SoundsChecked() is true.
+    virtual int PlayWaveFile(const std::filesystem::path& path, WaveMode mode) = 0;
 
     // Stops the background music (the music engine's StopMusic).
     virtual void StopMusic() = 0;

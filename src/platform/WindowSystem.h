@@ -1,5 +1,7 @@
-// The event loop services a long-running command uses: pending events, pauses and the mouse pointer.
+// The event loop services the logic uses: its clock, pauses and the mouse pointer.
 #pragma once
+
+#include <functional>
 
 namespace corridane {
 
@@ -15,9 +17,10 @@ class WindowSystem {
 public:
     virtual ~WindowSystem() = default;
 
-    // Runs the window events that are waiting (key presses, timer ticks, menu commands, repaints). They
-    // may call back into the logic, which must then be ready to be re-entered.
-    virtual void ProcessPendingEvents() = 0;
+    // Calls next on this thread once milliseconds have passed and the window's events waiting by then
+    // (key presses, timer ticks, menu commands, repaints) have been handled. With an event loop it never
+    // calls next from inside this call; a service with no events to handle (tools, tests) may.
+    virtual void Schedule(int milliseconds, std::function<void()> next) = 0;
 
     // Holds the thread for milliseconds without handling events.
     virtual void Pause(int milliseconds) = 0;

@@ -52,7 +52,12 @@ inline void PrintTo(const WaveCall& call, std::ostream* out)
 class FakeWavePlayer final : public WavePlayer {
 public:
     std::vector<WaveCall> calls;
-    void Play(const std::filesystem::path& path, WaveMode mode) override { calls.push_back({path, mode}); }
+    int lengthMs = 0;  // what a Sync request answers
+    int Play(const std::filesystem::path& path, WaveMode mode) override
+    {
+        calls.push_back({path, mode});
+        return mode == WaveMode::Sync ? lengthMs : 0;
+    }
 };
 
 // Writes each call as a word ("Prepare", "Open", "Load <path>", "PlayLooped", "Stop", "Close"); Load

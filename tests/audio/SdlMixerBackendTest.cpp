@@ -13,12 +13,12 @@
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <thread>
 
 namespace corridane {
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
 
 // These tests play on SDL's dummy driver, which keeps real time, also when the program is run by hand:
 // never on the speakers, and the same with or without a sound card.
@@ -43,13 +43,15 @@ protected:
     SdlMixerBackend backend;
 };
 
-TEST_F(SdlWaves, SynchronousWaveReturnsWhenItHasEnded)
+TEST_F(SdlWaves, SynchronousWaveTellsHowLongItPlays)
 {
-    const auto start = Clock::now();
-    backend.Play(shortWave, WaveMode::Sync);
+    const int lengthMs = backend.Play(shortWave, WaveMode::Sync);
 
-    EXPECT_GE(Clock::now() - start, 300ms);
-    EXPECT_FALSE(backend.WavePlaying());
+    EXPECT_GE(lengthMs, 300);
+    EXPECT_LT(lengthMs, 400);
+    EXPECT_TRUE(backend.WavePlaying()) << "the request waited for the sound";
+    std::this_thread::sleep_for(std::chrono::milliseconds(lengthMs) + 300ms);
+    EXPECT_FALSE(backend.WavePlaying()) << "the sound lasted longer than it said";
 }
 
 TEST_F(SdlWaves, AsynchronousWaveReturnsWhileItPlays)
@@ -62,7 +64,7 @@ TEST_F(SdlWaves, AsynchronousWaveReturnsWhileItPlays)
 TEST_F(SdlWaves, EveryRequestStopsTheWaveStillPlaying)
 {
     backend.Play(longWave, WaveMode::Async);
-    backend.Play(shortWave, WaveMode::Sync);
+    std::this_thread::sleep_for(std::chrono::milliseconds(backend.Play(shortWave, WaveMode::Sync)) + 300ms);
     EXPECT_FALSE(backend.WavePlaying()) << "the long wave went on under the short one";
 
     backend.Play(longWave, WaveMode::Async);
@@ -75,7 +77,7 @@ TEST_F(SdlWaves, MissingOrUnreadableFilePlaysNothing)
     std::ofstream(folder.Path() / "not-a-wave.wav") << "RIFF but nothing a player could read";
     for (const char* name : {"missing.wav", "not-a-wave.wav"}) {
         SCOPED_TRACE(name);
-        backend.Play(folder.Path() / name, WaveMode::Sync);
+        EXPECT_EQ(backend.Play(folder.Path() / name, WaveMode::Sync), 0);
         EXPECT_FALSE(backend.WavePlaying());
     }
 }
@@ -113,14 +115,11 @@ INSTANTIATE_TEST_SUITE_P(Lengths, SdlWaveLength,
                                          ClaimedRate{"TenAndAHalfSeconds", 630, false}),
                          [](const testing::TestParamInfo<ClaimedRate>& info) { return info.param.name; });
 
-TEST_F(SdlWaveLength, SynchronousWaveWithItsRateDamagedTo220HzReturnsAtOnce)
+TEST_F(SdlWaveLength, SynchronousWaveWithItsRateDamagedTo220HzAsksForNoWait)
 {
     WriteToneWave(wave, 300ms, 220);  // 30 s once decoded
 
-    const auto start = Clock::now();
-    backend.Play(wave, WaveMode::Sync);
-
-    EXPECT_LT(Clock::now() - start, 5s);
+    EXPECT_EQ(backend.Play(wave, WaveMode::Sync), 0);
     EXPECT_FALSE(backend.WavePlaying());
 }
 
@@ -229,10 +228,8 @@ TEST(SdlAudioSystem, GameRequestsReachTheDevice)
     AudioSystem audio(ProgramFiles(folder.Path()), store);
 
     audio.StartMusic();  // no explore.mid in the folder: silently no music
-    const auto start = Clock::now();
-    audio.Sound().PlayWaveFile(folder.Path() / "start.wav", WaveMode::Sync);
 
-    EXPECT_GE(Clock::now() - start, 200ms);
+    EXPECT_GE(audio.Sound().PlayWaveFile(folder.Path() / "start.wav", WaveMode::Sync), 200);
 }
 
 // Opening the device must leave Ctrl+C and SIGTERM to the program: SDL would otherwise catch them into

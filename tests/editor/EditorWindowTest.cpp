@@ -37,10 +37,11 @@ public:
     std::vector<std::string> played;
     std::function<void(const std::string&)> whilePlaying;
 
-    void Play(const std::filesystem::path& path, WaveMode /*mode*/) override
+    int Play(const std::filesystem::path& path, WaveMode /*mode*/) override
     {
         played.push_back(path.filename().string());
         if (whilePlaying) whilePlaying(played.back());
+        return 0;
     }
 };
 

@@ -212,7 +212,7 @@ TEST_F(BombTest, AReopenedWindowStopsTheTimerAndTheBlinkWhileTheFuseBurnsOnWithF
     EXPECT_EQ(state.bombFuse, fuse - 1) << "the timer is off";
 }
 
-TEST_F(BombTest, EventsDuringTheAnimationAreHandledThere)
+TEST_F(BombTest, EventsDuringTheAnimationWaitForItsEndAndArriveInOrder)
 {
     Play(Range);
     Press("RRB");
@@ -220,18 +220,22 @@ TEST_F(BombTest, EventsDuringTheAnimationAreHandledThere)
     Tick(48);
     services.ClearLog();
     services.pumps = 0;
-    services.atPump[1] = [this] { Press("D"); };  // walks into the cell the blast has just emptied
-    services.atPump[2] = [this] { Press("B"); };  // lays the next bomb while the animation runs
+    services.atPump[1] = [this] { Press("D"); };  // a step into the cell the blast has just emptied
+    services.atPump[2] = [this] {
+        Press("B");  // the next bomb
+        Tick(3);     // ticks merge while they wait, as a timer's do
+    };
 
     Tick();
 
+    Log expected = BlastLog();
+    expected.insert(expected.end(), {"Present", "Counter 1x", "Timer on 15", "Present"});
+    EXPECT_EQ(services.log, expected) << "the animation ran unbroken, then the step, the bomb and one tick";
     EXPECT_EQ(Player(), std::make_pair(2, 2));
-    const Log head(services.log.begin(), services.log.begin() + 7);
-    EXPECT_EQ(head, (Log{"Wave bomb.wav async", "Present", "Present", "Pump", "Present", "Pause 50", "Present"}));
     EXPECT_EQ(state.bombX, 2);
     EXPECT_EQ(state.bombY, 2);
-    EXPECT_FALSE(logic.Hud().BombTimerOn()) << "switched off when the first blast ends";
-    EXPECT_EQ(state.bombFuse, fGame::BombFuseFrames - 4) << "the three frames left and the closing frame";
+    EXPECT_TRUE(logic.Hud().BombTimerOn()) << "the second bomb was laid after the first blast had ended";
+    EXPECT_EQ(state.bombFuse, fGame::BombFuseFrames - 1);
     EXPECT_EQ(state.numBombs, 1);
 }
 

@@ -1,5 +1,5 @@
-// A scripted stand-in for every service of the game logic: answers dialogs from queues, runs scripted
-// events at chosen pumps, and writes every call into one log in the order it happened.
+// A scripted stand-in for every service of the game logic: answers dialogs from queues, a clock stepped by
+// hand that delivers scripted events during chosen waits, and one log of every call in the order it happened.
 #pragma once
 
 #include "game/GameControls.h"
@@ -23,8 +23,9 @@ public:
     std::vector<std::filesystem::path> wavePaths;  // full paths of the wave requests, in order
     std::deque<std::string> inputAnswers;          // one per input box; an empty queue answers "" (Cancel)
     std::deque<std::string> fileAnswers;           // one per file-open dialog; empty: Cancel
-    std::map<int, std::function<void()>> atPump;   // pump number (counted from 1) -> the events it delivers
-    int pumps = 0;
+    std::map<int, std::function<void()>> atPump;   // wait number (counted from 1) -> the events that come during it
+    int pumps = 0;                                 // the waits on the clock so far
+    int waveMs = 0;                                // how long a Sync wave says it plays
     bool quit = false;  // what QuitRequested answers
     bool sounds = true;
     bool music = true;
@@ -56,11 +57,15 @@ public:
         return Next(fileAnswers);
     }
 
-    void ProcessPendingEvents() override
+    // The logic returns to the event loop: "Pump", with "Pause n" for a wait of n ms. The clock then
+    // moves on at once, after the events scripted for this wait.
+    void Schedule(int milliseconds, std::function<void()> next) override
     {
         Record("Pump");
+        if (milliseconds > 0) Record("Pause " + std::to_string(milliseconds));
         const auto script = atPump.find(++pumps);
         if (script != atPump.end()) script->second();
+        next();
     }
     void Pause(int milliseconds) override { Record("Pause " + std::to_string(milliseconds)); }
     void SetPointer(PointerShape shape) override
@@ -77,10 +82,11 @@ public:
         Record("PlayWave " + path.filename().string());
         wavePaths.push_back(path);
     }
-    void PlayWaveFile(const std::filesystem::path& path, WaveMode mode) override
+    int PlayWaveFile(const std::filesystem::path& path, WaveMode mode) override
     {
         Record("Wave " + path.filename().string() + (mode == WaveMode::Sync ? " sync" : " async"));
         wavePaths.push_back(path);
+        return mode == WaveMode::Sync ? waveMs : 0;
     }
     void StopMusic() override { Record("StopMusic"); }
     void StartMusic() override { Record("StartMusic"); }

@@ -1,5 +1,7 @@
 // Undo and redo of steps in play: what a step is, what undo and redo restore, when they do nothing.
 #include "GameFixture.h"
+#include "game/HeadlessGame.h"
+#include "game/RunLetters.h"
 
 #include <random>
 
@@ -395,6 +397,27 @@ TEST_F(StepUndoTest, AnUndoDuringTheBlastAnimationIsCarriedOutWhenItEnds)
     EXPECT_EQ(game.Maze.At(3, 2), CellCode::MoveableBox);
     Feed("Y");
     EXPECT_EQ(state.PlayerX, 1) << "and can be redone";
+}
+
+TEST_F(StepUndoTest, AKeyPressedDuringTheBlastIsAStepOfItsOwnThatTheKeptStepsReplay)
+{
+    Play(BombRange);
+    Feed("RRB" + std::string(47, 'T'));
+    services.pumps = 0;
+    services.atPump[1] = [this] { Feed("L"); };  // pressed while the blast of the R below is shown
+    Feed("LR");                                   // the frame of the R sets the bomb off
+    ASSERT_EQ(state.bombFuse, 0);
+    ASSERT_EQ(Player(), std::make_pair(1, 1));
+
+    HeadlessGame replay(folder, HeadlessGame::Frames::Counted);
+    ASSERT_TRUE(replay.StartCustomLevel(logic.LevelAtStart()));
+    for (const std::string& step : logic.KeptSteps())
+        for (const char letter : step) RunLetters::Feed(replay.logic, letter);
+    EXPECT_EQ(std::make_pair(int{replay.logic.State.PlayerX}, int{replay.logic.State.PlayerY}), Player());
+    EXPECT_EQ(replay.game.Maze.Cells(), game.Maze.Cells());
+
+    Feed("Z");
+    EXPECT_EQ(Player(), std::make_pair(2, 1)) << "one undo takes back one key";
 }
 
 // Random levels of every kind of cell, played with random keys and ticks: undoing a step just pressed gives

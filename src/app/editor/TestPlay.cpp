@@ -30,27 +30,25 @@ void TestPlay::Start()
     window_.OpenWindow();
     fGame& game = window_.Game();
     game.StartCustomLevel();
-    if (game.State.blnPlaying == False16 || !CellGrid::OnBoard(game.State.PlayerX, game.State.PlayerY)) window_.close();
+    game.WhenIdle([this] {
+        const fGame& started = window_.Game();
+        if (started.State.blnPlaying == False16 || !CellGrid::OnBoard(started.State.PlayerX, started.State.PlayerY))
+            window_.close();
+    });
 }
 
 void TestPlay::End()
 {
     if (ending_) return;
     ending_ = true;
-    windowSystem_.RequestStop();
-    QTimer::singleShot(0, this, &TestPlay::FinishWhenUnwound);
-}
-
-void TestPlay::FinishWhenUnwound()
-{
-    // Called from inside the logic's event processing, the logic is still under way below: a blast or a
-    // set-up goes on drawing into the window's surface, so the window must live on until it returns.
-    if (windowSystem_.Nested()) {
-        QTimer::singleShot(0, this, &TestPlay::FinishWhenUnwound);
-        return;
-    }
-    Quieten();
-    emit finished();
+    // A set-up, a blast or a win still under way goes on drawing into the window's surface: the window
+    // lives on until it has ended. Never from inside the close that asked for the end.
+    QTimer::singleShot(0, this, [this] {
+        window_.Game().WhenIdle([this] {
+            Quieten();
+            emit finished();
+        });
+    });
 }
 
 void TestPlay::Quieten()

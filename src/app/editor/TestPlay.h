@@ -2,7 +2,6 @@
 #pragma once
 
 #include "app/PlayServices.h"
-#include "app/editor/NestingWindowSystem.h"
 #include "app/editor/TestPlayWindow.h"
 #include "maze/LevelHeader.h"
 #include "maze/modGame.h"
@@ -11,9 +10,8 @@
 
 namespace corridane {
 
-// Owns everything a test play needs: a board of its own holding a copy of the edited grid, a window system
-// that knows when the game logic is nested in its own event processing, and the test play window with its
-// game logic. The level is the edited header's entrance, exit and floor colour as a custom level. Nothing
+// Owns everything a test play needs: a board of its own holding a copy of the edited grid, and the test play
+// window with its game logic. The level is the edited header's entrance, exit and floor colour as a custom level. Nothing
 // is read from or written to disk but the game's sounds, music and title picture.
 class TestPlay final : public QObject {
     Q_OBJECT
@@ -39,13 +37,11 @@ signals:
 
 private:
     void End();
-    // Emits finished once the game logic is no longer under way; until then tries again later.
-    void FinishWhenUnwound();
     // What every end of test play leaves behind: the default pointer and the music stopped and closed.
     void Quieten();
 
     modGame board_;
-    NestingWindowSystem windowSystem_;
+    WindowSystem& windowSystem_;
     AudioSystem& audio_;
     TestPlayWindow window_;
     bool ending_ = false;

@@ -24,7 +24,8 @@ public:
 
     // Stops the job still running and waits for its thread, then runs job(stop_token) on a new thread.
     // take(result) is called later on the thread that made this object, unless a stop of this run was
-    // requested first. Both must be copyable; take must stay valid while this object lives.
+    // requested first. job, take and the result must be copyable, and what take refers to must outlive this
+    // object. Start and Cancel are called on the thread that made this object.
     template <class Job, class Take>
     void Start(Job job, Take take)
     {

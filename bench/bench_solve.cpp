@@ -21,7 +21,6 @@
 #include <unistd.h>
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -31,6 +30,7 @@
 #include <random>
 #include <sstream>
 #include <stdexcept>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -176,9 +176,9 @@ std::vector<std::string> StepsOf(const std::string& keys)
 // F1 as PlayHint asks it: the stored solution of the level's index entry as a path, the limits it sets.
 corridane::HintAnswer AskAsF1(const LevelData& level, const std::string& stored, const std::string& keys)
 {
-    static const std::atomic<bool> notCancelled{false};
+    static const std::stop_source notCancelled;
     SearchLimits limits;
-    limits.Cancel = &notCancelled;
+    limits.Stop = notCancelled.get_token();
     limits.MaxSeconds = SearchLimits::InPlaySeconds;
     std::optional<corridane::SolutionPath> path =
         stored.empty() ? std::nullopt : corridane::SolutionPath::Of(level, stored);

@@ -3,10 +3,10 @@
 
 #include "game/RunLetters.h"
 
-#include <QMetaObject>
-
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
+#include <optional>
 
 namespace corridane {
 
@@ -45,12 +45,6 @@ PlayHint::PlayHint(fGame& game, Dialogs& dialogs, WindowSystem& windowSystem, QO
     });
 }
 
-PlayHint::~PlayHint()
-{
-    cancel_ = true;
-    JoinWorker();
-}
-
 void PlayHint::Ask()
 {
     if (searching_ || !game_.HintAllowed()) return;
@@ -75,34 +69,32 @@ bool PlayHint::FollowsWay(const std::string& run) const
 
 void PlayHint::Start(Question question)
 {
-    JoinWorker();  // a search cancelled before this one ends soon after its flag was set
-    cancel_ = false;
+    // Waits first for a search cancelled before this one, which ends soon after its stop was requested; the
+    // answer of a cancelled search is never taken.
+    search_.Start(
+        [level = question.level, steps = question.steps, file = question.levelFile](std::stop_token stop) {
+            SearchLimits limits;
+            limits.Stop = std::move(stop);
+            limits.MaxSeconds = SearchLimits::InPlaySeconds;
+            std::optional<SolutionPath> stored = SolutionPath::StoredBeside(file, level);
+            return LevelHint::AskAfterSteps(level, steps, limits, stored ? &*stored : nullptr);
+        },
+        [this](const HintAnswer& answer) { Take(answer); });
     searching_ = true;
     asked_ = std::move(question);
-    const std::uint64_t serial = ++serial_;
     hourglass_.start();
-    worker_ = std::thread([this, level = asked_.level, steps = asked_.steps, file = asked_.levelFile, serial] {
-        SearchLimits limits;
-        limits.Cancel = &cancel_;
-        limits.MaxSeconds = SearchLimits::InPlaySeconds;
-        std::optional<SolutionPath> stored = SolutionPath::StoredBeside(file, level);
-        const HintAnswer answer = LevelHint::AskAfterSteps(level, steps, limits, stored ? &*stored : nullptr);
-        QMetaObject::invokeMethod(
-            this, [this, answer, serial] { Take(answer, serial); }, Qt::QueuedConnection);
-    });
 }
 
 void PlayHint::Cancel()
 {
     if (!searching_) return;
-    cancel_ = true;
+    search_.Cancel();
     EndSearch();
     emit finished();
 }
 
-void PlayHint::Take(const HintAnswer& answer, std::uint64_t serial)
+void PlayHint::Take(const HintAnswer& answer)
 {
-    if (serial != serial_ || !searching_) return;  // cancelled: a key went on instead
     EndSearch();
     // A level command of the menus may have changed the level in play meanwhile.
     if (game_.HintAllowed() && SameLevel(game_.LevelAtStart(), asked_.level) && game_.KeptSteps() == asked_.steps)
@@ -145,11 +137,6 @@ void PlayHint::EndSearch()
     hourglass_.stop();
     if (hourglassShown_) windowSystem_.SetPointer(PointerShape::Arrow);
     hourglassShown_ = false;
-}
-
-void PlayHint::JoinWorker()
-{
-    if (worker_.joinable()) worker_.join();
 }
 
 }  // namespace corridane

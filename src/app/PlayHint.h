@@ -1,6 +1,7 @@
 // F1 in play: the solver's hint worked out off the window's thread, and what the game does with its answer.
 #pragma once
 
+#include "app/SearchThread.h"
 #include "game/fGame.h"
 #include "platform/Dialogs.h"
 #include "platform/WindowSystem.h"
@@ -9,11 +10,8 @@
 #include <QObject>
 #include <QTimer>
 
-#include <atomic>
-#include <cstdint>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace corridane {
@@ -31,10 +29,9 @@ public:
     static constexpr const char* Title = "Hint";
     static constexpr int HourglassDelayMs = 200;
 
-    // game, dialogs and windowSystem must outlive the hint.
+    // game, dialogs and windowSystem must outlive the hint. Destroying the hint stops a search still running
+    // and waits for its thread.
     PlayHint(fGame& game, Dialogs& dialogs, WindowSystem& windowSystem, QObject* parent = nullptr);
-    // Stops a search still running and waits for its thread.
-    ~PlayHint() override;
 
     // F1: does nothing unless the game allows a hint now and no search runs.
     void Ask();
@@ -55,12 +52,11 @@ private:
     };
 
     void Start(Question question);
-    void Take(const HintAnswer& answer, std::uint64_t serial);
+    void Take(const HintAnswer& answer);
     void Act(const HintAnswer& answer);
     bool FollowsWay(const std::string& run) const;
     void Step(char letter);
     void EndSearch();
-    void JoinWorker();
 
     fGame& game_;
     Dialogs& dialogs_;
@@ -68,12 +64,10 @@ private:
     QTimer hourglass_;
     bool hourglassShown_ = false;
     bool searching_ = false;
-    std::uint64_t serial_ = 0;  // the number of the search asked for last
-    Question asked_;            // what it was asked about
-    std::string wayFrom_;       // the run the last way found starts from
-    std::string way_;           // that way
-    std::atomic<bool> cancel_{false};
-    std::thread worker_;
+    Question asked_;       // what the search asked for last was asked about
+    std::string wayFrom_;  // the run the last way found starts from
+    std::string way_;      // that way
+    SearchThread search_;  // last, so that its thread is stopped and joined first
 };
 
 }  // namespace corridane

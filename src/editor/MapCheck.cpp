@@ -11,10 +11,10 @@ MapCheck::MapCheck(const CellGrid& grid, const LevelHeader& header, std::string 
     level_.Header = header;
 }
 
-std::string MapCheck::Run() const
+std::string MapCheck::Run(std::stop_token stop) const
 {
     SearchLimits limits;
-    limits.Cancel = &cancel_;
+    limits.Stop = std::move(stop);
     limits.MaxSeconds = SearchLimits::InPlaySeconds;
     return LevelReport::CheckAndAnalysisText(name_, level_, limits);
 }

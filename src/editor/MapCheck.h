@@ -5,7 +5,7 @@
 #include "maze/LevelData.h"
 #include "maze/LevelHeader.h"
 
-#include <atomic>
+#include <stop_token>
 #include <string>
 
 namespace corridane {
@@ -23,14 +23,8 @@ public:
     MapCheck& operator=(const MapCheck&) = delete;
 
     // The text of the check and the analysis, the searches within the level tool's default bounds. Runs on
-    // any thread; stops soon once Cancel has been called, and its text then does not count.
-    std::string Run() const;
-
-    // Asks a Run under way, or to come, to stop as soon as it can. Safe from any thread.
-    void Cancel() { cancel_.store(true, std::memory_order_relaxed); }
-
-    // True once Cancel has been called.
-    bool Cancelled() const { return cancel_.load(std::memory_order_relaxed); }
+    // any thread; stops soon once a stop has been requested through stop, and its text then does not count.
+    std::string Run(std::stop_token stop) const;
 
     const std::string& Name() const { return name_; }
     const LevelData& Level() const { return level_; }
@@ -38,7 +32,6 @@ public:
 private:
     LevelData level_;
     std::string name_;
-    std::atomic<bool> cancel_{false};
 };
 
 }  // namespace corridane

@@ -1,9 +1,9 @@
 // The bounds every search of the level tool stops at: states settled, memory taken and CPU time spent.
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <limits>
+#include <stop_token>
 
 namespace corridane {
 
@@ -17,23 +17,24 @@ struct SearchLimits {
     // CPU seconds of the searching thread for one whole question: a hint or an analysis asks several
     // searches, and they share this time. Infinite: no bound.
     double MaxSeconds = std::numeric_limits<double>::infinity();
-    // When set, the search looks at it now and then and stops as soon as it reads true: a person who
-    // asked for an answer went on instead. The flag must outlive the search.
-    const std::atomic<bool>* Cancel = nullptr;
+    // The search looks at it now and then and stops as soon as a stop has been requested: a person who asked
+    // for an answer went on instead. A token with no stop source never stops the search.
+    std::stop_token Stop;
 
     // The time bound of a question a person waits on in a window, a hint (F1) or a level check (F6), who is
     // promised an answer within 1.5 s of CPU time: the rest is kept for setting the searches up and for the
     // work between two looks at the clock.
     static constexpr double InPlaySeconds = 1.4;
 
-    bool Cancelled() const { return Cancel && Cancel->load(std::memory_order_relaxed); }
+    // Whether a stop has been requested through Stop.
+    bool Cancelled() const { return Stop.stop_requested(); }
 
     // These limits with MaxSeconds counted from now on the calling thread; limits already started keep
     // their deadline, so the searches of one question share it.
     SearchLimits Started() const;
     // Whether the calling thread has spent the time of limits started with Started.
     bool OutOfTime() const;
-    // The bound of time or the cancel flag that tells the search to stop now, or None.
+    // The bound of time or the stop request that tells the search to stop now, or None.
     SearchStop TimeOrCancel() const;
 
     // 1 GiB, or a quarter of the machine's memory when that is less.

@@ -2,6 +2,8 @@
 #include "EditorFixture.h"
 #include "editor/MapCheck.h"
 
+#include <stop_token>
+
 namespace corridane::editortest {
 namespace {
 
@@ -37,9 +39,9 @@ TEST(MapCheckTest, ACancelledCheckStopsItsSearchesAndSaysSo)
     header.Header.EntranceX = header.Header.EntranceY = 2;
     header.Header.ExitX = header.Header.ExitY = 29;
     MapCheck check(game.Maze, header.Header, "Boxes");
-    check.Cancel();
-    EXPECT_TRUE(check.Cancelled());
-    const std::string text = check.Run();
+    std::stop_source cancel;
+    cancel.request_stop();
+    const std::string text = check.Run(cancel.get_token());
     EXPECT_NE(text.find("unwinnable: unknown, the search was cancelled"), std::string::npos) << text;
     EXPECT_NE(text.find("needs: not known (the search stopped at its limit)\n"), std::string::npos) << text;
 }

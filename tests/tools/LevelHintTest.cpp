@@ -7,8 +7,8 @@
 #include "solver/LevelHint.h"
 #include "solver/LevelSolver.h"
 
-#include <atomic>
 #include <sstream>
+#include <stop_token>
 
 namespace corridane {
 namespace {
@@ -131,9 +131,10 @@ TEST_F(LevelHintTest, ABoundOrTheCancelFlagStopsTheSearchWithoutAVerdict)
     // A bound met while looking back over a lost run stops the answer too.
     EXPECT_EQ(RunTool({"hint", path, "RRRRRR", "--max-states", "2"}).status, MazeTool::Findings);
 
-    std::atomic<bool> cancel{true};
+    std::stop_source cancel;
+    cancel.request_stop();
     SearchLimits limits;
-    limits.Cancel = &cancel;
+    limits.Stop = cancel.get_token();
     const HintAnswer cancelled = LevelHint::AskAfterSteps(Parse(Source(Yard)), {"R"}, limits);
     EXPECT_EQ(cancelled.verdict, HintAnswer::Verdict::Stopped);
     EXPECT_EQ(cancelled.stop, SearchStop::Cancelled);

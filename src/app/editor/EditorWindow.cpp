@@ -308,7 +308,8 @@ void EditorWindow::CancelLevelCheck()
 void EditorWindow::ShowLevelCheck(const QString& text)
 {
     const bool cancelled = levelCheck_->Cancelled();
-    // Its thread has ended: deleting it later waits for nothing.
+    // Its thread has ended, or, cancelled, ends as soon as its searches next look at their stop: deleting it
+    // later waits for nothing or for that.
     levelCheck_->deleteLater();
     levelCheck_ = nullptr;
     cancelCheckKey_->setEnabled(false);

@@ -5,22 +5,27 @@
 
 namespace corridane {
 
-LevelCheckRun::LevelCheckRun(std::unique_ptr<MapCheck> check, QObject* parent)
-    : QObject(parent), check_(std::move(check))
+LevelCheckRun::LevelCheckRun(std::unique_ptr<MapCheck> check, QObject* parent) : QObject(parent)
 {
-    thread_ = std::thread([this] {
-        const QString text = QString::fromStdString(check_->Run());
-        // Queued to this object's thread; the destructor waits for this thread first, so the object is alive
-        // here, and an answer still waiting when it is destroyed is dropped with it.
-        QMetaObject::invokeMethod(
-            this, [this, text] { emit finished(text); }, Qt::QueuedConnection);
-    });
+    search_.Start([check = std::shared_ptr<const MapCheck>(std::move(check))](
+                      std::stop_token stop) { return QString::fromStdString(check->Run(std::move(stop))); },
+                  [this](const QString& text) { End(text); });
 }
 
-LevelCheckRun::~LevelCheckRun()
+void LevelCheckRun::Cancel()
 {
-    check_->Cancel();
-    thread_.join();
+    cancelled_ = true;
+    search_.Cancel();
+    // The check's own text is dropped from now on; its end is told from the event loop, as the text would be.
+    QMetaObject::invokeMethod(
+        this, [this] { End(QString()); }, Qt::QueuedConnection);
+}
+
+void LevelCheckRun::End(const QString& text)
+{
+    if (ended_) return;
+    ended_ = true;
+    emit finished(text);
 }
 
 }  // namespace corridane

@@ -1,13 +1,13 @@
 // One level check of the editor run on a thread of its own, its text handed back on the window's thread.
 #pragma once
 
+#include "app/SearchThread.h"
 #include "editor/MapCheck.h"
 
 #include <QObject>
 #include <QString>
 
 #include <memory>
-#include <thread>
 
 namespace corridane {
 
@@ -15,23 +15,25 @@ namespace corridane {
 class LevelCheckRun final : public QObject {
     Q_OBJECT
 public:
-    // Runs check on a new thread.
+    // Runs check on a new thread. Destroying the run cancels a check still under way and waits for its
+    // thread, which then stops soon.
     explicit LevelCheckRun(std::unique_ptr<MapCheck> check, QObject* parent = nullptr);
-    // Cancels a check still under way and waits for its thread, which then stops soon.
-    ~LevelCheckRun() override;
 
     // Asks the check to stop soon; finished still follows, with a text that does not count.
-    void Cancel() { check_->Cancel(); }
+    void Cancel();
     // True once Cancel has been called, also when the check had already ended.
-    bool Cancelled() const { return check_->Cancelled(); }
+    bool Cancelled() const { return cancelled_; }
 
 signals:
     // The check has ended, with its text: emitted once, on the thread that made this object.
     void finished(const QString& text);
 
 private:
-    std::unique_ptr<MapCheck> check_;
-    std::thread thread_;
+    void End(const QString& text);
+
+    bool cancelled_ = false;
+    bool ended_ = false;   // finished has been emitted
+    SearchThread search_;  // last, so that its thread is stopped and joined first
 };
 
 }  // namespace corridane

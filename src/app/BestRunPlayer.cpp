@@ -33,7 +33,8 @@ void BestRunPlayer::Stop()
 {
     if (!timer_->isActive()) return;
     timer_->stop();
-    game_.SetRecordWins(true);
+    // The win of the run's last letter may still be under way: it is not the player's.
+    game_.WhenIdle([&game = game_] { game.SetRecordWins(true); });
     emit stopped();
 }
 

@@ -20,9 +20,9 @@ struct WaveRequest {
 };
 
 // Every service of the game logic, doing nothing: no event is ever pending, so the clock calls back at
-// once, pauses return at once, and nothing is shown or heard. Dialogs answer with the fields below; the check marks are the fields Sounds and Music;
-// wave requests are only written down, those through PlayWave only with Sounds on, as the game's own
-// PlayWave does. Used by command-line tools.
+// once, pauses return at once, and nothing is shown or heard. Dialogs answer with the fields below; the
+// check marks are the fields Sounds and Music; wave requests are only written down, those through PlayWave
+// only with Sounds on, as the game's own PlayWave does. Used by command-line tools.
 class HeadlessServices final : public Dialogs, public WindowSystem, public SoundService, public GameControls {
 public:
     std::string InputAnswer;                  // the text every input box returns ("" is Cancel)

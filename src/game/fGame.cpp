@@ -10,8 +10,8 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace corridane {
@@ -530,7 +530,6 @@ Phase fGame::PlayToItsEnd(const char* fileName)
     if (!services_.sound.SoundsChecked()) co_return;
     co_await phases_.Hold(services_.sound.PlayWaveFile(AssetPath(fileName), WaveMode::Sync));
 }
-
 
 // ----- helpers -----
 

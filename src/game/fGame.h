@@ -227,7 +227,7 @@ private:
     GameServices services_;
     GameHud hud_;
     StepHistory steps_;
-    bool numberedInPlay_ = false;        // the level in play (or won last) was read from its numbered file
+    bool numberedInPlay_ = false;  // the level in play (or won last) was read from its numbered file
     bool recordWins_ = true;
     WinRecorder wins_;  // the wins of numbered levels, with any that could not be written yet
     LevelData levelAtStart_;

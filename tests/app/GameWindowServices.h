@@ -2,6 +2,7 @@
 // and the Qt services.
 #pragma once
 
+#include "SettledGame.h"
 #include "app/GameWindow.h"
 #include "app/QtDialogs.h"
 #include "app/QtSettingsStore.h"

@@ -141,6 +141,7 @@ protected:
         });
         Item("mnuSelect")->trigger();
         ASSERT_TRUE(input.Answered());
+        ASSERT_TRUE(Settled(window->Game()));
     }
 
     // Every pixel that the figure's mask for facing makes opaque shows the figure's colour at (320, 240).
@@ -222,6 +223,7 @@ TEST_F(GameWindowTest, TheTitlePictureCoversThePlayAreaPixelForPixel)
     SelectLevel(QStringLiteral("1"));
     ASSERT_NE(window->Game().State.blnPlaying, False16);
     QTest::keyClick(window.get(), Qt::Key_Right);
+    ASSERT_TRUE(Settled(window->Game()));
     ASSERT_EQ(window->Game().State.blnPlaying, False16) << "the step onto the exit wins";
     shows("after a win");
 }
@@ -269,6 +271,7 @@ TEST_F(GameWindowTest, SelectLevelThroughTheMenuStartsTheLevel)
     });
     Item("mnuSelect")->trigger();
     ASSERT_TRUE(input.Answered());
+    ASSERT_TRUE(Settled(window->Game()));
 
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Corridane - Level 1"));
     EXPECT_TRUE(Item("mnuRestart")->isEnabled());
@@ -409,6 +412,7 @@ TEST_F(GameWindowTest, LoadCustomLevelOpensTheFileDialogInTheCustomFolder)
     });
     Item("mmCustom")->trigger();
     ASSERT_TRUE(files.Answered());
+    ASSERT_TRUE(Settled(window->Game()));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Corridane - Level 999"));
     EXPECT_TRUE(FigureAt320x240(2));
 }

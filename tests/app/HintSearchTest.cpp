@@ -50,6 +50,7 @@ protected:
         ASSERT_EQ(header.SaveMaze(level), 0);
         window = OpenWindow();
         ASSERT_TRUE(window->Game().PlayLevel(1));
+        ASSERT_TRUE(Settled(window->Game()));
     }
 
     // Waits until finished has been signalled at least count times.

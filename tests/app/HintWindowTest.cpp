@@ -65,6 +65,7 @@ protected:
         ASSERT_EQ(header.SaveMaze(level), 0);
         window = OpenWindow();
         ASSERT_TRUE(window->Game().PlayLevel(1));
+        ASSERT_TRUE(Settled(window->Game()));
     }
 
     // Presses F1 and waits for the hint's answer to be acted on.
@@ -119,6 +120,7 @@ TEST_F(HintWindowTest, F1TakesTheSolversFirstStepAndFollowsItsWayWithoutANewSear
     QTest::keyClick(window.get(), Qt::Key_F1);
     EXPECT_EQ(KeptRun(), solved.Keys.substr(0, solved.Keys.size() - 1));
     QTest::keyClick(window.get(), Qt::Key_F1);
+    ASSERT_TRUE(Settled(window->Game()));
     EXPECT_EQ(window->Game().State.blnPlaying, False16) << "the last step of the way wins";
 }
 

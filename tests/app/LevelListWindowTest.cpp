@@ -71,6 +71,7 @@ protected:
         QWidget* focus = window->focusWidget() ? window->focusWidget() : window.get();
         QTest::keyClick(focus, Qt::Key_F2);
         ASSERT_TRUE(list.Answered());
+        ASSERT_TRUE(Settled(window->Game()));
     }
 
     static QTableWidget* Table(LevelListDialog* list)
@@ -120,6 +121,7 @@ TEST_F(LevelListWindowTest, EscapeClosesTheListAndTheLevelInPlayGoesOn)
 {
     SetUpWindow();
     QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(Settled(window->Game()));
     QTest::keyClick(window.get(), Qt::Key_Right);
     ShowLevelList([](LevelListDialog* list) {
         EXPECT_EQ(Table(list)->currentRow(), 0) << "the level in play is chosen first";
@@ -149,6 +151,7 @@ TEST_F(LevelListWindowTest, WatchBestReplaysTheBestRunWithItsTicksToTheWin)
     for (int letter = 0; letter < 3; ++letter) WatchTick();  // T T T
     EXPECT_EQ(State().bombFuse, fGame::BombFuseFrames - 3);
     for (int letter = 0; letter < 4; ++letter) WatchTick();  // R R R R, the last onto the exit
+    ASSERT_TRUE(Settled(window->Game()));
 
     EXPECT_FALSE(window->Watching());
     EXPECT_EQ(State().blnPlaying, False16) << "the run wins";
@@ -177,18 +180,22 @@ TEST_F(LevelListWindowTest, CtrlNPlaysTheLowestUnwonLevelAndAfterAWinTheNextOne)
     WriteRecord(1, BestRun, 1);
     SetUpWindow();
     QTest::keyClick(window->focusWidget(), Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(Settled(window->Game()));
     EXPECT_EQ(State().intLevel, 2) << "level 1 is won already";
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Corridane - Level 2"));
 
     for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Backspace, Qt::Key_Right,
                               Qt::Key_Right, Qt::Key_Right, Qt::Key_Right})
         QTest::keyClick(window.get(), key);
+    ASSERT_TRUE(Settled(window->Game()));
     ASSERT_EQ(State().blnPlaying, False16) << "level 2 is won";
     const LevelRecord record = Records().at(2);
     EXPECT_EQ(record.bestKeys, "RRRRRR");
     EXPECT_TRUE(RunCheck::Wins(Folder() / "Maze2.mze", record.bestKeys));
 
     QTest::keyClick(window->focusWidget(), Qt::Key_N, Qt::ControlModifier);
+
+    ASSERT_TRUE(Settled(window->Game()));
     EXPECT_EQ(State().intLevel, 3);
     EXPECT_EQ(State().blnPlaying, True16);
 }
@@ -197,13 +204,17 @@ TEST_F(LevelListWindowTest, CtrlRRestartsTheLevelInPlayOnly)
 {
     SetUpWindow();
     QTest::keyClick(window->focusWidget(), Qt::Key_R, Qt::ControlModifier);
+    ASSERT_TRUE(Settled(window->Game()));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Corridane")) << "nothing is in play at the title";
 
     QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
+
+    ASSERT_TRUE(Settled(window->Game()));
     QTest::keyClick(window.get(), Qt::Key_Right);
     QTest::keyClick(window.get(), Qt::Key_Right);
     ASSERT_EQ(State().PlayerX, 2);
     QTest::keyClick(window.get(), Qt::Key_R, Qt::ControlModifier);
+    ASSERT_TRUE(Settled(window->Game()));
     EXPECT_EQ(State().PlayerX, 1);
     EXPECT_EQ(State().numBombs, 0);
     EXPECT_EQ(game.Maze.At(2, 1), CellCode::Explosive) << "the level is read again";
@@ -216,6 +227,7 @@ TEST_F(LevelListWindowTest, TestPlayTakesNoLevelCommand)
     std::int16_t level = 1;
     ASSERT_EQ(play.Game().State.header.LoadMaze(level), 0);
     play.Game().StartCustomLevel();
+    ASSERT_TRUE(Settled(play.Game()));
     QTest::keyClick(&play, Qt::Key_Right);  // takes the Explosive
     ASSERT_EQ(play.Game().State.numBombs, 1);
 

@@ -55,7 +55,8 @@ TEST(QtWindowSystemTest, TheClockCallsBackFromTheEventLoopAfterTheEventsWaitingA
 
     QElapsedTimer limit;
     limit.start();
-    while (calledAfterMs < 0 && limit.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    while (calledAfterMs < 0 && limit.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     EXPECT_EQ(order, "event next");
     EXPECT_GE(calledAfterMs, 40);
 }

@@ -2,6 +2,7 @@
 // the logic.
 #include "AudioFakes.h"
 #include "EditorFixture.h"
+#include "SettledGame.h"
 #include "app/QtWindowSystem.h"
 #include "app/editor/EditorWindow.h"
 #include "app/editor/TestPlay.h"
@@ -379,14 +380,27 @@ protected:
 
     TestPlayWindow* PlayWindow() const
     {
-        return window->CurrentTestPlay() ? &window->CurrentTestPlay()->Window() : nullptr;
+        return window && window->CurrentTestPlay() ? &window->CurrentTestPlay()->Window() : nullptr;
     }
 
-    // Lets the events waiting run, test play's end and its deletion among them.
-    static void RunPendingEvents()
+    // Lets the events waiting run, test play's end and its deletion among them: test play ends once its
+    // game has nothing under way.
+    void RunPendingEvents() const
     {
+        if (TestPlayWindow* play = PlayWindow()) {
+            EXPECT_TRUE(Settled(play->Game()));
+        }
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // F5 (with modifiers), and the set-up of test play run to its end.
+    void StartTestPlay(Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(window, Qt::Key_F5, modifiers);
+        if (TestPlayWindow* play = PlayWindow()) {
+            ASSERT_TRUE(Settled(play->Game()));
+        }
     }
 
     // The colour value at (x, y) of the test play window's play area, HUD included.
@@ -402,7 +416,7 @@ TEST_F(TestPlayTest, F5PlaysTheEditedMapInAMenuLessGameWindowAndEscapeGivesBackT
     const EditorLook lookBefore = Look();
     const auto cellsBefore = game.Maze.Cells();
 
-    QTest::keyClick(window, Qt::Key_F5);
+    StartTestPlay();
     TestPlayWindow* play = PlayWindow();
     ASSERT_NE(play, nullptr);
     EXPECT_TRUE(play->isVisible());
@@ -457,7 +471,7 @@ TEST_F(TestPlayTest, TheWinEndsTestPlayOnceTheWinSoundHasPlayed)
     EditTheRoom();
     const QImage editorBefore = window->grab().toImage();
     const EditorLook lookBefore = Look();
-    QTest::keyClick(window, Qt::Key_F5);
+    StartTestPlay();
     TestPlayWindow* play = PlayWindow();
     ASSERT_NE(play, nullptr);
     bool shownDuringWinSound = false;
@@ -468,6 +482,7 @@ TEST_F(TestPlayTest, TheWinEndsTestPlayOnceTheWinSoundHasPlayed)
     QTest::keyClick(play, Qt::Key_Down);
     QTest::keyClick(play, Qt::Key_Right);
     QTest::keyClick(play, Qt::Key_Right);
+    ASSERT_TRUE(Settled(play->Game()));
     ASSERT_EQ(wavePlayer.played.back(), "win.wav");
     EXPECT_TRUE(shownDuringWinSound);
     EXPECT_FALSE(play->isVisible());
@@ -483,7 +498,7 @@ TEST_F(TestPlayTest, TheWinEndsTestPlayOnceTheWinSoundHasPlayed)
 TEST_F(TestPlayTest, StepsOfTestPlayAreUndoneAndRedoneLikeTheGames)
 {
     EditTheRoom();
-    QTest::keyClick(window, Qt::Key_F5);
+    StartTestPlay();
     TestPlayWindow* play = PlayWindow();
     ASSERT_NE(play, nullptr);
     const fGame& logic = play->Game();
@@ -524,7 +539,7 @@ TEST_F(TestPlayTest, AMapWhoseEntranceIsOffTheBoardOrOnABlockingCellIsNotPlayedA
         Action("Load")->trigger();
         dialogs.log.clear();
 
-        QTest::keyClick(window, Qt::Key_F5);
+        StartTestPlay();
         EXPECT_EQ(dialogs.log,
                   std::vector<std::string>{std::string("Message ") + c.message + "|Corridane - Test Play"});
         EXPECT_EQ(window->CurrentTestPlay(), nullptr);
@@ -542,7 +557,7 @@ TEST_F(TestPlayTest, ShiftF5StartsOnThePointersCellAndDoesNothingOffTheMap)
         ASSERT_EQ(QCursor::pos(), widget->mapToGlobal(at));
     };
     pointAt(MapView(), QPoint(2 + Centre(3), 2 + Centre(2)));
-    QTest::keyClick(window, Qt::Key_F5, Qt::ShiftModifier);
+    StartTestPlay(Qt::ShiftModifier);
     TestPlayWindow* play = PlayWindow();
     ASSERT_NE(play, nullptr);
     EXPECT_EQ(play->Game().State.PlayerX, 3);
@@ -555,26 +570,26 @@ TEST_F(TestPlayTest, ShiftF5StartsOnThePointersCellAndDoesNothingOffTheMap)
 
     wavePlayer.played.clear();
     pointAt(MapView(), QPoint(2 + Centre(4), 2 + Centre(2)));  // the wall
-    QTest::keyClick(window, Qt::Key_F5, Qt::ShiftModifier);
+    StartTestPlay(Qt::ShiftModifier);
     pointAt(MapView(), QPoint(1, 100));  // the sunken border
-    QTest::keyClick(window, Qt::Key_F5, Qt::ShiftModifier);
+    StartTestPlay(Qt::ShiftModifier);
     pointAt(MiniMap(), QPoint(30, 30));
-    QTest::keyClick(window, Qt::Key_F5, Qt::ShiftModifier);
+    StartTestPlay(Qt::ShiftModifier);
     EXPECT_EQ(window->CurrentTestPlay(), nullptr);
     EXPECT_TRUE(wavePlayer.played.empty());
     EXPECT_TRUE(dialogs.log.empty());
 }
 
-// Escape pressed while the start sound plays runs inside the set-up's own event processing: test play
-// ends only once the set-up has returned, so the music it starts last is stopped too.
-TEST_F(TestPlayTest, EscapeDuringTheSetUpEndsTestPlayOnceTheSetUpHasReturned)
+// Escape pressed while the start sound plays is handled at the set-up's last event point: test play ends
+// only once the set-up has ended, so the music it starts last is stopped too.
+TEST_F(TestPlayTest, EscapeDuringTheSetUpEndsTestPlayOnceTheSetUpHasEnded)
 {
     wavePlayer.whilePlaying = [&](const std::string&) {
         QCoreApplication::postEvent(PlayWindow(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     };
     QTest::keyClick(window, Qt::Key_F5);
-    ASSERT_NE(PlayWindow(), nullptr) << "still there while its set-up was under way";
-    EXPECT_FALSE(PlayWindow()->isVisible());
+    ASSERT_NE(PlayWindow(), nullptr);
+    EXPECT_TRUE(PlayWindow()->Game().Busy()) << "the set-up goes on on the clock";
     EXPECT_FALSE(window->isVisible());
 
     RunPendingEvents();
@@ -585,15 +600,15 @@ TEST_F(TestPlayTest, EscapeDuringTheSetUpEndsTestPlayOnceTheSetUpHasReturned)
               (std::vector<std::string>{"PlayLooped", "Stop", "Close"}));
 }
 
-// Escape pressed during a blast runs inside the blast's own event processing, with four frames still to
-// draw: the test play and its window must live on until the blast has returned.
-TEST_F(TestPlayTest, EscapeDuringABlastEndsTestPlayOnceTheBlastHasReturned)
+// Escape pressed during a blast waits for the blast's end, four frames later: the test play and its window
+// live on until then.
+TEST_F(TestPlayTest, EscapeDuringABlastEndsTestPlayOnceTheBlastHasEnded)
 {
     fEditMaze& editor = window->Logic();
     editor.list1_Click(9);  // Explosive
     editor.Check1_Click(true);
     editor.picMap_MouseDown(LeftButton, 0, Centre(1), Centre(2));
-    QTest::keyClick(window, Qt::Key_F5);
+    StartTestPlay();
     TestPlayWindow* play = PlayWindow();
     ASSERT_NE(play, nullptr);
     QTest::keyClick(play, Qt::Key_Down);   // takes the Explosive
@@ -606,7 +621,7 @@ TEST_F(TestPlayTest, EscapeDuringABlastEndsTestPlayOnceTheBlastHasReturned)
     for (int tick = 0; tick < fGame::BombFuseFrames && logic.State.bombFuse > 0; ++tick) logic.tmrBomb_Timer();
     ASSERT_EQ(wavePlayer.played.back(), "bomb.wav");
     ASSERT_NE(window->CurrentTestPlay(), nullptr) << "ended while the blast was still under way";
-    EXPECT_FALSE(play->isVisible());
+    EXPECT_TRUE(logic.Busy()) << "the blast goes on on the clock";
     EXPECT_FALSE(window->isVisible());
 
     RunPendingEvents();
@@ -625,7 +640,7 @@ protected:
     void PlayAndLeave(WayOut way)
     {
         EditTheRoom();
-        QTest::keyClick(window, Qt::Key_F5);
+        StartTestPlay();
         TestPlayWindow* play = PlayWindow();
         ASSERT_NE(play, nullptr);
         switch (way) {
@@ -633,6 +648,7 @@ protected:
         case WayOut::CloseBox: play->close(); break;
         case WayOut::Win:
             for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Right}) QTest::keyClick(play, key);
+            ASSERT_TRUE(Settled(play->Game()));
             ASSERT_EQ(wavePlayer.played.back(), "win.wav");
             break;
         case WayOut::EditorClosed: window->close(); break;

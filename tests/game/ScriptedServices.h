@@ -26,7 +26,7 @@ public:
     std::map<int, std::function<void()>> atPump;   // wait number (counted from 1) -> the events that come during it
     int pumps = 0;                                 // the waits on the clock so far
     int waveMs = 0;                                // how long a Sync wave says it plays
-    bool quit = false;  // what QuitRequested answers
+    bool quit = false;                             // what QuitRequested answers
     bool sounds = true;
     bool music = true;
 

@@ -405,7 +405,7 @@ TEST_F(StepUndoTest, AKeyPressedDuringTheBlastIsAStepOfItsOwnThatTheKeptStepsRep
     Feed("RRB" + std::string(47, 'T'));
     services.pumps = 0;
     services.atPump[1] = [this] { Feed("L"); };  // pressed while the blast of the R below is shown
-    Feed("LR");                                   // the frame of the R sets the bomb off
+    Feed("LR");                                  // the frame of the R sets the bomb off
     ASSERT_EQ(state.bombFuse, 0);
     ASSERT_EQ(Player(), std::make_pair(1, 1));
 

@@ -11,8 +11,8 @@
 namespace corridane {
 
 // Owns everything a test play needs: a board of its own holding a copy of the edited grid, and the test play
-// window with its game logic. The level is the edited header's entrance, exit and floor colour as a custom level. Nothing
-// is read from or written to disk but the game's sounds, music and title picture.
+// window with its game logic. The level is the edited header's entrance, exit and floor colour as a custom
+// level. Nothing is read from or written to disk but the game's sounds, music and title picture.
 class TestPlay final : public QObject {
     Q_OBJECT
 public:

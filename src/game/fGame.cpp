@@ -3,7 +3,6 @@
 
 #include "game/LevelChecksum.h"
 #include "game/LevelList.h"
-#include "game/RunCheck.h"
 #include "game/RunLetters.h"
 #include "maze/Maze.h"
 #include "platform/NumberParse.h"
@@ -287,11 +286,20 @@ void fGame::RecordWin()
     const std::filesystem::path file = State.header.LevelPath(State.intLevel);
     const std::optional<std::string> checksum = LevelChecksum::OfFile(file);
     if (!checksum) return;
-    // The run is kept only once it is known to win the file as the level tool plays it: a bomb lit on an
-    // earlier level or a key handled during the set-up would make it another run than the one written.
-    std::optional<std::string> run = steps_.KeptRun();
-    if (!RunCheck::Wins(file, *run)) run.reset();
+    // Each key's step holds that key alone, so the kept steps replayed from the level's start reach this
+    // win. The run is kept when that start is the file as it stands now and nothing from before it (a bomb
+    // lit on an earlier level, a key handled at the set-up's event points) played a part.
+    std::optional<std::string> run;
+    if (startReplayable_ && StartedFrom(file)) run = steps_.KeptRun();
     wins_.RecordWin(game_.Files, State.intLevel, *checksum, run);
+}
+
+bool fGame::StartedFrom(const std::filesystem::path& file) const
+{
+    LevelData onDisk;
+    if (!modMap::ReadLevelFile(file, onDisk.Cells, onDisk.Header).Complete()) return false;
+    return onDisk.Header == levelAtStart_.Header &&
+           std::ranges::equal(onDisk.Cells.Cells(), levelAtStart_.Cells.Cells());
 }
 
 // ----- level set-up -----

@@ -191,6 +191,8 @@ private:
     void StopForQuit();
     void BeginRun(bool numbered);
     void RecordWin();
+    // Whether the level file at file holds exactly the level in play as it was at its start.
+    bool StartedFrom(const std::filesystem::path& file) const;
     bool StepsUsable() const;
 
     // Draws one complete frame and presents it once; the fuse step in the middle may blow up the lit bomb,

@@ -222,6 +222,43 @@ TEST_F(RecordsTest, ARunThatTheLevelFileDoesNotWinCountsTheWinWithoutABest)
     EXPECT_EQ(record.bestKeys, "") << "RRR does not win level 1 as its file starts";
 }
 
+TEST_F(RecordsTest, ARunIsKeptOnlyWhenItReplaysFromTheLevelFileAsItStandsAtTheWin)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> beforeTheRun;  // with level 1 just started; the run then wins from where it stands
+        const char* run;
+    };
+    const Case cases[] = {
+        {"the file rewritten during play with a wall across the corridor",
+         [&] {
+             WriteNumbered(1, {"######", "#S.#E#", "######"});
+         },
+         "RRR"},
+        {"a key handled at the restart's event point on the new board",
+         [&] {
+             services.pumps = 0;
+             services.atPump[2] = [&] { Press("R"); };
+             logic.mnuRestart_Click();
+             services.atPump.clear();
+             ASSERT_EQ(state.PlayerX, 2);
+         },
+         "RR"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(RecordsPath());
+        WriteNumbered(1, Corridor);
+        PlayRun(1, "");
+        c.beforeTheRun();
+        Feed(c.run);
+        ASSERT_EQ(state.blnPlaying, False16);
+        const LevelRecord record = Records().at(1);
+        EXPECT_EQ(record.wins, 1);
+        EXPECT_EQ(record.bestKeys, "");
+    }
+}
+
 // ----- several games at once -----
 
 class WinRecorderTest : public ::testing::Test {

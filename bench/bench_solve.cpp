@@ -99,7 +99,7 @@ bool PlayKey(LevelRules& rules, PlayState& state, char key)
 {
     const corridane::StepOutcome outcome = rules.Outcome(state, *InputOf(key));
     const PlayState next = rules.StateAfter(state, outcome);
-    if (outcome.exitTest && next.Cell == rules.Exit()) return false;
+    if (outcome.wins) return false;
     state = next;
     return true;
 }

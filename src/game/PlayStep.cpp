@@ -1,4 +1,4 @@
-// The rules engine's names of sounds, and the use of an item on its own.
+// The rules engine's names of sounds, and the item rule on its own.
 #include "game/PlayStep.h"
 
 namespace corridane {
@@ -15,12 +15,12 @@ const char* PlayStep::WaveFile(PlaySound sound)
     return "";
 }
 
-PressOutcome PlayStep::UseItem(const PlayPosition& before, std::int16_t code)
+PressOutcome PlayStep::CheckItem(const PlayPosition& before, std::int16_t code)
 {
     PressOutcome out;
     out.after = before;
     const PlayRules::Item item = PlayRules::ItemOf(code);
-    if (item.kind != PlayRules::ItemKind::None && item.kind != PlayRules::ItemKind::Box) UseItemOf(item, out);
+    if (item.kind != PlayRules::ItemKind::None && item.kind != PlayRules::ItemKind::Box) CheckItemInto(item, out);
     return out;
 }
 

@@ -15,8 +15,9 @@
 
 namespace corridane {
 
-// What reaches the rules: a key of play or a tick of the bomb timer.
-enum class PlayInput : std::uint8_t { Up, Down, Left, Right, Space, Tick, OtherKey };
+// What reaches the rules: a key of play, a tick of the bomb timer, or a frame drawn for its own sake (a
+// resize of the window, the first frame of a level's set-up).
+enum class PlayInput : std::uint8_t { Up, Down, Left, Right, Space, Tick, Frame, OtherKey };
 
 // The sounds play asks for, by what happened.
 enum class PlaySound : std::uint8_t { Door, Key, Retrieve, Action, Bomb };
@@ -73,46 +74,57 @@ struct PressOutcome {
     bool exitTest = false;    // standing on the exit then wins
 };
 
-// One press or tick with its frame and, when that frame sets off the lit bomb, the blast.
+// What the frame that a press, a tick or a frame input draws does to a lit bomb.
+struct FrameOutcome {
+    bool burns = false;               // the fuse burns a unit in it (the bomb is drawn in its blink first)
+    bool blasted = false;             // that unit set the bomb off: the blast follows inside the frame
+    ShortList<CellWrite, 9> cleared;  // the blast's writes: the boxes of its block become floor
+    ShortList<PlaySound, 1> sounds;   // the blast's sound, started as its animation begins
+    ShortList<HudEvent, 1> hud;       // the timer switched off once the animation has ended
+    // The fuse once the frame has burnt it: the blast's unit while its animation begins, whose first frame
+    // burns the last unit (the step's after.bombFuse).
+    std::int16_t fuse = 0;
+};
+
+// One press, tick or frame input, composed whole: the press, its frame's fuse and blast, and the exit test.
 struct StepOutcome {
-    PlayPosition after;
-    PressAction action = PressAction::Nothing;
-    ShortList<CellWrite, 11> cells;  // the press's writes, then the blast's
-    ShortList<CellAt, 9> revealed;
-    ShortList<PlaySound, 2> sounds;
-    ShortList<HudEvent, 4> hud;
-    bool recentres = false;
-    bool drawsFrame = false;
-    bool blasted = false;
-    int cleared = 0;  // boxes the blast cleared
-    bool exitTest = false;
+    PressOutcome press;  // up to the frame; press.after is the position then
+    FrameOutcome frame;  // when press.drawsFrame
+    PlayPosition after;  // once the whole step is over
+    bool wins = false;   // the exit test after the step finds the player on the exit
 };
 
 // The rules of play as pure functions of a board and a position. Board is any type with
-// `std::optional<std::int16_t> At(int x, int y) const` that gives nothing off the board. The game applies a
-// press through its step history, view and sounds, and draws the frame itself, whose fuse step is BurnFuse
-// and whose blast is BlastWrites; the searches take the whole Step and apply it to their own world.
+// `std::optional<std::int16_t> At(int x, int y) const` that gives nothing off the board. Step is the one
+// composition of a press, a tick or a frame: the game applies its outcome through its step history, view
+// and sounds and animates it; the searches apply it to their own worlds.
 class PlayStep {
 public:
     // The wave file of a sound, as the game reads it from its folder.
     static const char* WaveFile(PlaySound sound);
 
-    // What the key or tick does up to its frame: the arrows turn and then walk, bump, open, take or push;
-    // Space lays a bomb; a tick toggles the blink. Keys other than the arrows and Space only reach the exit
-    // test.
+    // The whole step: what the key, tick or frame input does up to its frame (the arrows turn and then
+    // walk, bump, open, take or push; Space lays a bomb; a tick toggles the blink; keys other than the
+    // arrows and Space only reach the exit test), then the frame's fuse step, and when that frame sets the
+    // bomb off, the blast with the first frame of its animation, which burns the last unit; last, whether
+    // the exit test finds the player on exit.
     template <class Board>
-    static PressOutcome Press(const Board& board, const PlayPosition& before, PlayInput input)
+    static StepOutcome Step(const Board& board, const PlayPosition& before, PlayInput input, CellAt exit)
     {
-        PressOutcome out;
-        out.after = before;
-        PressInto(board, input, out);
+        StepOutcome out;
+        out.press.after = before;
+        PressInto(board, input, out.press);
+        out.after = out.press.after;
+        if (out.press.drawsFrame) BurnInFrame(WithWrites<Board>{board, out.press.cells}, out);
+        out.wins = out.press.exitTest && out.after.PlayerX == exit.x && out.after.PlayerY == exit.y;
         return out;
     }
 
-    // What pressing into a cell holding an item's code does to the position: an Explosive, a door or a key
-    // is taken or opened when it can be (Taken, Opened), a door whose key is not held is Locked, an
-    // Explosive that the count cannot take is Refused. Nothing for a box or a code without a rule.
-    static PressOutcome UseItem(const PlayPosition& before, std::int16_t code);
+    // The item rule, CheckItem: what pressing into a cell holding an item's code does to the position. An
+    // Explosive, a door or a key is taken or opened when it can be (Taken, Opened), a door whose key is not
+    // held is Locked, an Explosive that the count cannot take is Refused. Nothing for a box (which a press
+    // tries to push) or a code without a rule (which it walks onto or bumps).
+    static PressOutcome CheckItem(const PlayPosition& before, std::int16_t code);
 
     // The cells a blast on (x, y) clears: every Moveable Box of the 3 by 3 block that lies on the board,
     // columns outer and rows inner.
@@ -126,18 +138,6 @@ public:
                 if (const auto code = board.At(i, j); code && PlayRules::BlastClears(*code))
                     writes.push_back({i, j, CellCode::Floor});
         return writes;
-    }
-
-    // The whole press or tick as the game plays it: the press, then its frame's fuse step, and when that
-    // frame sets the bomb off, the blast with the first frame of its animation, which burns the last unit.
-    template <class Board>
-    static StepOutcome Step(const Board& board, const PlayPosition& before, PlayInput input)
-    {
-        StepOutcome out;
-        out.after = before;
-        PressInto(board, input, out);
-        if (out.drawsFrame) BurnInFrame(WithWrites<Board>{board, out.cells}, out);
-        return out;
     }
 
 private:
@@ -156,12 +156,13 @@ private:
         }
     }
 
-    // A press into out, a PressOutcome or a StepOutcome whose position is the one before the press.
-    template <class Board, class Outcome>
-    static void PressInto(const Board& board, PlayInput input, Outcome& out)
+    // A press into out, whose position is the one before the press.
+    template <class Board>
+    static void PressInto(const Board& board, PlayInput input, PressOutcome& out)
     {
         switch (input) {
         case PlayInput::Tick: Tick(out); break;
+        case PlayInput::Frame: out.drawsFrame = true; break;
         case PlayInput::Space: LayBomb(out); break;
         case PlayInput::OtherKey: out.exitTest = true; break;
         default: Arrow(board, input, out); break;
@@ -172,7 +173,7 @@ private:
     template <class Board>
     struct WithWrites {
         const Board& board;
-        const ShortList<CellWrite, 11>& writes;
+        const ShortList<CellWrite, 2>& writes;
         std::optional<std::int16_t> At(int x, int y) const
         {
             for (std::size_t i = writes.size(); i-- > 0;)
@@ -181,8 +182,7 @@ private:
         }
     };
 
-    template <class Outcome>
-    static void Tick(Outcome& out)
+    static void Tick(PressOutcome& out)
     {
         if (!out.after.timerOn) return;
         out.after.bombBlink = out.after.bombBlink == 0 ? 1 : 0;
@@ -190,8 +190,7 @@ private:
         out.drawsFrame = true;
     }
 
-    template <class Outcome>
-    static void LayBomb(Outcome& out)
+    static void LayBomb(PressOutcome& out)
     {
         PlayPosition& position = out.after;
         out.exitTest = true;
@@ -208,8 +207,7 @@ private:
     }
 
     // An Explosive, a door or a key: false when the press ends without using the cell up.
-    template <class Outcome>
-    static bool UseItemOf(const PlayRules::Item& item, Outcome& out)
+    static bool CheckItemInto(const PlayRules::Item& item, PressOutcome& out)
     {
         PlayPosition& position = out.after;
         const auto colour = static_cast<std::int8_t>(item.colour);
@@ -247,16 +245,15 @@ private:
         return true;
     }
 
-    template <class Outcome>
-    static void RevealAround(int x, int y, Outcome& out)
+    static void RevealAround(int x, int y, PressOutcome& out)
     {
         for (int i = x - 1; i <= x + 1; ++i)
             for (int j = y - 1; j <= y + 1; ++j)
                 if (CellGrid::OnBoard(i, j)) out.revealed.push_back({i, j});
     }
 
-    template <class Board, class Outcome>
-    static void Arrow(const Board& board, PlayInput input, Outcome& out)
+    template <class Board>
+    static void Arrow(const Board& board, PlayInput input, PressOutcome& out)
     {
         PlayPosition& position = out.after;
         const ArrowKey arrow = ArrowOf(input);
@@ -282,7 +279,7 @@ private:
                 return;
             }
         } else if (item.kind != PlayRules::ItemKind::None) {
-            if (UseItemOf(item, out)) out.cells.push_back({targetX, targetY, CellCode::Floor});
+            if (CheckItemInto(item, out)) out.cells.push_back({targetX, targetY, CellCode::Floor});
             return;
         }
         if (*code < 0) {
@@ -302,18 +299,17 @@ private:
     static void BurnInFrame(const Board& board, StepOutcome& out)
     {
         PlayPosition& position = out.after;
+        FrameOutcome& frame = out.frame;
+        frame.burns = position.bombFuse > 0;
         const PlayRules::Burn burn = PlayRules::BurnFuse(position.bombFuse);
-        position.bombFuse = burn.fuse;
+        position.bombFuse = frame.fuse = burn.fuse;
         if (!burn.goesOff) return;
-        for (const CellWrite& write : BlastWrites(board, position.bombX, position.bombY)) {
-            out.cells.push_back(write);
-            ++out.cleared;
-        }
-        out.sounds.push_back(PlaySound::Bomb);
+        frame.blasted = true;
+        frame.cleared = BlastWrites(board, position.bombX, position.bombY);
+        frame.sounds.push_back(PlaySound::Bomb);
+        frame.hud.push_back({HudChange::TimerOff});
         position.bombFuse = PlayRules::BurnFuse(position.bombFuse).fuse;
-        out.hud.push_back({HudChange::TimerOff});
         position.timerOn = false;
-        out.blasted = true;
     }
 };
 

@@ -90,7 +90,7 @@ Phase fGame::KeyPress(std::int16_t keyCode)
 {
     if (!hud_.KeysReachGame() || State.blnPlaying == False16) co_return;
     steps_.BeginPress(RunLetters::LetterOf(keyCode).value_or('?'));
-    co_await HandleKey(keyCode);
+    co_await PlayOut(InputOf(keyCode));
     steps_.EndPress();
     if (State.blnPlaying == False16) {
         RecordWin();
@@ -98,13 +98,14 @@ Phase fGame::KeyPress(std::int16_t keyCode)
     }
 }
 
-Phase fGame::HandleKey(std::int16_t keyCode)
+Phase fGame::PlayOut(PlayInput input)
 {
-    const PressOutcome press = PlayStep::Press(game_.Maze, Position(), InputOf(keyCode));
-    Apply(press);
-    if (press.recentres && !CentreViewOnPlayer()) co_return;
-    if (press.drawsFrame) co_await RenderGame();
-    if (press.exitTest) co_await ExitTest();
+    const LevelHeader& level = State.header.Header;
+    const StepOutcome step = PlayStep::Step(game_.Maze, Position(), input, CellAt{level.ExitX, level.ExitY});
+    Apply(step.press);
+    if (step.press.recentres && !CentreViewOnPlayer()) co_return;
+    if (step.press.drawsFrame) co_await DrawStepFrame(step);
+    if (step.wins) co_await WinSequence();
 }
 
 void fGame::tmrBomb_Timer()
@@ -117,9 +118,7 @@ Phase fGame::Tick()
     if (!hud_.BombTimerOn()) co_return;
     // A tick after the fuse has burnt down (while the blast is shown) changes nothing worth writing.
     if (State.bombFuse > 0) steps_.NoteTick();
-    const PressOutcome tick = PlayStep::Press(game_.Maze, Position(), PlayInput::Tick);
-    Apply(tick);
-    if (tick.drawsFrame) co_await RenderGame();
+    co_await PlayOut(PlayInput::Tick);
 }
 
 PlayPosition fGame::Position() const
@@ -413,27 +412,6 @@ void fGame::EndWithoutLevel(std::int16_t requested)
 
 // ----- keys and items -----
 
-std::optional<std::int16_t> fGame::CheckItem(std::int16_t code)
-{
-    const PlayRules::ItemKind kind = PlayRules::ItemOf(code).kind;
-    if (kind == PlayRules::ItemKind::Box) return ItemBox;
-    if (kind == PlayRules::ItemKind::None) return ItemNone;
-    const PressOutcome use = PlayStep::UseItem(Position(), code);
-    Apply(use);
-    switch (use.action) {
-    case PressAction::Locked: return ItemBlocked;
-    case PressAction::Refused: return std::nullopt;
-    default: return ItemUsedUp;
-    }
-}
-
-Phase fGame::ExitTest()
-{
-    const LevelHeader& level = State.header.Header;
-    if (State.PlayerX == level.ExitX && State.PlayerY == level.ExitY && State.blnPlaying != False16)
-        co_await WinSequence();
-}
-
 Phase fGame::WinSequence()
 {
     services_.sound.StopMusic();
@@ -452,48 +430,48 @@ Phase fGame::WinSequence()
 
 // ----- bombs -----
 
-Phase fGame::FuseStep()
+Phase fGame::DrawStepFrame(const StepOutcome& step)
 {
-    if (State.bombFuse <= 0) co_return;
-    DrawLitBombInItsBlink();
-    const PlayRules::Burn burn = PlayRules::BurnFuse(State.bombFuse);
-    State.bombFuse = burn.fuse;
-    if (!burn.goesOff) co_return;
-    co_await DoBomb(State.bombX, State.bombY);
-    hud_.SetBombTimer(false);
-    co_await RenderGame();
+    view_.DrawBoard(game_.Maze, State.Seen, State.header);
+    if (step.frame.burns) {
+        DrawLitBombInItsBlink();
+        State.bombFuse = step.frame.fuse;
+        if (step.frame.blasted) co_await DoBomb(step);
+    }
+    view_.DrawExitMarker(State.Seen, State.header);
+    view_.DrawPlayer(State.header, State.PlayerX, State.PlayerY, State.intFacing);
+    view_.Present();
 }
 
-Phase fGame::DoBomb(std::int16_t sX, std::int16_t sY)
+Phase fGame::DoBomb(const StepOutcome& step)
 {
-    for (const CellWrite& write : PlayStep::BlastWrites(game_.Maze, sX, sY)) SetMaze(write.x, write.y, write.code);
-
-    PlayWaveDirect(PlayStep::WaveFile(PlaySound::Bomb), WaveMode::Async);
+    const FrameOutcome& blast = step.frame;
+    for (const CellWrite& write : blast.cleared) SetMaze(write.x, write.y, write.code);
+    for (const PlaySound sound : blast.sounds) PlayWaveDirect(PlayStep::WaveFile(sound), WaveMode::Async);
     for (int k = 0; k < ExplosionFrames; ++k) {
-        co_await RenderGame();
-        view_.DrawExplosionFrame(State.header, k, sX, sY);
+        DrawStillFrame();
+        if (k == 0) State.bombFuse = step.after.bombFuse;  // the animation's first frame burns the last unit
+        view_.DrawExplosionFrame(State.header, k, State.bombX, State.bombY);
         view_.Present();
         // The events that come during the animation wait for its end: a key can then never fall inside
         // the step whose frame set the bomb off.
         co_await phases_.Hold(ExplosionPauseMs);
     }
+    for (const HudEvent& event : blast.hud) ApplyHud(event);
+    DrawStillFrame();
 }
 
 // ----- drawing -----
 
 Phase fGame::RenderGame()
 {
-    co_await DrawFrame(FuseDuringFrame::Burns);
+    co_await PlayOut(PlayInput::Frame);
 }
 
-Phase fGame::DrawFrame(FuseDuringFrame fuse)
+void fGame::DrawStillFrame()
 {
     view_.DrawBoard(game_.Maze, State.Seen, State.header);
-    if (fuse == FuseDuringFrame::Burns) {
-        co_await FuseStep();
-    } else {
-        DrawLitBombInItsBlink();
-    }
+    DrawLitBombInItsBlink();
     view_.DrawExitMarker(State.Seen, State.header);
     view_.DrawPlayer(State.header, State.PlayerX, State.PlayerY, State.intFacing);
     view_.Present();
@@ -530,7 +508,7 @@ Phase fGame::TakeBack(StepCommand command)
 {
     // Only on its own: at the event points of a set-up or a win, the steps are about to be dropped.
     if (phases_.Depth() > 1 || !StepsUsable()) co_return;
-    if (command == StepCommand::Undo ? steps_.Undo() : steps_.Redo()) co_await DrawFrame(FuseDuringFrame::Still);
+    if (command == StepCommand::Undo ? steps_.Undo() : steps_.Redo()) DrawStillFrame();
 }
 
 Phase fGame::PlayToItsEnd(const char* fileName)

@@ -47,12 +47,6 @@ public:
     static constexpr int ExplosionFrames = 5;
     static constexpr int ExplosionPauseMs = 50;
 
-    // Results of CheckItem.
-    static constexpr std::int16_t ItemNone = 0;     // no item rule: walk or bump
-    static constexpr std::int16_t ItemBlocked = 1;  // a locked door
-    static constexpr std::int16_t ItemUsedUp = 2;   // door opened, key or Explosive taken: the cell empties
-    static constexpr std::int16_t ItemBox = 3;      // a Moveable Box: try to push it
-
     // game holds the shared grid and the program's folder; view draws onto the 640 by 480 game view.
     // All three and the services must outlive this object. The state starts as at program start.
     fGame(modGame& game, GameView& view, GameServices services);
@@ -150,20 +144,14 @@ public:
     // File > Restart Level: sets up intLevel again. Does nothing while the menu item is disabled.
     void mnuRestart_Click();
 
-    // The item rule for a target cell holding code: opens a door whose key is held, takes a key or an
-    // Explosive (with its sound and indicator), recognises a box. Returns ItemNone, ItemBlocked, ItemUsedUp
-    // or ItemBox; returns nothing when taking an Explosive would overflow numBombs (the sound has played,
-    // nothing else changed), which ends the key press.
-    std::optional<std::int16_t> CheckItem(std::int16_t code);
-
 private:
     enum class StepCommand { Undo, Redo };
-    // Whether a frame burns the lit bomb's fuse (play) or only shows the bomb as last drawn (undo, redo).
-    enum class FuseDuringFrame { Burns, Still };
 
     // The handlings of the window's events.
     Phase KeyPress(std::int16_t keyCode);
-    Phase HandleKey(std::int16_t keyCode);
+    // A step of play as the rules engine composes it, applied and animated: the press, its frame (with the
+    // blast it may set off), then the win when the step ends on the exit.
+    Phase PlayOut(PlayInput input);
     Phase Tick();
     Phase TakeBack(StepCommand command);
     Phase AskForLevel();
@@ -198,13 +186,16 @@ private:
     // Draws one complete frame and presents it once; the fuse step in the middle may blow up the lit bomb,
     // which draws more frames from inside this one.
     Phase RenderGame();
-    Phase DrawFrame(FuseDuringFrame fuse);
+    // The frame of step: the board, the lit bomb in its blink and its fuse burnt, the blast when the step
+    // set it off, then the exit marker and the player, presented once.
+    Phase DrawStepFrame(const StepOutcome& step);
+    // A frame that burns nothing: the lit bomb shown as it stands (undo, redo, the blast's own frames).
+    void DrawStillFrame();
     void DrawLitBombInItsBlink();
-    Phase FuseStep();
-    // The blast of a bomb on (sX, sY): every Moveable Box of the 3 by 3 block that lies on the board
-    // becomes floor, the bomb sound starts, and five explosion frames are drawn, each followed by a
-    // present and a 50 ms wait that holds the window's events.
-    Phase DoBomb(std::int16_t sX, std::int16_t sY);
+    // The blast of step's frame: its boxes become floor, the bomb sound starts, and five explosion frames
+    // are drawn on the bomb's block, each followed by a present and a 50 ms wait that holds the window's
+    // events; then the timer goes off and one more frame is drawn.
+    Phase DoBomb(const StepOutcome& step);
 
     bool SetMaze(int x, int y, std::int16_t code) { return steps_.Write(StepHistory::Layer::Maze, x, y, code); }
     bool SetSeen(int x, int y, std::int16_t seen) { return steps_.Write(StepHistory::Layer::Seen, x, y, seen); }
@@ -212,7 +203,6 @@ private:
     PlayPosition Position() const;
     void Apply(const PressOutcome& press);
     void ApplyHud(const HudEvent& event);
-    Phase ExitTest();
     Phase WinSequence();
     bool CentreViewOnPlayer();
     void RevealAround(int x, int y);

@@ -60,6 +60,7 @@ LevelRules::LevelRules(const LevelData& level, Mechanics forbidden, Bombs bombs)
     }
     entrance_ = CellIf(level.Header.EntranceX, level.Header.EntranceY);
     exit_ = CellIf(level.Header.ExitX, level.Header.ExitY);
+    exitAt_ = CellAt{level.Header.ExitX, level.Header.ExitY};
     if (bombs_ == Bombs::Useful && loadedBoxes_.size() > ManyBoxes) MarkCellsNearLoadedBoxes();
 }
 
@@ -159,7 +160,7 @@ PlayPosition LevelRules::PositionOf(const PlayState& state) const
 
 StepOutcome LevelRules::Outcome(const PlayState& state, PlayInput input) const
 {
-    return PlayStep::Step(WorldBoard(*this, WorldAt(state.World)), PositionOf(state), input);
+    return PlayStep::Step(WorldBoard(*this, WorldAt(state.World)), PositionOf(state), input, exitAt_);
 }
 
 PlayState LevelRules::StateAfter(const PlayState& state, const StepOutcome& outcome)
@@ -172,9 +173,12 @@ PlayState LevelRules::StateAfter(const PlayState& state, const StepOutcome& outc
             keys = static_cast<std::uint8_t>(keys | (1 << colour));
     PlayState next;
     next.World = state.World;
-    if (!outcome.cells.empty() || keys != world.Keys || after.numBombs != world.Bombs) {
+    const ShortList<CellWrite, 2>& pressed = outcome.press.cells;
+    const ShortList<CellWrite, 9>& cleared = outcome.frame.cleared;
+    if (!pressed.empty() || !cleared.empty() || keys != world.Keys || after.numBombs != world.Bombs) {
         LevelWorld changed{world.Keys, world.Bombs, {world.Changes.begin(), world.Changes.end()}};
-        for (const CellWrite& write : outcome.cells) SetCode(changed, IndexOf(write.x, write.y), write.code);
+        for (const CellWrite& write : pressed) SetCode(changed, IndexOf(write.x, write.y), write.code);
+        for (const CellWrite& write : cleared) SetCode(changed, IndexOf(write.x, write.y), write.code);
         changed.Keys = keys;
         changed.Bombs = static_cast<std::uint16_t>(after.numBombs);
         next.World = Intern(changed);
@@ -193,23 +197,23 @@ std::optional<PlayMove> LevelRules::Offered(const PlayState& state, PlayInput in
 std::optional<PlayMove> LevelRules::Offered(const PlayState& state, const PlayPosition& position, PlayInput input,
                                             char key, bool spareLitBomb)
 {
-    const StepOutcome outcome = PlayStep::Step(WorldBoard(*this, WorldAt(state.World)), position, input);
-    if (ChangesNothingOfItsOwn(outcome.action)) return std::nullopt;
-    const std::optional<Mechanic> uses = MechanicOf(outcome.action);
+    const StepOutcome outcome = PlayStep::Step(WorldBoard(*this, WorldAt(state.World)), position, input, exitAt_);
+    const PressAction action = outcome.press.action;
+    if (ChangesNothingOfItsOwn(action)) return std::nullopt;
+    const std::optional<Mechanic> uses = MechanicOf(action);
     if (uses && forbidden_.Has(*uses)) return std::nullopt;
     const bool useful = bombs_ == Bombs::Useful;
-    if (useful && outcome.action == PressAction::Laid &&
+    if (useful && action == PressAction::Laid &&
         !BombCanClear(state.World, state.Cell, state.Cell, PlayRules::FramesToBlast))
         return std::nullopt;
     const bool judged = useful && !(spareLitBomb && state.Fuse > 0);
-    if (judged && outcome.blasted && outcome.cleared == 0) return std::nullopt;
+    if (judged && outcome.frame.blasted && outcome.frame.cleared.empty()) return std::nullopt;
     const PlayState next = StateAfter(state, outcome);
     // A bomb that can no longer clear anything before its blast leads to no shortest solution.
-    if (judged && outcome.action != PressAction::Laid && next.Fuse > 0 &&
+    if (judged && action != PressAction::Laid && next.Fuse > 0 &&
         !BombCanClear(next.World, next.BombCell, next.Cell, next.Fuse - PlayRules::BlastFuse))
         return std::nullopt;
-    const bool wins = outcome.exitTest && exit_ >= 0 && next.Cell == exit_;
-    return PlayMove{next, key, uses, wins};
+    return PlayMove{next, key, uses, outcome.wins};
 }
 
 std::vector<PlayMove> LevelRules::Moves(const PlayState& state)
@@ -347,7 +351,7 @@ std::optional<PlayState> LevelRules::After(std::string_view keys)
         if (!input) return std::nullopt;
         const StepOutcome outcome = Outcome(state, *input);
         state = StateAfter(state, outcome);
-        if (outcome.exitTest && exit_ >= 0 && state.Cell == exit_) return std::nullopt;
+        if (outcome.wins) return std::nullopt;
     }
     return state;
 }

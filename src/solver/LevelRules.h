@@ -156,6 +156,7 @@ private:
     std::vector<int> loadedBoxes_;
     std::vector<bool> nearLoadedBox_;  // cells where a bomb could clear a box of the level as loaded
     int entrance_ = -1, exit_ = -1;
+    CellAt exitAt_{-1, -1};  // the exit's column and row as the level states them
     // For each world and bomb cell met: whether a box lies in the blast's block, else the boxes outside it
     // with the pushes each needs to come in, which BombCanClear then measures against the player's walk.
     struct BoxInReach {

@@ -37,8 +37,7 @@ std::optional<SolutionPath> SolutionPath::Of(const LevelData& level, std::string
         path.keysBefore_[*key] = i;
         const StepOutcome outcome = rules.Outcome(state, *input);
         state = rules.StateAfter(state, outcome);
-        const bool wins = outcome.exitTest && state.Cell == rules.Exit();
-        if (wins != (i + 1 == path.keys_.size())) return std::nullopt;
+        if (outcome.wins != (i + 1 == path.keys_.size())) return std::nullopt;
     }
     return path;
 }

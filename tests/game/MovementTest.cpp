@@ -8,52 +8,68 @@ using Log = std::vector<std::string>;
 
 class MovementTest : public GameFixture {};
 
-TEST_F(MovementTest, CheckItemTable)
+// What an outcome asks of the game besides the position: its sounds and HUD changes, in order.
+Log EffectsOf(const PressOutcome& out)
+{
+    static constexpr const char* Changes[] = {"ShowKey", "HideKey", "ShowBombCounter", "CounterText", "TimerOn",
+                                              "TimerOff"};
+    Log effects;
+    for (const PlaySound sound : out.sounds) effects.push_back(PlayStep::WaveFile(sound));
+    for (const HudEvent& event : out.hud) {
+        std::string change = Changes[static_cast<int>(event.change)];
+        if (event.colour >= 0) change += " " + std::to_string(event.colour);
+        effects.push_back(change);
+    }
+    return effects;
+}
+
+// The item rule of every kind of cell, as the engine decides it for a press into that cell.
+TEST(CheckItemTest, EveryCodeWithAndWithoutItsKey)
 {
     constexpr int None = -1;
     struct Row {
         std::int16_t code;
         int keyHeld;  // KeyColour held before, or None
-        std::int16_t result;
+        PressAction action;
         Log effects;
         std::array<std::int16_t, 4> keysAfter;
         std::int16_t bombsAfter;
     };
+    using enum PressAction;
     const Row rows[] = {
-        {1000, KeyColour::Blue, 2, {"PlayWave door.wav", "Hide picBlue"}, {0, 0, 0, 0}, 0},
-        {1000, KeyColour::Red, 1, {}, {0, -1, 0, 0}, 0},
-        {2000, None, 2, {"PlayWave key.wav", "Show picBlue"}, {-1, 0, 0, 0}, 0},
-        {2000, KeyColour::Blue, 2, {"PlayWave key.wav", "Show picBlue"}, {-1, 0, 0, 0}, 0},
-        {3000, KeyColour::Red, 2, {"PlayWave door.wav", "Hide picRed"}, {0, 0, 0, 0}, 0},
-        {3000, None, 1, {}, {0, 0, 0, 0}, 0},
-        {4000, None, 2, {"PlayWave key.wav", "Show picRed"}, {0, -1, 0, 0}, 0},
-        {5000, KeyColour::Green, 2, {"PlayWave door.wav", "Hide picGreen"}, {0, 0, 0, 0}, 0},
-        {5000, KeyColour::Yellow, 1, {}, {0, 0, 0, -1}, 0},
-        {6000, None, 2, {"PlayWave key.wav", "Show picGreen"}, {0, 0, -1, 0}, 0},
-        {7000, KeyColour::Yellow, 2, {"PlayWave door.wav", "Hide picYellow"}, {0, 0, 0, 0}, 0},
-        {7000, None, 1, {}, {0, 0, 0, 0}, 0},
-        {8000, None, 2, {"PlayWave key.wav", "Show picYellow"}, {0, 0, 0, -1}, 0},
-        {9000, None, 3, {}, {0, 0, 0, 0}, 0},
-        {10000, None, 2, {"PlayWave retrieve.wav", "Show picBomb", "Show picDisplay", "Counter 1x"}, {0, 0, 0, 0}, 1},
-        {11000, None, 0, {}, {0, 0, 0, 0}, 0},
-        {12000, None, 0, {}, {0, 0, 0, 0}, 0},
-        {0, None, 0, {}, {0, 0, 0, 0}, 0},
-        {550, None, 0, {}, {0, 0, 0, 0}, 0},
-        {1500, None, 0, {}, {0, 0, 0, 0}, 0},
-        {-1, None, 0, {}, {0, 0, 0, 0}, 0},
-        {-300, None, 0, {}, {0, 0, 0, 0}, 0},
+        {1000, KeyColour::Blue, Opened, {"door.wav", "HideKey 0"}, {0, 0, 0, 0}, 0},
+        {1000, KeyColour::Red, Locked, {}, {0, -1, 0, 0}, 0},
+        {2000, None, Taken, {"key.wav", "ShowKey 0"}, {-1, 0, 0, 0}, 0},
+        {2000, KeyColour::Blue, Taken, {"key.wav", "ShowKey 0"}, {-1, 0, 0, 0}, 0},
+        {3000, KeyColour::Red, Opened, {"door.wav", "HideKey 1"}, {0, 0, 0, 0}, 0},
+        {3000, None, Locked, {}, {0, 0, 0, 0}, 0},
+        {4000, None, Taken, {"key.wav", "ShowKey 1"}, {0, -1, 0, 0}, 0},
+        {5000, KeyColour::Green, Opened, {"door.wav", "HideKey 2"}, {0, 0, 0, 0}, 0},
+        {5000, KeyColour::Yellow, Locked, {}, {0, 0, 0, -1}, 0},
+        {6000, None, Taken, {"key.wav", "ShowKey 2"}, {0, 0, -1, 0}, 0},
+        {7000, KeyColour::Yellow, Opened, {"door.wav", "HideKey 3"}, {0, 0, 0, 0}, 0},
+        {7000, None, Locked, {}, {0, 0, 0, 0}, 0},
+        {8000, None, Taken, {"key.wav", "ShowKey 3"}, {0, 0, 0, -1}, 0},
+        {9000, None, Nothing, {}, {0, 0, 0, 0}, 0},  // a box: the press tries to push it
+        {10000, None, Taken, {"retrieve.wav", "ShowBombCounter", "CounterText"}, {0, 0, 0, 0}, 1},
+        {11000, None, Nothing, {}, {0, 0, 0, 0}, 0},
+        {12000, None, Nothing, {}, {0, 0, 0, 0}, 0},
+        {0, None, Nothing, {}, {0, 0, 0, 0}, 0},
+        {550, None, Nothing, {}, {0, 0, 0, 0}, 0},
+        {1500, None, Nothing, {}, {0, 0, 0, 0}, 0},
+        {-1, None, Nothing, {}, {0, 0, 0, 0}, 0},
+        {-300, None, Nothing, {}, {0, 0, 0, 0}, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE("code " + std::to_string(row.code) + " key held " + std::to_string(row.keyHeld));
-        state.HasKey.fill(False16);
-        if (row.keyHeld != None) state.HasKey[row.keyHeld] = True16;
-        state.numBombs = 0;
-        services.ClearLog();
+        PlayPosition before;
+        if (row.keyHeld != None) before.HasKey[static_cast<std::size_t>(row.keyHeld)] = True16;
 
-        EXPECT_EQ(logic.CheckItem(row.code), row.result);
-        EXPECT_EQ(services.log, row.effects);
-        EXPECT_EQ(state.HasKey, row.keysAfter);
-        EXPECT_EQ(state.numBombs, row.bombsAfter);
+        const PressOutcome out = PlayStep::CheckItem(before, row.code);
+        EXPECT_EQ(out.action, row.action);
+        EXPECT_EQ(EffectsOf(out), row.effects);
+        EXPECT_EQ(out.after.HasKey, row.keysAfter);
+        EXPECT_EQ(out.after.numBombs, row.bombsAfter);
     }
 }
 

@@ -29,7 +29,7 @@ public:
                 const PlayState from = states_[i];
                 const StepOutcome outcome = rules_.Outcome(from, input);
                 const PlayState next = rules_.StateAfter(from, outcome);
-                if (outcome.exitTest && next.Cell == rules_.Exit()) {
+                if (outcome.wins) {
                     wins_[i] = true;
                     if (!shortest_) shortest_ = depth_[i] + 1;
                     continue;

@@ -23,14 +23,16 @@ PlayInput InputOf(char key)
     case 'L': return PlayInput::Left;
     case 'R': return PlayInput::Right;
     case 'B': return PlayInput::Space;
-    default: return PlayInput::Tick;
+    case 'T': return PlayInput::Tick;
+    default: return PlayInput::Frame;
     }
 }
 
-// Arrows most often, then ticks, then Space.
+// Arrows most often, then ticks, then Space; now and then a frame of its own, drawn by a resize (F) or by
+// the set-up of a restart (S).
 char RandomKey(std::mt19937& random)
 {
-    static constexpr char Keys[] = "UUUDDDLLLRRRTTTTB";
+    static constexpr char Keys[] = "UUUDDDLLLRRRTTTTBFS";
     return Keys[std::uniform_int_distribution<std::size_t>(0, sizeof Keys - 2)(random)];
 }
 
@@ -65,7 +67,31 @@ void ExpectSameWorld(const HeadlessGame& game, LevelRules& rules, const PlayStat
         ASSERT_EQ(rules.CodeAt(world, cell), game.game.Maze.Cells()[static_cast<std::size_t>(cell)]) << "cell " << cell;
 }
 
-TEST(RulesAgreementTest, GameEngineAndSearchWorldsAgreeAfterEveryKeyOnSeededLevels)
+// The game: a letter of play, a resize's frame, or the level started again, whose set-up draws a frame.
+void Give(HeadlessGame& game, const LevelData& level, char key)
+{
+    if (key == 'F') {
+        game.logic.Form_Resize();
+    } else if (key == 'S') {
+        ASSERT_TRUE(game.StartCustomLevel(level));
+    } else {
+        RunLetters::Feed(game.logic, key);
+    }
+}
+
+// What a set-up leaves of the position before its frame: the player on the entrance facing down, no keys
+// and no bombs carried; a bomb that burns goes on burning.
+PlayPosition AfterSetUp(PlayPosition position, const LevelData& level)
+{
+    position.PlayerX = level.Header.EntranceX;
+    position.PlayerY = level.Header.EntranceY;
+    position.intFacing = Facing::Down;
+    position.numBombs = 0;
+    position.HasKey.fill(False16);
+    return position;
+}
+
+TEST(RulesAgreementTest, GameEngineAndSearchWorldsAgreeAfterEveryKeyAndFrameOnSeededLevels)
 {
     constexpr int Keys = 600;
     for (std::uint32_t seed = 1; seed <= 8; ++seed) {
@@ -94,17 +120,29 @@ TEST(RulesAgreementTest, GameEngineAndSearchWorldsAgreeAfterEveryKeyOnSeededLeve
             const char key = RandomKey(random);
             keys += key;
             SCOPED_TRACE("after " + keys);
-            RunLetters::Feed(game.logic, key);
+            Give(game, level, key);
 
-            const StepOutcome outcome = PlayStep::Step(grid, position, InputOf(key));
-            for (const CellWrite& write : outcome.cells) grid.Set(write.x, write.y, write.code);
-            for (const CellAt& cell : outcome.revealed) fog.Set(cell.x, cell.y, True16);
+            if (key == 'S') {
+                grid = level.Cells;
+                fog.Fill(0);
+                for (int x = level.Header.EntranceX - 1; x <= level.Header.EntranceX + 1; ++x)
+                    for (int y = level.Header.EntranceY - 1; y <= level.Header.EntranceY + 1; ++y)
+                        fog.Set(x, y, True16);
+                position = AfterSetUp(position, level);
+                const PlayState burning = searched;
+                searched = rules.Start();
+                searched.Fuse = burning.Fuse;
+                searched.BombCell = burning.BombCell;
+            }
+            const CellAt exit{level.Header.ExitX, level.Header.ExitY};
+            const StepOutcome outcome = PlayStep::Step(grid, position, InputOf(key), exit);
+            for (const CellWrite& write : outcome.press.cells) grid.Set(write.x, write.y, write.code);
+            for (const CellWrite& write : outcome.frame.cleared) grid.Set(write.x, write.y, write.code);
+            for (const CellAt& cell : outcome.press.revealed) fog.Set(cell.x, cell.y, True16);
             position = outcome.after;
             searched = rules.StateAfter(searched, rules.Outcome(searched, InputOf(key)));
 
-            const bool engineWins =
-                outcome.exitTest && position.PlayerX == level.Header.ExitX && position.PlayerY == level.Header.ExitY;
-            EXPECT_EQ(game.logic.State.blnPlaying == False16, engineWins);
+            EXPECT_EQ(game.logic.State.blnPlaying == False16, outcome.wins);
             ExpectSamePosition(game.logic.State, game.logic.Hud().BombTimerOn(), position);
             ASSERT_EQ(grid.Cells(), game.game.Maze.Cells());
             ASSERT_EQ(fog.Cells(), game.logic.State.Seen.Cells());

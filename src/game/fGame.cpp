@@ -449,8 +449,8 @@ Phase fGame::DoBomb(const StepOutcome& step)
     for (const CellWrite& write : blast.cleared) SetMaze(write.x, write.y, write.code);
     for (const PlaySound sound : blast.sounds) PlayWaveDirect(PlayStep::WaveFile(sound), WaveMode::Async);
     for (int k = 0; k < ExplosionFrames; ++k) {
-        DrawStillFrame();
-        if (k == 0) State.bombFuse = step.after.bombFuse;  // the animation's first frame burns the last unit
+        // The animation's first frame burns the last unit of the fuse.
+        DrawFrameBurningTo(k == 0 ? step.after.bombFuse : State.bombFuse);
         view_.DrawExplosionFrame(State.header, k, State.bombX, State.bombY);
         view_.Present();
         // The events that come during the animation wait for its end: a key can then never fall inside
@@ -470,8 +470,14 @@ Phase fGame::RenderGame()
 
 void fGame::DrawStillFrame()
 {
+    DrawFrameBurningTo(State.bombFuse);
+}
+
+void fGame::DrawFrameBurningTo(std::int16_t fuse)
+{
     view_.DrawBoard(game_.Maze, State.Seen, State.header);
     DrawLitBombInItsBlink();
+    State.bombFuse = fuse;
     view_.DrawExitMarker(State.Seen, State.header);
     view_.DrawPlayer(State.header, State.PlayerX, State.PlayerY, State.intFacing);
     view_.Present();

@@ -191,6 +191,8 @@ private:
     Phase DrawStepFrame(const StepOutcome& step);
     // A frame that burns nothing: the lit bomb shown as it stands (undo, redo, the blast's own frames).
     void DrawStillFrame();
+    // A whole frame in which the lit bomb, drawn in its blink, burns down to fuse.
+    void DrawFrameBurningTo(std::int16_t fuse);
     void DrawLitBombInItsBlink();
     // The blast of step's frame: its boxes become floor, the bomb sound starts, and five explosion frames
     // are drawn on the bomb's block, each followed by a present and a 50 ms wait that holds the window's

@@ -2,7 +2,7 @@
 #include "app/BestRunPlayer.h"
 
 #include "game/GameHud.h"
-#include "game/RunLetters.h"
+#include "rules/RunLetters.h"
 #include "game/fGame.h"
 
 #include <QTimer>

@@ -1,7 +1,7 @@
 // The editor's map kept between runs of the program, in a file of its own.
 #include "editor/KeptEditorMap.h"
 
-#include "game/OwnFile.h"
+#include "records/OwnFile.h"
 #include "maze/LevelFileReader.h"
 #include "maze/modMap.h"
 

@@ -2,7 +2,7 @@
 #include "game/RunCheck.h"
 
 #include "game/HeadlessGame.h"
-#include "game/RunLetters.h"
+#include "rules/RunLetters.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
 // The game window's logic: level commands and set-up, keys and items, bombs, the win, and frame drawing.
 #include "game/fGame.h"
 
-#include "game/LevelChecksum.h"
-#include "game/LevelList.h"
+#include "records/LevelChecksum.h"
+#include "records/LevelList.h"
 #include "game/RunCheck.h"
-#include "game/RunLetters.h"
+#include "rules/RunLetters.h"
 #include "maze/Maze.h"
 #include "platform/NumberParse.h"
 

@@ -2,8 +2,8 @@
 #include "DialogAnswerer.h"
 #include "GameWindowServices.h"
 #include "app/PlayHint.h"
-#include "game/LevelChecksum.h"
-#include "game/LevelIndex.h"
+#include "records/LevelChecksum.h"
+#include "records/LevelIndex.h"
 #include "maze/modMap.h"
 #include "solver/LevelSolver.h"
 

@@ -4,8 +4,8 @@
 #include "GameWindowServices.h"
 #include "app/LevelListDialog.h"
 #include "app/editor/TestPlayWindow.h"
-#include "game/LevelChecksum.h"
-#include "game/RecordsFile.h"
+#include "records/LevelChecksum.h"
+#include "records/RecordsFile.h"
 #include "game/RunCheck.h"
 #include "maze/modMap.h"
 

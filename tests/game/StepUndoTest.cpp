@@ -1,7 +1,7 @@
 // Undo and redo of steps in play: what a step is, what undo and redo restore, when they do nothing.
 #include "GameFixture.h"
 #include "game/HeadlessGame.h"
-#include "game/RunLetters.h"
+#include "rules/RunLetters.h"
 
 #include <random>
 

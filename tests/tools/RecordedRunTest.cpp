@@ -2,10 +2,10 @@
 // index beside the program holds every shipped level's title, par and stored solution, bound to its file.
 #include "LevelFile.h"
 #include "game/HeadlessGame.h"
-#include "game/LevelChecksum.h"
-#include "game/LevelIndex.h"
-#include "game/RecordsFile.h"
-#include "game/RunLetters.h"
+#include "records/LevelChecksum.h"
+#include "records/LevelIndex.h"
+#include "records/RecordsFile.h"
+#include "rules/RunLetters.h"
 #include "solver/SolutionPath.h"
 
 #include <gtest/gtest.h>

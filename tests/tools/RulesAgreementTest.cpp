@@ -2,8 +2,8 @@
 #include "RandomLevel.h"
 
 #include "game/HeadlessGame.h"
-#include "game/PlayStep.h"
-#include "game/RunLetters.h"
+#include "rules/PlayStep.h"
+#include "rules/RunLetters.h"
 #include "solver/LevelRules.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include "LevelPlayer.h"
 #include "game/HeadlessGame.h"
-#include "game/RunLetters.h"
+#include "rules/RunLetters.h"
 #include "solver/DeadEndSearch.h"
 #include "solver/LevelSolver.h"
 #include "solver/SearchLimits.h"

@@ -4,7 +4,7 @@
 #include "LevelFile.h"
 
 #include "game/HeadlessGame.h"
-#include "game/RunLetters.h"
+#include "rules/RunLetters.h"
 #include "maze/LevelFileReader.h"
 #include "maze/modMap.h"
 

@@ -1,7 +1,7 @@
 // One of the game's own files (the records, the kept editor map): locked, capped, kept aside when damaged.
 #pragma once
 
-#include "game/FileText.h"
+#include "records/FileText.h"
 #include "maze/ProgramFiles.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 // Writing a game's wins of numbered levels into records.ini, one process at a time.
 #pragma once
 
-#include "game/RecordsFile.h"
+#include "records/RecordsFile.h"
 #include "maze/ProgramFiles.h"
 
 #include <cstdint>

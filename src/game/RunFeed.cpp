@@ -1,6 +1,6 @@
 // RunLetters::Feed, apart from the letters themselves, so that what only checks a run (the records' reader,
 // its fuzz target) links no game.
-#include "game/RunLetters.h"
+#include "rules/RunLetters.h"
 
 #include "game/fGame.h"
 

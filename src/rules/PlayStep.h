@@ -3,9 +3,9 @@
 #pragma once
 
 #include "game/GameState.h"
-#include "game/PlayPosition.h"
-#include "game/PlayRules.h"
-#include "game/ShortList.h"
+#include "rules/PlayPosition.h"
+#include "rules/PlayRules.h"
+#include "rules/ShortList.h"
 #include "maze/CellGrid.h"
 #include "maze/Maze.h"
 

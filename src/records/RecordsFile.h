@@ -1,7 +1,7 @@
 // records.ini: the player's records of the numbered levels, kept where the game writes levels.
 #pragma once
 
-#include "game/LevelRecord.h"
+#include "records/LevelRecord.h"
 #include "maze/ProgramFiles.h"
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // Reading and writing the player's part of the game state as one value.
-#include "game/PlayPosition.h"
+#include "rules/PlayPosition.h"
 
 namespace corridane {
 

@@ -1,5 +1,5 @@
 // The letters of a run and the game's key codes they stand for.
-#include "game/RunLetters.h"
+#include "rules/RunLetters.h"
 
 #include "game/fGame.h"
 

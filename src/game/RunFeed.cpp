@@ -1,16 +1,21 @@
-// RunLetters::Feed, apart from the letters themselves, so that what only checks a run (the records' reader,
-// its fuzz target) links no game.
-#include "rules/RunLetters.h"
+// A run's letters fed to the game's logic.
+#include "game/RunFeed.h"
 
 #include "game/fGame.h"
+#include "rules/RunLetters.h"
 
 namespace corridane {
 
-void RunLetters::Feed(fGame& game, char letter)
+// The letters stand for the very key codes the game's key handling knows.
+static_assert(RunLetters::KeyCodeOf('U') == fGame::KeyUp && RunLetters::KeyCodeOf('D') == fGame::KeyDown &&
+              RunLetters::KeyCodeOf('L') == fGame::KeyLeft && RunLetters::KeyCodeOf('R') == fGame::KeyRight &&
+              RunLetters::KeyCodeOf('B') == fGame::KeySpace);
+
+void RunFeed::Feed(fGame& game, char letter)
 {
-    if (letter == Tick) {
+    if (letter == RunLetters::Tick) {
         game.tmrBomb_Timer();
-    } else if (const std::optional<std::int16_t> code = KeyCodeOf(letter)) {
+    } else if (const std::optional<std::int16_t> code = RunLetters::KeyCodeOf(letter)) {
         game.Form_KeyDown(*code);
     }
 }

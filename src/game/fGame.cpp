@@ -1,12 +1,12 @@
 // The game window's logic: level commands and set-up, keys and items, bombs, the win, and frame drawing.
 #include "game/fGame.h"
 
-#include "records/LevelChecksum.h"
-#include "records/LevelList.h"
 #include "game/RunCheck.h"
-#include "rules/RunLetters.h"
 #include "maze/Maze.h"
 #include "platform/NumberParse.h"
+#include "records/LevelChecksum.h"
+#include "records/LevelList.h"
+#include "rules/RunLetters.h"
 
 #include <algorithm>
 #include <array>

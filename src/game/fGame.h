@@ -7,12 +7,12 @@
 #include "game/GameView.h"
 #include "game/Phase.h"
 #include "game/PhaseRunner.h"
-#include "rules/PlayRules.h"
-#include "rules/PlayStep.h"
 #include "game/StepHistory.h"
-#include "records/WinRecorder.h"
 #include "maze/LevelData.h"
 #include "maze/modGame.h"
+#include "records/WinRecorder.h"
+#include "rules/PlayRules.h"
+#include "rules/PlayStep.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,11 +1,11 @@
 // Reading the level index of titles, pars and stored solutions.
 #include "records/LevelIndex.h"
 
+#include "maze/modMap.h"
 #include "records/FileText.h"
 #include "records/IniDocument.h"
 #include "records/LevelChecksum.h"
 #include "rules/RunLetters.h"
-#include "maze/modMap.h"
 
 #include <charconv>
 

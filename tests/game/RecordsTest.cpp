@@ -2,12 +2,12 @@
 // and the next level.
 #include "GameFixture.h"
 
+#include "game/RunCheck.h"
 #include "records/FileText.h"
 #include "records/LevelChecksum.h"
 #include "records/LevelList.h"
 #include "records/OwnFile.h"
 #include "records/RecordsFile.h"
-#include "game/RunCheck.h"
 #include "records/WinRecorder.h"
 
 #include <sys/wait.h>

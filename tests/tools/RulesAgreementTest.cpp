@@ -2,8 +2,8 @@
 #include "RandomLevel.h"
 
 #include "game/HeadlessGame.h"
+#include "game/RunFeed.h"
 #include "rules/PlayStep.h"
-#include "rules/RunLetters.h"
 #include "solver/LevelRules.h"
 
 #include <gtest/gtest.h>
@@ -94,7 +94,7 @@ TEST(RulesAgreementTest, GameEngineAndSearchWorldsAgreeAfterEveryKeyOnSeededLeve
             const char key = RandomKey(random);
             keys += key;
             SCOPED_TRACE("after " + keys);
-            RunLetters::Feed(game.logic, key);
+            RunFeed::Feed(game.logic, key);
 
             const StepOutcome outcome = PlayStep::Step(grid, position, InputOf(key));
             for (const CellWrite& write : outcome.cells) grid.Set(write.x, write.y, write.code);

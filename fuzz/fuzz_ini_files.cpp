@@ -2,9 +2,9 @@
 // writes of what they read, read back.
 #include "FuzzTarget.h"
 
-#include "game/IniDocument.h"
-#include "game/LevelIndex.h"
-#include "game/RecordsFile.h"
+#include "records/IniDocument.h"
+#include "records/LevelIndex.h"
+#include "records/RecordsFile.h"
 
 #include <algorithm>
 #include <string_view>

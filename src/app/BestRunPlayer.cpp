@@ -2,7 +2,7 @@
 #include "app/BestRunPlayer.h"
 
 #include "game/GameHud.h"
-#include "game/RunLetters.h"
+#include "game/RunFeed.h"
 #include "game/fGame.h"
 
 #include <QTimer>
@@ -41,7 +41,7 @@ void BestRunPlayer::Stop()
 void BestRunPlayer::PlayNextLetter()
 {
     if (game_.Busy()) return;
-    if (next_ < run_.size()) RunLetters::Feed(game_, run_[next_++]);
+    if (next_ < run_.size()) RunFeed::Feed(game_, run_[next_++]);
     if (next_ >= run_.size()) Stop();
 }
 

@@ -1,7 +1,7 @@
 // The level list (F2): a modal window titled "Corridane - Levels" that lists the numbered levels found.
 #pragma once
 
-#include "game/LevelList.h"
+#include "records/LevelList.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 // F1 in play: a search on a thread of its own, its answer carried back to the window's thread and acted on.
 #include "app/PlayHint.h"
 
-#include "game/RunLetters.h"
+#include "rules/RunLetters.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,9 +1,9 @@
 // The editor's map kept between runs of the program, in a file of its own.
 #include "editor/KeptEditorMap.h"
 
-#include "game/OwnFile.h"
 #include "maze/LevelFileReader.h"
 #include "maze/modMap.h"
+#include "records/OwnFile.h"
 
 #include <sys/stat.h>
 

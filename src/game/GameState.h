@@ -3,31 +3,12 @@
 
 #include "maze/CellGrid.h"
 #include "maze/modMap.h"
+#include "rules/PlayPosition.h"
 
 #include <array>
 #include <cstdint>
 
 namespace corridane {
-
-// Booleans of this state are 16-bit: true is -1, false is 0.
-inline constexpr std::int16_t True16 = -1;
-inline constexpr std::int16_t False16 = 0;
-
-// Indices of HasKey, one per key colour.
-namespace KeyColour {
-inline constexpr int Blue = 0;
-inline constexpr int Red = 1;
-inline constexpr int Green = 2;
-inline constexpr int Yellow = 3;
-}  // namespace KeyColour
-
-// Facing values of intFacing.
-namespace Facing {
-inline constexpr std::int16_t Up = 0;
-inline constexpr std::int16_t Right = 1;
-inline constexpr std::int16_t Down = 2;
-inline constexpr std::int16_t Left = 3;
-}  // namespace Facing
 
 // The game state record with the values it has when the program starts. It lives as long as the game
 // window's logic, also while the window itself is closed for the editor.

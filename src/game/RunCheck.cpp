@@ -2,7 +2,7 @@
 #include "game/RunCheck.h"
 
 #include "game/HeadlessGame.h"
-#include "game/RunLetters.h"
+#include "game/RunFeed.h"
 
 #include <memory>
 
@@ -16,7 +16,7 @@ bool RunCheck::Wins(const std::filesystem::path& path, std::string_view run)
     session->services.FileToOpen = path.string();
     logic.mmCustom_Click();
     if (logic.State.blnPlaying == False16) return false;
-    for (const char letter : run) RunLetters::Feed(logic, letter);
+    for (const char letter : run) RunFeed::Feed(logic, letter);
     return logic.State.blnPlaying == False16;
 }
 

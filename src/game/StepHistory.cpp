@@ -1,7 +1,7 @@
 // Recording the steps of play and taking them back or doing them again.
 #include "game/StepHistory.h"
 
-#include "game/RunLetters.h"
+#include "rules/RunLetters.h"
 
 namespace corridane {
 

@@ -3,7 +3,7 @@
 
 #include "game/GameHud.h"
 #include "game/GameState.h"
-#include "game/PlayPosition.h"
+#include "rules/PlayPosition.h"
 
 #include <array>
 #include <cstdint>

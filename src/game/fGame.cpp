@@ -1,11 +1,11 @@
 // The game window's logic: level commands and set-up, keys and items, bombs, the win, and frame drawing.
 #include "game/fGame.h"
 
-#include "game/LevelChecksum.h"
-#include "game/LevelList.h"
-#include "game/RunLetters.h"
 #include "maze/Maze.h"
 #include "platform/NumberParse.h"
+#include "records/LevelChecksum.h"
+#include "records/LevelList.h"
+#include "rules/RunLetters.h"
 
 #include <algorithm>
 #include <array>

@@ -7,12 +7,12 @@
 #include "game/GameView.h"
 #include "game/Phase.h"
 #include "game/PhaseRunner.h"
-#include "game/PlayRules.h"
-#include "game/PlayStep.h"
 #include "game/StepHistory.h"
-#include "game/WinRecorder.h"
 #include "maze/LevelData.h"
 #include "maze/modGame.h"
+#include "records/WinRecorder.h"
+#include "rules/PlayRules.h"
+#include "rules/PlayStep.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,8 +1,8 @@
 // The searches' model of play: every key on a level under the game's own decisions, and the table of worlds.
 #include "solver/LevelRules.h"
 
-#include "game/GameState.h"
 #include "maze/Maze.h"
+#include "rules/PlayPosition.h"
 
 #include <algorithm>
 #include <array>

@@ -5,8 +5,8 @@
 #include "solver/FlatTable.h"
 #include "solver/Mechanics.h"
 
-#include "game/PlayRules.h"
-#include "game/PlayStep.h"
+#include "rules/PlayRules.h"
+#include "rules/PlayStep.h"
 
 #include <array>
 #include <cstdint>

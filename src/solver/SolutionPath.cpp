@@ -1,7 +1,7 @@
 // Playing a stored solution once, keeping each state on its way, and answering from them.
 #include "solver/SolutionPath.h"
 
-#include "game/LevelIndex.h"
+#include "records/LevelIndex.h"
 
 namespace corridane {
 namespace {

@@ -2,9 +2,9 @@
 #include "DialogAnswerer.h"
 #include "GameWindowServices.h"
 #include "app/PlayHint.h"
-#include "game/LevelChecksum.h"
-#include "game/LevelIndex.h"
 #include "maze/modMap.h"
+#include "records/LevelChecksum.h"
+#include "records/LevelIndex.h"
 #include "solver/LevelSolver.h"
 
 #include <QMessageBox>

@@ -4,10 +4,10 @@
 #include "GameWindowServices.h"
 #include "app/LevelListDialog.h"
 #include "app/editor/TestPlayWindow.h"
-#include "game/LevelChecksum.h"
-#include "game/RecordsFile.h"
 #include "game/RunCheck.h"
 #include "maze/modMap.h"
+#include "records/LevelChecksum.h"
+#include "records/RecordsFile.h"
 
 #include <QPushButton>
 #include <QTableWidget>

@@ -2,13 +2,13 @@
 // and the next level.
 #include "GameFixture.h"
 
-#include "game/FileText.h"
-#include "game/LevelChecksum.h"
-#include "game/LevelList.h"
-#include "game/OwnFile.h"
-#include "game/RecordsFile.h"
 #include "game/RunCheck.h"
-#include "game/WinRecorder.h"
+#include "records/FileText.h"
+#include "records/LevelChecksum.h"
+#include "records/LevelList.h"
+#include "records/OwnFile.h"
+#include "records/RecordsFile.h"
+#include "records/WinRecorder.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

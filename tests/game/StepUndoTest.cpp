@@ -1,7 +1,7 @@
 // Undo and redo of steps in play: what a step is, what undo and redo restore, when they do nothing.
 #include "GameFixture.h"
 #include "game/HeadlessGame.h"
-#include "game/RunLetters.h"
+#include "game/RunFeed.h"
 
 #include <random>
 
@@ -412,7 +412,7 @@ TEST_F(StepUndoTest, AKeyPressedDuringTheBlastIsAStepOfItsOwnThatTheKeptStepsRep
     HeadlessGame replay(folder, HeadlessGame::Frames::Counted);
     ASSERT_TRUE(replay.StartCustomLevel(logic.LevelAtStart()));
     for (const std::string& step : logic.KeptSteps())
-        for (const char letter : step) RunLetters::Feed(replay.logic, letter);
+        for (const char letter : step) RunFeed::Feed(replay.logic, letter);
     EXPECT_EQ(std::make_pair(int{replay.logic.State.PlayerX}, int{replay.logic.State.PlayerY}), Player());
     EXPECT_EQ(replay.game.Maze.Cells(), game.Maze.Cells());
 

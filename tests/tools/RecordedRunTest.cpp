@@ -2,10 +2,10 @@
 // index beside the program holds every shipped level's title, par and stored solution, bound to its file.
 #include "LevelFile.h"
 #include "game/HeadlessGame.h"
-#include "game/LevelChecksum.h"
-#include "game/LevelIndex.h"
-#include "game/RecordsFile.h"
-#include "game/RunLetters.h"
+#include "game/RunFeed.h"
+#include "records/LevelChecksum.h"
+#include "records/LevelIndex.h"
+#include "records/RecordsFile.h"
 #include "solver/SolutionPath.h"
 
 #include <gtest/gtest.h>
@@ -67,13 +67,13 @@ TEST(RecordedRunTest, TheBestRunOfAWinWinsUnderTheLevelToolsPlay)
         logic.Form_Load();
         ASSERT_TRUE(logic.PlayLevel(11));
         // Ticks with no bomb burning, and steps taken back before and after the bomb is laid.
-        for (char letter : solution.substr(0, 2) + "TT") RunLetters::Feed(logic, letter);
+        for (char letter : solution.substr(0, 2) + "TT") RunFeed::Feed(logic, letter);
         logic.Form_KeyDown(fGame::KeyUp);
         logic.UndoStep();
-        for (char letter : solution.substr(2, bomb + 3 - 2)) RunLetters::Feed(logic, letter);
+        for (char letter : solution.substr(2, bomb + 3 - 2)) RunFeed::Feed(logic, letter);
         logic.Form_KeyDown(fGame::KeyLeft);
         logic.UndoStep();
-        for (char letter : solution.substr(bomb + 3)) RunLetters::Feed(logic, letter);
+        for (char letter : solution.substr(bomb + 3)) RunFeed::Feed(logic, letter);
         ASSERT_EQ(logic.State.blnPlaying, False16) << "the solution wins";
     }
 

@@ -1,5 +1,5 @@
 // level-checksum FILE: prints the checksum by which the game knows a level file (LevelChecksum), for the build.
-#include "game/LevelChecksum.h"
+#include "records/LevelChecksum.h"
 
 #include <iostream>
 

@@ -4,9 +4,9 @@
 #include "LevelFile.h"
 
 #include "game/HeadlessGame.h"
-#include "game/RunLetters.h"
 #include "maze/LevelFileReader.h"
 #include "maze/modMap.h"
+#include "rules/RunLetters.h"
 
 #include <memory>
 #include <sstream>

@@ -203,7 +203,7 @@ TEST_F(LevelSolverTest, FindsThePlainSearchsShortestWinInSmallRoomsDenseWithItem
 TEST_F(LevelSolverTest, FindsAShortWinThatLaysNoBombInARoomFullOfExplosivesWithinAFewStates)
 {
     const LevelFileResult file =
-        corridane::LevelFile::Read(std::filesystem::path(CORRIDANE_TOOLS_DATA_DIR) / "short-room-bound.mze");
+        corridane::LevelFile::Read(std::filesystem::path(CORRIDANE_SOLVER_DATA_DIR) / "short-room-bound.mze");
     ASSERT_TRUE(file.Level);
     SearchLimits limits;
     limits.MaxStates = 100'000;

@@ -1,10 +1,10 @@
 // Reading, changing and writing the player's records of the numbered levels.
-#include "game/RecordsFile.h"
+#include "records/RecordsFile.h"
 
-#include "game/IniDocument.h"
-#include "game/LevelChecksum.h"
-#include "game/OwnFile.h"
-#include "game/RunLetters.h"
+#include "records/IniDocument.h"
+#include "records/LevelChecksum.h"
+#include "records/OwnFile.h"
+#include "rules/RunLetters.h"
 
 #include <charconv>
 #include <iostream>

@@ -1,5 +1,5 @@
 // The pure decisions of play: item rules by cell code, pushes, laying a bomb, the fuse and the blast.
-#include "game/PlayRules.h"
+#include "rules/PlayRules.h"
 
 #include "maze/Maze.h"
 

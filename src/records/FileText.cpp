@@ -1,5 +1,5 @@
 // Reading a whole small file of the game's own, never more than its cap.
-#include "game/FileText.h"
+#include "records/FileText.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -4,7 +4,8 @@
 
 #include "LevelPlayer.h"
 #include "game/HeadlessGame.h"
-#include "game/RunLetters.h"
+#include "game/RunFeed.h"
+#include "rules/RunLetters.h"
 #include "solver/DeadEndSearch.h"
 #include "solver/LevelSolver.h"
 #include "solver/SearchLimits.h"
@@ -53,7 +54,7 @@ public:
     void Feed(std::string_view keys)
     {
         EXPECT_TRUE(RunLetters::IsRun(keys)) << "no run: " << keys;
-        for (const char key : keys) RunLetters::Feed(play_.logic, key);
+        for (const char key : keys) RunFeed::Feed(play_.logic, key);
     }
 
     void Undo() { play_.logic.UndoStep(); }

@@ -1,10 +1,10 @@
 // The rows of the level list: every numbered level found, with its title, par, the player's best and wins.
 #pragma once
 
-#include "game/LevelIndex.h"
-#include "game/LevelRow.h"
-#include "game/RecordsFile.h"
 #include "maze/modMap.h"
+#include "records/LevelIndex.h"
+#include "records/LevelRow.h"
+#include "records/RecordsFile.h"
 
 #include <array>
 #include <cstdint>

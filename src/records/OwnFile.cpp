@@ -1,5 +1,5 @@
 // The game's own files: one writer at a time, a capped read, damaged ones moved aside, links never followed.
-#include "game/OwnFile.h"
+#include "records/OwnFile.h"
 
 #include "maze/AtomicFile.h"
 #include "maze/FileLock.h"

@@ -1,7 +1,7 @@
 // Putting together the rows of the level list.
-#include "game/LevelList.h"
+#include "records/LevelList.h"
 
-#include "game/LevelChecksum.h"
+#include "records/LevelChecksum.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // records.ini: the player's records of the numbered levels, kept where the game writes levels.
 #pragma once
 
-#include "game/LevelRecord.h"
 #include "maze/ProgramFiles.h"
+#include "records/LevelRecord.h"
 
 #include <cstdint>
 #include <map>

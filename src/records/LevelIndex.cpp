@@ -1,11 +1,11 @@
 // Reading the level index of titles, pars and stored solutions.
-#include "game/LevelIndex.h"
+#include "records/LevelIndex.h"
 
-#include "game/FileText.h"
-#include "game/IniDocument.h"
-#include "game/LevelChecksum.h"
-#include "game/RunLetters.h"
 #include "maze/modMap.h"
+#include "records/FileText.h"
+#include "records/IniDocument.h"
+#include "records/LevelChecksum.h"
+#include "rules/RunLetters.h"
 
 #include <charconv>
 

@@ -1,5 +1,5 @@
 // The texts of a row of the level list.
-#include "game/LevelRow.h"
+#include "records/LevelRow.h"
 
 namespace corridane {
 

@@ -1,8 +1,8 @@
 // Writing a game's wins of numbered levels into records.ini, one process at a time.
 #pragma once
 
-#include "game/RecordsFile.h"
 #include "maze/ProgramFiles.h"
+#include "records/RecordsFile.h"
 
 #include <cstdint>
 #include <optional>

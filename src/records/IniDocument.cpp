@@ -1,5 +1,5 @@
 // Reading and writing the game's own INI files.
-#include "game/IniDocument.h"
+#include "records/IniDocument.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 #include "RandomLevel.h"
 
 #include "game/HeadlessGame.h"
-#include "game/PlayStep.h"
-#include "game/RunLetters.h"
+#include "game/RunFeed.h"
+#include "rules/PlayStep.h"
 #include "solver/LevelRules.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +75,7 @@ void Give(HeadlessGame& game, const LevelData& level, char key)
     } else if (key == 'S') {
         ASSERT_TRUE(game.StartCustomLevel(level));
     } else {
-        RunLetters::Feed(game.logic, key);
+        RunFeed::Feed(game.logic, key);
     }
 }
 

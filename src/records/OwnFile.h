@@ -1,8 +1,8 @@
 // One of the game's own files (the records, the kept editor map): locked, capped, kept aside when damaged.
 #pragma once
 
-#include "game/FileText.h"
 #include "maze/ProgramFiles.h"
+#include "records/FileText.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,8 +1,8 @@
 // Writing a game's wins into records.ini under the file's lock, holding back those it cannot write yet.
-#include "game/WinRecorder.h"
+#include "records/WinRecorder.h"
 
-#include "game/FileText.h"
-#include "game/OwnFile.h"
+#include "records/FileText.h"
+#include "records/OwnFile.h"
 
 #include <iostream>
 

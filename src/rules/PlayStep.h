@@ -2,12 +2,11 @@
 // searches.
 #pragma once
 
-#include "game/GameState.h"
-#include "game/PlayPosition.h"
-#include "game/PlayRules.h"
-#include "game/ShortList.h"
 #include "maze/CellGrid.h"
 #include "maze/Maze.h"
+#include "rules/PlayPosition.h"
+#include "rules/PlayRules.h"
+#include "rules/ShortList.h"
 
 #include <array>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The FNV-1a 64 checksum of level files.
-#include "game/LevelChecksum.h"
+#include "records/LevelChecksum.h"
 
 #include <algorithm>
 #include <array>

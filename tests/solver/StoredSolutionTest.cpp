@@ -3,7 +3,7 @@
 #include "LevelFixture.h"
 
 #include "MazeTool.h"
-#include "game/LevelChecksum.h"
+#include "records/LevelChecksum.h"
 #include "solver/LevelHint.h"
 #include "solver/SolutionPath.h"
 

@@ -1,5 +1,5 @@
 // The rules engine's names of sounds, and the item rule on its own.
-#include "game/PlayStep.h"
+#include "rules/PlayStep.h"
 
 namespace corridane {
 

@@ -16,4 +16,8 @@ function(corridane_publish_headers target folder)
   file(MAKE_DIRECTORY ${link_folder})
   file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
   target_include_directories(${target} PUBLIC ${root})
+  # Every include directory TARGET is compiled with, its own root and those of what it links, one a line in
+  # layers/FOLDER.roots, for compilers other than the build's (the clang pass of scripts/test).
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/layers/${folder}.roots
+       CONTENT "$<JOIN:$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>,\n>\n")
 endfunction()

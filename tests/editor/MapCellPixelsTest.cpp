@@ -1,6 +1,6 @@
 // The map view's cells, drawn the short way (masked sprites worked out over the back colour, no clearing
 // under drawn cells), against the same cells drawn by every transfer in full over a cleared view.
-#include "../game/FullTransfers.h"
+#include "FullTransfers.h"
 #include "editor/MapCellDrawing.h"
 
 #include <gtest/gtest.h>

@@ -50,6 +50,13 @@ struct TinyBoard {
 
 using Writes = std::vector<std::tuple<int, int, std::int16_t>>;
 
+// A step on a board whose exit lies off it, where no step can win.
+template <class Board>
+StepOutcome StepOf(const Board& board, const PlayPosition& position, PlayInput input)
+{
+    return PlayStep::Step(board, position, input, CellAt{-1, -1});
+}
+
 template <std::size_t N>
 Writes WritesOf(const ShortList<CellWrite, N>& cells)
 {
@@ -166,7 +173,7 @@ TEST(PlayStepTest, OnePressOnABoardOfOneRow)
         board.position.numBombs = c.held.bombs;
         board.position.HasKey[KeyColour::Blue] = c.held.blueKey ? True16 : False16;
 
-        const PressOutcome out = PlayStep::Press(board.cells, board.position, c.input);
+        const PressOutcome out = StepOf(board.cells, board.position, c.input).press;
         EXPECT_EQ(out.action, c.expect.action);
         EXPECT_EQ(out.after.PlayerX, c.expect.playerX);
         EXPECT_EQ(out.after.PlayerY, 0);
@@ -182,7 +189,7 @@ TEST(PlayStepTest, OnePressOnABoardOfOneRow)
 TEST(PlayStepTest, AWalkRevealsTheCellsAroundItsTargetThatLieOnTheBoard)
 {
     const TinyBoard board({".@", ".."});
-    const PressOutcome out = PlayStep::Press(board.cells, board.position, PlayInput::Left);
+    const PressOutcome out = StepOf(board.cells, board.position, PlayInput::Left).press;
     std::vector<std::pair<int, int>> revealed;
     for (const CellAt& cell : out.revealed) revealed.emplace_back(cell.x, cell.y);
     EXPECT_EQ(revealed, (std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {1, 0}, {1, 1}}));
@@ -197,29 +204,30 @@ TEST(PlayStepTest, ABombLaidBurnsUntilTheFrameThatTakesItsFuseToOneAndThenClears
         "XX.X",
     });
     board.position.numBombs = 1;
-    const StepOutcome laid = PlayStep::Step(board.cells, board.position, PlayInput::Space);
-    ASSERT_EQ(laid.action, PressAction::Laid);
+    const StepOutcome laid = StepOf(board.cells, board.position, PlayInput::Space);
+    ASSERT_EQ(laid.press.action, PressAction::Laid);
     EXPECT_EQ(laid.after.bombX, 0);
     EXPECT_EQ(laid.after.bombY, 1);
     EXPECT_EQ(laid.after.bombFuse, PlayRules::FuseAtLaying);
-    EXPECT_EQ(ListOf(laid.hud).back().change, HudChange::TimerOn);
+    EXPECT_EQ(ListOf(laid.press.hud).back().change, HudChange::TimerOn);
 
     PlayPosition position = laid.after;
     for (int frame = 1; frame < PlayRules::FramesToBlast; ++frame) {
-        const StepOutcome tick = PlayStep::Step(board.cells, position, PlayInput::Tick);
-        ASSERT_FALSE(tick.blasted) << "frame " << frame;
-        EXPECT_EQ(tick.action, PressAction::Ticked);
+        const StepOutcome tick = StepOf(board.cells, position, PlayInput::Tick);
+        ASSERT_FALSE(tick.frame.blasted) << "frame " << frame;
+        EXPECT_TRUE(tick.frame.burns);
+        EXPECT_EQ(tick.press.action, PressAction::Ticked);
         EXPECT_NE(tick.after.bombBlink, position.bombBlink);
         EXPECT_EQ(tick.after.bombFuse, position.bombFuse - 1);
         position = tick.after;
     }
-    const StepOutcome blast = PlayStep::Step(board.cells, position, PlayInput::Tick);
-    EXPECT_TRUE(blast.blasted);
+    const StepOutcome blast = StepOf(board.cells, position, PlayInput::Tick);
+    EXPECT_TRUE(blast.frame.blasted);
     // The block runs off the board on the left; the wall in it stays, the boxes beyond it stay.
-    EXPECT_EQ(WritesOf(blast.cells), (Writes{{0, 0, Floor}, {0, 2, Floor}, {1, 2, Floor}}));
-    EXPECT_EQ(blast.cleared, 3);
-    EXPECT_EQ(ListOf(blast.sounds), std::vector<PlaySound>{PlaySound::Bomb});
-    EXPECT_EQ(ListOf(blast.hud).back().change, HudChange::TimerOff);
+    EXPECT_EQ(WritesOf(blast.frame.cleared), (Writes{{0, 0, Floor}, {0, 2, Floor}, {1, 2, Floor}}));
+    EXPECT_EQ(blast.frame.fuse, PlayRules::BlastFuse) << "the fuse as the animation begins";
+    EXPECT_EQ(ListOf(blast.frame.sounds), std::vector<PlaySound>{PlaySound::Bomb});
+    EXPECT_EQ(ListOf(blast.frame.hud).back().change, HudChange::TimerOff);
     EXPECT_FALSE(blast.after.timerOn);
     EXPECT_LT(blast.after.bombFuse, PlayRules::BlastFuse);
 }
@@ -233,11 +241,38 @@ TEST(PlayStepTest, ABoxPushedInTheFrameOfTheBlastIsClearedWhereItLands)
     position.bombFuse = PlayRules::BlastFuse + 1;
     position.timerOn = true;
 
-    const StepOutcome out = PlayStep::Step(board.cells, position, PlayInput::Right);
-    EXPECT_EQ(out.action, PressAction::Pushed);
-    EXPECT_TRUE(out.blasted);
-    EXPECT_EQ(WritesOf(out.cells), (Writes{{1, 0, Floor}, {2, 0, Box}, {2, 0, Floor}}));
-    EXPECT_EQ(out.cleared, 1);
+    const StepOutcome out = StepOf(board.cells, position, PlayInput::Right);
+    EXPECT_EQ(out.press.action, PressAction::Pushed);
+    EXPECT_TRUE(out.frame.blasted);
+    EXPECT_EQ(WritesOf(out.press.cells), (Writes{{1, 0, Floor}, {2, 0, Box}}));
+    EXPECT_EQ(WritesOf(out.frame.cleared), (Writes{{2, 0, Floor}}));
+}
+
+// A frame drawn for its own sake (a resize, a set-up) burns a lit fuse like any other and tests no exit;
+// the keys that reach the exit test win on the exit.
+TEST(PlayStepTest, AFrameOfItsOwnBurnsTheFuseAndOnlyKeysWinOnTheExit)
+{
+    const TinyBoard board({".@."});
+    PlayPosition lit = board.position;
+    lit.bombX = 2;
+    lit.bombFuse = 10;
+    lit.timerOn = true;
+    const CellAt exit{1, 0};
+    const StepOutcome frame = PlayStep::Step(board.cells, lit, PlayInput::Frame, exit);
+    EXPECT_TRUE(frame.press.drawsFrame);
+    EXPECT_TRUE(frame.frame.burns);
+    EXPECT_EQ(frame.after.bombFuse, 9);
+    EXPECT_FALSE(frame.wins) << "standing on the exit, but a frame is no key";
+
+    struct Case {
+        PlayInput input;
+        bool wins;
+    };
+    for (const Case c : {Case{PlayInput::Left, false}, Case{PlayInput::Down, true}, Case{PlayInput::Space, true},
+                         Case{PlayInput::OtherKey, true}, Case{PlayInput::Tick, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.input));
+        EXPECT_EQ(PlayStep::Step(board.cells, board.position, c.input, exit).wins, c.wins);
+    }
 }
 
 }  // namespace

@@ -11,8 +11,8 @@ class MovementTest : public GameFixture {};
 // What an outcome asks of the game besides the position: its sounds and HUD changes, in order.
 Log EffectsOf(const PressOutcome& out)
 {
-    static constexpr const char* Changes[] = {"ShowKey", "HideKey", "ShowBombCounter", "CounterText", "TimerOn",
-                                              "TimerOff"};
+    static constexpr const char* Changes[] = {"ShowKey",     "HideKey", "ShowBombCounter",
+                                              "CounterText", "TimerOn", "TimerOff"};
     Log effects;
     for (const PlaySound sound : out.sounds) effects.push_back(PlayStep::WaveFile(sound));
     for (const HudEvent& event : out.hud) {

@@ -39,6 +39,7 @@ namespace {
 using corridane::LevelData;
 using corridane::LevelRules;
 using corridane::PlayState;
+using corridane::RunLetters;
 using corridane::SearchLimits;
 namespace CellCode = corridane::CellCode;
 
@@ -81,23 +82,10 @@ constexpr int HintStatesPerLevel = 20;
 constexpr int ShortestWalk = 20;
 constexpr int LongestWalk = 300;
 
-std::optional<corridane::PlayInput> InputOf(char key)
-{
-    switch (key) {
-    case 'U': return corridane::PlayInput::Up;
-    case 'D': return corridane::PlayInput::Down;
-    case 'L': return corridane::PlayInput::Left;
-    case 'R': return corridane::PlayInput::Right;
-    case LevelRules::SpaceKey: return corridane::PlayInput::Space;
-    case LevelRules::TickKey: return corridane::PlayInput::Tick;
-    default: return std::nullopt;
-    }
-}
-
 // Plays key on state as the game does; false (and state unchanged) when the key wins.
 bool PlayKey(LevelRules& rules, PlayState& state, char key)
 {
-    const corridane::StepOutcome outcome = rules.Outcome(state, *InputOf(key));
+    const corridane::StepOutcome outcome = rules.Outcome(state, *RunLetters::InputOf(key));
     const PlayState next = rules.StateAfter(state, outcome);
     if (outcome.wins) return false;
     state = next;
@@ -134,7 +122,8 @@ HintState StoredPrefix(int n, std::mt19937_64& random)
 // still burning needs to go off.
 HintState RandomWalk(int n, std::mt19937_64& random)
 {
-    static constexpr std::array<char, 5> Keys{'U', 'D', 'L', 'R', LevelRules::SpaceKey};
+    static constexpr std::array<char, 5> Keys{RunLetters::Up, RunLetters::Down, RunLetters::Left, RunLetters::Right,
+                                              RunLetters::Space};
     const int length = std::uniform_int_distribution<int>(ShortestWalk, LongestWalk)(random);
     std::discrete_distribution<int> pick({6, 6, 6, 6, 1});
     LevelRules rules(ShippedLevel(n));

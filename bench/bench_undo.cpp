@@ -85,7 +85,7 @@ public:
     // figure at least and is kept as a step. Aborts if the level is won on the way.
     void PressArrows(int count, unsigned seed)
     {
-        constexpr std::int16_t Arrows[] = {fGame::KeyUp, fGame::KeyDown, fGame::KeyLeft, fGame::KeyRight};
+        constexpr PlayInput Arrows[] = {PlayInput::Up, PlayInput::Down, PlayInput::Left, PlayInput::Right};
         std::mt19937 random(seed);
         std::uniform_int_distribution<int> other(1, 3);
         int arrow = 0;

@@ -32,14 +32,14 @@ const QColor Teal(0x00, 0x80, 0x80);           // colour value 0x808000
 const QColor CounterColour(0x80, 0xFF, 0xFF);  // colour value 0xFFFF80, light cyan
 constexpr int CounterRightEdge = 13 + 11;      // "1x" sits at x 13, 11 wide; longer counts grow left
 
-// The Windows virtual key codes that the game's key handling knows, for the Qt keys that stand for them.
-struct KeyCode {
+// The keys of play and the inputs they stand for.
+struct PlayKey {
     int qtKey;
-    std::int16_t keyCode;
+    PlayInput input;
 };
-constexpr KeyCode KeyCodes[] = {
-    {Qt::Key_Space, fGame::KeySpace}, {Qt::Key_Left, fGame::KeyLeft}, {Qt::Key_Up, fGame::KeyUp},
-    {Qt::Key_Right, fGame::KeyRight}, {Qt::Key_Down, fGame::KeyDown},
+constexpr PlayKey PlayKeys[] = {
+    {Qt::Key_Space, PlayInput::Space}, {Qt::Key_Left, PlayInput::Left}, {Qt::Key_Up, PlayInput::Up},
+    {Qt::Key_Right, PlayInput::Right}, {Qt::Key_Down, PlayInput::Down},
 };
 
 // The modifiers held with a key, without the keypad flag.
@@ -352,9 +352,9 @@ void GameWindow::keyPressEvent(QKeyEvent* event)
         game_.RedoStep();
         return;
     }
-    for (const KeyCode& key : KeyCodes) {
+    for (const PlayKey& key : PlayKeys) {
         if (event->key() == key.qtKey) {
-            game_.Form_KeyDown(key.keyCode);
+            game_.Form_KeyDown(key.input);
             return;
         }
     }

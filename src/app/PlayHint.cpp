@@ -128,7 +128,7 @@ void PlayHint::Act(const HintAnswer& answer)
 
 void PlayHint::Step(char letter)
 {
-    if (const std::optional<std::int16_t> code = RunLetters::KeyCodeOf(letter)) game_.Form_KeyDown(*code);
+    if (const std::optional<PlayInput> input = RunLetters::InputOf(letter)) game_.Form_KeyDown(*input);
 }
 
 void PlayHint::EndSearch()

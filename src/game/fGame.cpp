@@ -46,19 +46,6 @@ std::optional<std::int16_t> OriginFor(int cell, int pixel)
     return static_cast<std::int16_t>(origin);
 }
 
-// What a key code is to the rules of play.
-PlayInput InputOf(std::int16_t keyCode)
-{
-    switch (keyCode) {
-    case fGame::KeyUp: return PlayInput::Up;
-    case fGame::KeyDown: return PlayInput::Down;
-    case fGame::KeyLeft: return PlayInput::Left;
-    case fGame::KeyRight: return PlayInput::Right;
-    case fGame::KeySpace: return PlayInput::Space;
-    default: return PlayInput::OtherKey;
-    }
-}
-
 }  // namespace
 
 fGame::fGame(modGame& game, GameView& view, GameServices services)
@@ -81,16 +68,16 @@ void fGame::Form_Resize()
     phases_.Deliver([this] { return RenderGame(); });
 }
 
-void fGame::Form_KeyDown(std::int16_t keyCode, std::int16_t /*shift*/)
+void fGame::Form_KeyDown(PlayInput input)
 {
-    phases_.Deliver([this, keyCode] { return KeyPress(keyCode); });
+    phases_.Deliver([this, input] { return KeyPress(input); });
 }
 
-Phase fGame::KeyPress(std::int16_t keyCode)
+Phase fGame::KeyPress(PlayInput input)
 {
     if (!hud_.KeysReachGame() || State.blnPlaying == False16) co_return;
-    steps_.BeginPress(RunLetters::LetterOf(keyCode).value_or('?'));
-    co_await PlayOut(InputOf(keyCode));
+    steps_.BeginPress(RunLetters::LetterOf(input).value_or('?'));
+    co_await PlayOut(input);
     steps_.EndPress();
     if (State.blnPlaying == False16) {
         RecordWin();

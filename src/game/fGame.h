@@ -35,13 +35,6 @@ namespace corridane {
 // for that step say; nothing is ever undefined.
 class fGame {
 public:
-    // Key codes the key handler knows.
-    static constexpr std::int16_t KeySpace = 32;
-    static constexpr std::int16_t KeyLeft = 37;
-    static constexpr std::int16_t KeyUp = 38;
-    static constexpr std::int16_t KeyRight = 39;
-    static constexpr std::int16_t KeyDown = 40;
-
     static constexpr std::int16_t CustomLevel = 999;  // intLevel of a custom level until its set-up
     static constexpr std::int16_t BombFuseFrames = PlayRules::FuseAtLaying;  // bombFuse of a bomb just laid
     static constexpr int ExplosionFrames = 5;
@@ -68,13 +61,12 @@ public:
     // The window's size changed (also when it is first shown or restored): draws one frame.
     void Form_Resize();
 
-    // One key press of the game window (shift state unused). Ignored until the title picture has first been
-    // hidden, and while no level is in play. Space lays a bomb; the arrows (KeyUp, KeyDown, KeyLeft,
-    // KeyRight) turn the player and step, open, take or push; then, unless the step ended early, standing
-    // on the exit wins the level. The win of a numbered level counts in the records (records.ini), with the
-    // run of kept steps and ticks as its best when it is shorter and wins the level file under the level
-    // tool's play.
-    void Form_KeyDown(std::int16_t keyCode, std::int16_t shift = 0);
+    // One key press of the game window, as the input of play it stands for (the window maps its keys
+    // straight to inputs). Ignored until the title picture has first been hidden, and while no level is in
+    // play. Space lays a bomb; the arrows turn the player and step, open, take or push; then, unless the step
+    // ended early, standing on the exit wins the level. The win of a numbered level counts in the records
+    // (records.ini), with the run of kept steps and ticks as its best when it is shorter.
+    void Form_KeyDown(PlayInput input);
 
     // Undo of the last step of play (an addition: Ctrl+Z or BackSpace in the window, Z in the level tool):
     // puts the level back exactly as it was just before that step's key press, the bomb timer's ticks since
@@ -148,7 +140,7 @@ private:
     enum class StepCommand { Undo, Redo };
 
     // The handlings of the window's events.
-    Phase KeyPress(std::int16_t keyCode);
+    Phase KeyPress(PlayInput input);
     // A step of play as the rules engine composes it, applied and animated: the press, its frame (with the
     // blast it may set off), then the win when the step ends on the exit.
     Phase PlayOut(PlayInput input);

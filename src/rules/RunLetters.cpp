@@ -7,7 +7,7 @@ namespace corridane {
 
 bool RunLetters::IsRun(std::string_view run)
 {
-    return std::ranges::all_of(run, [](char letter) { return letter == Tick || KeyCodeOf(letter); });
+    return std::ranges::all_of(run, [](char letter) { return InputOf(letter).has_value(); });
 }
 
 }  // namespace corridane

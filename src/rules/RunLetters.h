@@ -1,31 +1,39 @@
 // The letters that write a run of play down, as the level tool reads them: U D L R B and T for a tick.
 #pragma once
 
+#include "rules/PlayStep.h"
+
 #include <array>
-#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <utility>
 
 namespace corridane {
 
+// The one table of the letters and the inputs of play they stand for, used by the game's step history and
+// feed, the level tool, the searches and the tests alike.
 class RunLetters {
 public:
+    static constexpr char Up = 'U';
+    static constexpr char Down = 'D';
+    static constexpr char Left = 'L';
+    static constexpr char Right = 'R';
+    static constexpr char Space = 'B';
     static constexpr char Tick = 'T';
 
-    // The letter of a key code of the game's key handling (the arrows and Space), or nothing for others.
-    static constexpr std::optional<char> LetterOf(std::int16_t keyCode)
+    // The input a letter stands for, or nothing for any other character.
+    static constexpr std::optional<PlayInput> InputOf(char letter)
     {
-        for (const auto& [letter, code] : KeyLetters)
-            if (code == keyCode) return letter;
+        for (const auto& [written, input] : Letters)
+            if (written == letter) return input;
         return std::nullopt;
     }
 
-    // The key code of a key letter U D L R B, or nothing for any other character.
-    static constexpr std::optional<std::int16_t> KeyCodeOf(char letter)
+    // The letter of an input, or nothing for one that no run writes (a frame of its own, another key).
+    static constexpr std::optional<char> LetterOf(PlayInput input)
     {
-        for (const auto& [key, code] : KeyLetters)
-            if (key == letter) return code;
+        for (const auto& [letter, stands] : Letters)
+            if (stands == input) return letter;
         return std::nullopt;
     }
 
@@ -33,14 +41,13 @@ public:
     static bool IsRun(std::string_view run);
 
 private:
-    // The key letters and the codes the game's key handling gives the same keys (fGame::KeyUp and so on; the
-    // game checks them against its own).
-    static constexpr std::array<std::pair<char, std::int16_t>, 5> KeyLetters{{
-        {'U', 38},
-        {'D', 40},
-        {'L', 37},
-        {'R', 39},
-        {'B', 32},
+    static constexpr std::array<std::pair<char, PlayInput>, 6> Letters{{
+        {Up, PlayInput::Up},
+        {Down, PlayInput::Down},
+        {Left, PlayInput::Left},
+        {Right, PlayInput::Right},
+        {Space, PlayInput::Space},
+        {Tick, PlayInput::Tick},
     }};
 };
 

@@ -119,7 +119,10 @@ private:
     WorldView world_;
 };
 
-constexpr std::array<PlayInput, 4> ArrowInputs{PlayInput::Up, PlayInput::Down, PlayInput::Left, PlayInput::Right};
+// The inputs of the four directions' letters, in their order.
+constexpr std::array<PlayInput, 4> ArrowInputs{
+    *RunLetters::InputOf(LevelRules::Directions[0].key), *RunLetters::InputOf(LevelRules::Directions[1].key),
+    *RunLetters::InputOf(LevelRules::Directions[2].key), *RunLetters::InputOf(LevelRules::Directions[3].key)};
 
 std::optional<Mechanic> MechanicOf(PressAction action)
 {
@@ -343,11 +346,7 @@ std::optional<PlayState> LevelRules::After(std::string_view keys)
 {
     PlayState state = Start();
     for (const char key : keys) {
-        std::optional<PlayInput> input;
-        if (key == SpaceKey) input = PlayInput::Space;
-        else if (key == TickKey) input = PlayInput::Tick;
-        for (std::size_t i = 0; i < Directions.size(); ++i)
-            if (key == Directions[i].key) input = ArrowInputs[i];
+        const std::optional<PlayInput> input = RunLetters::InputOf(key);
         if (!input) return std::nullopt;
         const StepOutcome outcome = Outcome(state, *input);
         state = StateAfter(state, outcome);

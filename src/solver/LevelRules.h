@@ -7,6 +7,7 @@
 
 #include "rules/PlayRules.h"
 #include "rules/PlayStep.h"
+#include "rules/RunLetters.h"
 
 #include <array>
 #include <cstdint>
@@ -64,14 +65,15 @@ struct PlayMove {
 class LevelRules {
 public:
     static constexpr int Size = CellGrid::Size;
-    static constexpr char SpaceKey = 'B';
-    static constexpr char TickKey = 'T';
+    static constexpr char SpaceKey = RunLetters::Space;
+    static constexpr char TickKey = RunLetters::Tick;
 
     struct Direction {
         char key;
         int dx, dy;
     };
-    static constexpr std::array<Direction, 4> Directions{{{'U', 0, -1}, {'D', 0, 1}, {'L', -1, 0}, {'R', 1, 0}}};
+    static constexpr std::array<Direction, 4> Directions{
+        {{RunLetters::Up, 0, -1}, {RunLetters::Down, 0, 1}, {RunLetters::Left, -1, 0}, {RunLetters::Right, 1, 0}}};
 
     static constexpr int IndexOf(int x, int y) { return x * Size + y; }
     // The cell one step from cell in direction, or -1 off the board.

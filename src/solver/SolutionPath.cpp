@@ -2,24 +2,9 @@
 #include "solver/SolutionPath.h"
 
 #include "records/LevelIndex.h"
+#include "rules/RunLetters.h"
 
 namespace corridane {
-namespace {
-
-std::optional<PlayInput> InputOf(char key)
-{
-    switch (key) {
-    case 'U': return PlayInput::Up;
-    case 'D': return PlayInput::Down;
-    case 'L': return PlayInput::Left;
-    case 'R': return PlayInput::Right;
-    case LevelRules::SpaceKey: return PlayInput::Space;
-    case LevelRules::TickKey: return PlayInput::Tick;
-    default: return std::nullopt;
-    }
-}
-
-}  // namespace
 
 SolutionPath::SolutionPath(const LevelData& level, std::string keys) : rules_(level), keys_(std::move(keys)) {}
 
@@ -31,7 +16,7 @@ std::optional<SolutionPath> SolutionPath::Of(const LevelData& level, std::string
     PlayState state = rules.Start();
     for (std::size_t i = 0; i < path.keys_.size(); ++i) {
         const std::optional<std::uint64_t> key = LevelRules::KeyOf(state);
-        const std::optional<PlayInput> input = InputOf(path.keys_[i]);
+        const std::optional<PlayInput> input = RunLetters::InputOf(path.keys_[i]);
         if (!key || !input) return std::nullopt;
         // A state met twice keeps the later, shorter rest; a shortest solution meets none twice.
         path.keysBefore_[*key] = i;

@@ -37,9 +37,9 @@ protected:
         window.InputAnswer = "1";
     }
 
-    void Press(const std::vector<std::int16_t>& keys)
+    void Press(const std::vector<PlayInput>& keys)
     {
-        for (std::int16_t key : keys) logic.Form_KeyDown(key);
+        for (const PlayInput key : keys) logic.Form_KeyDown(key);
     }
 
     TempFolder folder;
@@ -59,10 +59,10 @@ TEST_P(GameSounds, LevelRequestsEverySoundOnlyWithSoundsOn)
 {
     logic.mnuSelect_Click();
     ASSERT_EQ(logic.State.blnPlaying, True16);
-    Press({fGame::KeyRight, fGame::KeyRight, fGame::KeyRight, fGame::KeyRight, fGame::KeyRight, fGame::KeyDown,
-           fGame::KeyDown, fGame::KeySpace});
+    Press({PlayInput::Right, PlayInput::Right, PlayInput::Right, PlayInput::Right, PlayInput::Right, PlayInput::Down,
+           PlayInput::Down, PlayInput::Space});
     for (int tick = 0; tick < 2 * fGame::BombFuseFrames && logic.State.bombFuse > 0; ++tick) logic.tmrBomb_Timer();
-    Press({fGame::KeyRight, fGame::KeyRight, fGame::KeyRight, fGame::KeyRight, fGame::KeyRight});
+    Press({PlayInput::Right, PlayInput::Right, PlayInput::Right, PlayInput::Right, PlayInput::Right});
 
     EXPECT_EQ(logic.State.blnPlaying, False16) << "the level was not won";
     EXPECT_EQ(game.Maze.At(5, 1), CellCode::MoveableBox) << "the box was not pushed";

@@ -9,6 +9,7 @@
 #include "maze/modGame.h"
 #include "maze/modMap.h"
 #include "platform/Surface.h"
+#include "rules/RunLetters.h"
 
 #include <gtest/gtest.h>
 
@@ -111,21 +112,15 @@ protected:
         services.ClearLog();
     }
 
-    // Key presses: U D L R the arrows, B Space, anything else its own character code.
+    // Key presses: U D L R the arrows, B Space, anything else another key.
     void Press(const std::string& keys)
     {
-        for (char key : keys) logic.Form_KeyDown(KeyCode(key));
+        for (char key : keys) logic.Form_KeyDown(KeyOf(key));
     }
-    static std::int16_t KeyCode(char key)
+    static PlayInput KeyOf(char key)
     {
-        switch (key) {
-        case 'U': return fGame::KeyUp;
-        case 'D': return fGame::KeyDown;
-        case 'L': return fGame::KeyLeft;
-        case 'R': return fGame::KeyRight;
-        case 'B': return fGame::KeySpace;
-        default: return key;
-        }
+        const std::optional<PlayInput> input = RunLetters::InputOf(key);
+        return input && *input != PlayInput::Tick ? *input : PlayInput::OtherKey;
     }
 
     std::int16_t Cell(int x, int y) const { return game.Maze.ValueOr(x, y, 12345); }

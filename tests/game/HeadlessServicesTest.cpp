@@ -20,8 +20,8 @@ TEST(HeadlessServicesTest, ACustomLevelIsPlayedToItsWinAndEveryWaveIsWrittenDown
     fGame logic(game, gameView, services.Services());
 
     logic.mmCustom_Click();
-    for (std::int16_t key : {fGame::KeyRight, fGame::KeyRight, fGame::KeyRight, fGame::KeyRight, fGame::KeyRight,
-                             fGame::KeyRight, fGame::KeyRight})
+    for (PlayInput key : {PlayInput::Right, PlayInput::Right, PlayInput::Right, PlayInput::Right, PlayInput::Right,
+                          PlayInput::Right, PlayInput::Right})
         logic.Form_KeyDown(key);
 
     EXPECT_EQ(logic.State.blnPlaying, False16);

@@ -4,6 +4,7 @@
 #include "game/HeadlessGame.h"
 #include "game/RunFeed.h"
 #include "rules/PlayStep.h"
+#include "rules/RunLetters.h"
 #include "solver/LevelRules.h"
 
 #include <gtest/gtest.h>
@@ -15,17 +16,10 @@
 namespace corridane {
 namespace {
 
+// The input of a letter of a run; F and S stand for frames of their own.
 PlayInput InputOf(char key)
 {
-    switch (key) {
-    case 'U': return PlayInput::Up;
-    case 'D': return PlayInput::Down;
-    case 'L': return PlayInput::Left;
-    case 'R': return PlayInput::Right;
-    case 'B': return PlayInput::Space;
-    case 'T': return PlayInput::Tick;
-    default: return PlayInput::Frame;
-    }
+    return RunLetters::InputOf(key).value_or(PlayInput::Frame);
 }
 
 // Arrows most often, then ticks, then Space; now and then a frame of its own, drawn by a resize (F) or by

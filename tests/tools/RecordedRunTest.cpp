@@ -68,10 +68,10 @@ TEST(RecordedRunTest, TheBestRunOfAWinWinsUnderTheLevelToolsPlay)
         ASSERT_TRUE(logic.PlayLevel(11));
         // Ticks with no bomb burning, and steps taken back before and after the bomb is laid.
         for (char letter : solution.substr(0, 2) + "TT") RunFeed::Feed(logic, letter);
-        logic.Form_KeyDown(fGame::KeyUp);
+        logic.Form_KeyDown(PlayInput::Up);
         logic.UndoStep();
         for (char letter : solution.substr(2, bomb + 3 - 2)) RunFeed::Feed(logic, letter);
-        logic.Form_KeyDown(fGame::KeyLeft);
+        logic.Form_KeyDown(PlayInput::Left);
         logic.UndoStep();
         for (char letter : solution.substr(bomb + 3)) RunFeed::Feed(logic, letter);
         ASSERT_EQ(logic.State.blnPlaying, False16) << "the solution wins";

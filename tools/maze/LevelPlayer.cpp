@@ -4,6 +4,7 @@
 #include "LevelFile.h"
 
 #include "game/HeadlessGame.h"
+#include "game/RunFeed.h"
 #include "maze/LevelFileReader.h"
 #include "maze/modMap.h"
 #include "rules/RunLetters.h"
@@ -16,14 +17,13 @@ namespace {
 
 constexpr std::string_view Blanks = " \t\r\n";
 
-constexpr char TickKey = RunLetters::Tick;
 constexpr char UndoKey = 'Z';
 constexpr char RedoKey = 'Y';
 
-// The letters that are no key code of the game's key handling.
-bool IsOtherKey(char key)
+// The letters of a run and the tool's own commands: undo and redo.
+bool IsKnownKey(char key)
 {
-    return key == TickKey || key == UndoKey || key == RedoKey;
+    return RunLetters::InputOf(key) || key == UndoKey || key == RedoKey;
 }
 
 const char* JsonBool(bool value)
@@ -53,14 +53,12 @@ public:
     void Feed(std::string_view keys)
     {
         for (const char key : keys) {
-            if (key == TickKey) {
-                if (play_.logic.Hud().BombTimerOn()) play_.logic.tmrBomb_Timer();
-            } else if (key == UndoKey) {
+            if (key == UndoKey) {
                 play_.logic.UndoStep();
             } else if (key == RedoKey) {
                 play_.logic.RedoStep();
-            } else if (const auto code = RunLetters::KeyCodeOf(key)) {
-                play_.logic.Form_KeyDown(*code);
+            } else {
+                RunFeed::Feed(play_.logic, key);
             }
         }
     }
@@ -122,7 +120,7 @@ std::string PlayReport::ToJson() const
 std::optional<char> LevelPlayer::FirstBadKey(std::string_view keys)
 {
     for (const char key : keys) {
-        if (!IsOtherKey(key) && !RunLetters::KeyCodeOf(key) && Blanks.find(key) == std::string_view::npos) return key;
+        if (!IsKnownKey(key) && Blanks.find(key) == std::string_view::npos) return key;
     }
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include "platform/NumberParse.h"
 #include "records/LevelChecksum.h"
 #include "records/LevelList.h"
+#include "rules/PlayStep.h"
 #include "rules/RunLetters.h"
 
 #include <algorithm>

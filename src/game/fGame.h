@@ -11,8 +11,9 @@
 #include "maze/LevelData.h"
 #include "maze/modGame.h"
 #include "records/WinRecorder.h"
+#include "rules/PlayInput.h"
+#include "rules/PlayPosition.h"
 #include "rules/PlayRules.h"
-#include "rules/PlayStep.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -23,6 +24,10 @@
 #include <vector>
 
 namespace corridane {
+
+struct HudEvent;
+struct PressOutcome;
+struct StepOutcome;
 
 // Everything the game window does, without the window: the window forwards its events here (menu clicks,
 // key presses, bomb timer ticks, resizes) and shows what GameHud and the view say. All of it runs on one

@@ -4,6 +4,7 @@
 
 #include "maze/CellGrid.h"
 #include "maze/Maze.h"
+#include "rules/PlayInput.h"
 #include "rules/PlayPosition.h"
 #include "rules/PlayRules.h"
 #include "rules/ShortList.h"
@@ -13,10 +14,6 @@
 #include <optional>
 
 namespace corridane {
-
-// What reaches the rules: a key of play, a tick of the bomb timer, or a frame drawn for its own sake (a
-// resize of the window, the first frame of a level's set-up).
-enum class PlayInput : std::uint8_t { Up, Down, Left, Right, Space, Tick, Frame, OtherKey };
 
 // The sounds play asks for, by what happened.
 enum class PlaySound : std::uint8_t { Door, Key, Retrieve, Action, Bomb };

@@ -1,7 +1,7 @@
 // The letters that write a run of play down, as the level tool reads them: U D L R B and T for a tick.
 #pragma once
 
-#include "rules/PlayStep.h"
+#include "rules/PlayInput.h"
 
 #include <array>
 #include <optional>

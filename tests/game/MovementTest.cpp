@@ -1,5 +1,6 @@
 // The arrow keys and the item rule: walking, bumping, keys and doors, boxes, the board's edge, the exit.
 #include "GameFixture.h"
+#include "rules/PlayStep.h"
 
 namespace corridane::gametest {
 namespace {

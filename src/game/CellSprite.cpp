@@ -9,7 +9,6 @@ namespace {
 
 constexpr int Cell = 25;
 constexpr int KeyMaskX = 200;      // picKeys: the mask shared by the four keys
-constexpr int BombColumnX = 25;    // picItems: the Explosive
 constexpr int PlateColumnX = 175;  // picItems: codes 11000 and 12000
 
 CellSprite Door(const SpriteSheets& sheets, int pictureX)

@@ -9,6 +9,9 @@ namespace corridane {
 
 // How a cell code (0 or more) is drawn as a 25 by 25 sprite.
 struct CellSprite {
+    // The column of picItems that holds the Explosive, which is also the lit bomb.
+    static constexpr int BombColumnX = 25;
+
     enum class Kind {
         Copy,    // copied over the whole cell: doors and the box
         Masked,  // the mask with AND, then the picture with OR: keys, the Explosive and the plates

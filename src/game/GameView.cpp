@@ -14,7 +14,6 @@ namespace {
 
 constexpr int LastCell = CellGrid::Size - 1;
 constexpr int ShadowOffset = 2;      // a wall's shadow lies this far right of and below it
-constexpr int BombColumnX = 25;      // picItems: the Explosive and the lit bomb
 constexpr int FirstExplosionX = 50;  // picItems: explosion frame 0; frame k is 25 * k further
 constexpr int ExplosionFrames = 5;
 constexpr int ExitMarkerX = 25;  // picSpecial: the exit marker's column
@@ -143,7 +142,7 @@ void GameView::DrawBoard(const CellGrid& maze, const CellGrid& seen, const modMa
 
 void GameView::DrawLitBomb(const modMap& header, int bombX, int bombY)
 {
-    DrawItem(view_, sheets_, BombColumnX, CellX(header, bombX), CellY(header, bombY));
+    DrawItem(view_, sheets_, CellSprite::BombColumnX, CellX(header, bombX), CellY(header, bombY));
 }
 
 void GameView::DrawExplosionFrame(const modMap& header, int k, int sX, int sY)

@@ -15,7 +15,6 @@
 namespace corridane {
 namespace {
 
-constexpr std::size_t CheckEvery = 1024;
 // The solver's tries at proving a suspect state lost: the states each may settle, and all of them together.
 constexpr std::size_t ProofStates = 200'000;
 constexpr std::size_t AllProofStates = 4'000'000;
@@ -32,9 +31,9 @@ struct Region {
     bool Wins = false;
 };
 
-class Search {
+class DeadEndWalk {
 public:
-    Search(const LevelData& level, const SearchLimits& limits)
+    DeadEndWalk(const LevelData& level, const SearchLimits& limits)
         : level_(level), limits_(limits), rules_(level), sealed_(rules_), seen_(CellGrid::CellCount, 0),
           cameFrom_(CellGrid::CellCount, -1)
     {
@@ -57,7 +56,7 @@ public:
         Meet(start, 0, '\0', start.Cell);
         firstEdge_.push_back(0);
         for (std::uint32_t id = 0; id < states_.size() && !lostAt_; ++id) {
-            if (id % CheckEvery == 0) {
+            if (id % SearchLimits::CheckEvery == 0) {
                 result.PeakBytes = std::max(result.PeakBytes, MemoryUsed());
                 if (result.PeakBytes > limits_.MaxBytes) stop_ = SearchStop::Memory;
                 if (const SearchStop stop = limits_.TimeOrCancel(); stop != SearchStop::None) stop_ = stop;
@@ -362,7 +361,7 @@ private:
 
 DeadEndResult DeadEndSearch::Find(const LevelData& level, const SearchLimits& limits)
 {
-    return Search(level, limits.Started()).Run();
+    return DeadEndWalk(level, limits.Started()).Run();
 }
 
 }  // namespace corridane

@@ -16,8 +16,6 @@ namespace corridane {
 namespace {
 
 constexpr std::uint32_t None = std::numeric_limits<std::uint32_t>::max();
-// States generated between two looks at the memory taken, the clock and the cancel flag.
-constexpr std::size_t CheckEvery = 1024;
 // The most states the first search, which lays no bomb, may take before the search with bombs begins; at
 // most a quarter of the bound too, so that a bounded search keeps most of its states for the bombs.
 constexpr std::size_t FirstSearchStates = 200'000;
@@ -153,11 +151,11 @@ private:
             return false;
         }
         ++met_;
-        if (met_ % CheckEvery == 1) {
+        if (met_ % SearchLimits::CheckEvery == 1) {
             const std::size_t used = MemoryUsed();
             peakBytes_ = std::max(peakBytes_, used);
             // The tables double when they grow: stop before a growth would pass the bound.
-            if (used + best_.GrowthBytes(CheckEvery) + rules_.GrowthBytes() > limits_.MaxBytes)
+            if (used + best_.GrowthBytes(SearchLimits::CheckEvery) + rules_.GrowthBytes() > limits_.MaxBytes)
                 stop_ = SearchStop::Memory;
             else stop_ = limits_.TimeOrCancel();
         }

@@ -25,6 +25,8 @@ struct SearchLimits {
     // promised an answer within 1.5 s of CPU time: the rest is kept for setting the searches up and for the
     // work between two looks at the clock.
     static constexpr double InPlaySeconds = 1.4;
+    // States a search takes between two looks at its memory, the clock and the stop request.
+    static constexpr std::size_t CheckEvery = 1024;
 
     // Whether a stop has been requested through Stop.
     bool Cancelled() const { return Stop.stop_requested(); }

@@ -11,7 +11,7 @@
 namespace corridane::test {
 namespace {
 
-std::set<unsigned> Colours(const QImage& image)
+std::set<unsigned> ColoursIn(const QImage& image)
 {
     std::set<unsigned> colours;
     for (int y = 0; y < image.height(); ++y)
@@ -23,13 +23,13 @@ TEST(ThemeIcons, HaveTheirSizeAndOnlyTheWindowIconsColours)
 {
     const QImage windowIcon = LoadAsset("icon.png");
     ASSERT_FALSE(windowIcon.isNull());
-    const std::set<unsigned> palette = Colours(windowIcon);
+    const std::set<unsigned> palette = ColoursIn(windowIcon);
     for (const int size : ThemeIconSizes) {
         const QImage icon = LoadAsset(ThemeIconName(size));
         ASSERT_FALSE(icon.isNull()) << size << " cannot be read";
         EXPECT_EQ(icon.size(), QSize(size, size));
         std::set<unsigned> strays;
-        std::ranges::set_difference(Colours(icon), palette, std::inserter(strays, strays.end()));
+        std::ranges::set_difference(ColoursIn(icon), palette, std::inserter(strays, strays.end()));
         EXPECT_TRUE(strays.empty()) << "the " << size << "-pixel icon has " << strays.size()
                                     << " colours the window icon has not: blends or strays";
     }

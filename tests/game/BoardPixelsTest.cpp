@@ -15,7 +15,7 @@ namespace {
 
 using namespace fulltransfers;
 
-constexpr std::int32_t FloorColour = 0x3C8C50;
+constexpr std::int32_t BoardFloor = 0x3C8C50;
 constexpr std::int32_t LeftoverColour = 0x123456;  // what the view held before the frame
 
 // The board drawn as a frame's step 3 describes it: the view cleared to the floor colour, then every
@@ -58,14 +58,14 @@ TEST(BoardPixelsTest, ShortWayLeavesThePixelsOfEveryTransferInFull)
         FillWithMixedCells(seen, seed + 100);  // floor codes leave a cell unrevealed, all others reveal it
         for (const Origin& origin : origins) {
             modMap header(game);
-            header.Header.lgMazeColor = FloorColour;
+            header.Header.lgMazeColor = BoardFloor;
             header.MapX = static_cast<std::int16_t>(origin.mapX);
             header.MapY = static_cast<std::int16_t>(origin.mapY);
             Surface surface(GameView::Width, GameView::Height, LeftoverColour);
             GameView(surface, sheets).DrawBoard(game.Maze, seen, header);
 
             const Surface expected = BoardInFull(sheets, game.Maze, seen, header);
-            EXPECT_EQ(surface.BackColor(), FloorColour) << origin.name;
+            EXPECT_EQ(surface.BackColor(), BoardFloor) << origin.name;
             EXPECT_TRUE(Pixels(surface) == Pixels(expected)) << origin.name << ", board " << seed;
         }
     }
@@ -85,7 +85,7 @@ TEST(BoardPixelsTest, ShadowStripsShowExactlyWhereNoFilledCellCoversThem)
     game.Maze.Set(105, 100, CellCode::RedDoor);
     seen.Set(99, 101, 0);
     modMap header(game);
-    header.Header.lgMazeColor = FloorColour;
+    header.Header.lgMazeColor = BoardFloor;
     header.MapX = 25 * 100 - 320;
     header.MapY = 25 * 100 - 240;
     Surface surface(GameView::Width, GameView::Height, LeftoverColour);

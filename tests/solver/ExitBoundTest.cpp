@@ -30,7 +30,7 @@ TEST_F(ExitBoundTest, CountsTheDetourToTheKeyOfEachClosedDoor)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string wall(std::string(c.map).size() - 1, '#');
-        LevelRules rules(Parse("floor #000000\nat 20 20\nwall # 0\nmap\n" + wall + "\n" + c.map + wall + "\n"));
+        LevelRules rules(Parse(RoomSource(wall + "\n" + c.map + wall + "\n")));
         ExitBound bound(rules);
         EXPECT_EQ(bound.Of(rules.Start()), c.bound);
     }

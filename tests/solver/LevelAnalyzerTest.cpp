@@ -16,17 +16,15 @@ class LevelAnalyzerTest : public LevelFixture {
 protected:
     static constexpr std::size_t Plenty = 1'000'000;
 
-    static std::string Source(const std::string& map) { return "floor #000000\nat 20 20\nwall # 0\nmap\n" + map; }
-
     // Plays keys on the game, which must not win with them, and asks the solver whether any key string
     // still wins from the state they leave, keys and bombs carried and the fuse burning included.
     void ExpectStuckAfter(const std::string& map, const std::string& keys)
     {
         std::string error;
-        const auto report = LevelPlayer::Play(LevelFile(Source(map)), keys, std::nullopt, error);
+        const auto report = LevelPlayer::Play(LevelFile(RoomSource(map)), keys, std::nullopt, error);
         ASSERT_TRUE(report) << error;
         EXPECT_FALSE(report->Won) << keys;
-        const SolveResult rest = LevelSolver::SolveAfter(Parse(Source(map)), keys, SearchLimits{});
+        const SolveResult rest = LevelSolver::SolveAfter(Parse(RoomSource(map)), keys, SearchLimits{});
         EXPECT_FALSE(rest.Solved) << map << "\nstill won after " << keys << " by " << rest.Keys;
         EXPECT_FALSE(rest.HitLimit);
     }
@@ -52,7 +50,7 @@ TEST_F(LevelAnalyzerTest, NeedsAMechanicOnlyWhenNoSolutionGoesWithoutIt)
         {"push or blast", "######\n#@*$.#\n###>##\n######\n", 5, "", "boxes", Verdict::No},
     };
     for (const Case& c : cases) {
-        const LevelAnalysis analysis = LevelAnalyzer::Analyze(Parse(Source(c.map)), Plenty);
+        const LevelAnalysis analysis = LevelAnalyzer::Analyze(Parse(RoomSource(c.map)), Plenty);
         ASSERT_TRUE(analysis.Shortest.Solved) << c.name;
         EXPECT_EQ(analysis.Shortest.Keys.size(), c.par) << c.name;
         EXPECT_EQ(analysis.Needed().Names(), c.needs) << c.name;
@@ -75,10 +73,10 @@ TEST_F(LevelAnalyzerTest, AMechanicIsNeededOnlyWhenTheCompleteSearchWithoutItFin
         "###########\n###.#######\n#@.$.>#####\n#.#.#B#####\n#...#.#####\n#.###.#####\n"
         "#.###.#####\n#b....#####\n#B#########\n#.#########\n###########\n";
     std::string error;
-    const auto report = LevelPlayer::Play(LevelFile(Source(map)), "DDDDDDRRRRUUUUUU", std::nullopt, error);
+    const auto report = LevelPlayer::Play(LevelFile(RoomSource(map)), "DDDDDDRRRRUUUUUU", std::nullopt, error);
     ASSERT_TRUE(report) << error;
     ASSERT_TRUE(report->Won);
-    const LevelAnalysis analysis = LevelAnalyzer::Analyze(Parse(Source(map)), Plenty);
+    const LevelAnalysis analysis = LevelAnalyzer::Analyze(Parse(RoomSource(map)), Plenty);
     const MechanicAnalysis& boxes = analysis.ByMechanic[1];
     EXPECT_EQ(boxes.Needed, Verdict::No) << analysis.ToText();
     EXPECT_EQ(analysis.Needed().Names(), "") << analysis.ToText();
@@ -88,7 +86,7 @@ TEST_F(LevelAnalyzerTest, ASearchStoppedAtItsBoundLeavesTheMechanicUnknown)
 {
     // The box must be pushed aside. The shortest solution is found within the bound; the search without
     // pushes has the whole room to try and stops there, which proves nothing.
-    const LevelData level = Parse(Source("#######\n#@....#\n#.....#\n#..$..#\n###.###\n###>###\n#######\n"));
+    const LevelData level = Parse(RoomSource("#######\n#@....#\n#.....#\n#..$..#\n###.###\n###>###\n#######\n"));
     const SolveResult shortest = LevelSolver::Solve(level, Plenty);
     ASSERT_TRUE(shortest.Solved);
     const LevelAnalysis bounded = LevelAnalyzer::Analyze(level, shortest.States + 1);
@@ -116,7 +114,7 @@ TEST_F(LevelAnalyzerTest, FindsTheWaysToGetStuck)
         "#######\n#@*..$#\n#####>#\n#######\n",
     };
     for (const char* map : maps) {
-        const LevelAnalysis analysis = LevelAnalyzer::Analyze(Parse(Source(map)), Plenty);
+        const LevelAnalysis analysis = LevelAnalyzer::Analyze(Parse(RoomSource(map)), Plenty);
         ASSERT_TRUE(analysis.Shortest.Solved) << map;
         ASSERT_EQ(analysis.Unwinnable, Verdict::Yes) << map;
         ExpectStuckAfter(map, analysis.UnwinnableKeys);
@@ -133,7 +131,7 @@ TEST_F(LevelAnalyzerTest, SearchesARoomWithTwoBombsWholeWithinAFewStatesAndGetsS
         "#......$##\n#######>##\n##########\n";
     SearchLimits limits;
     limits.MaxStates = 100'000;
-    const DeadEndResult stuck = DeadEndSearch::Find(Parse(Source(map)), limits);
+    const DeadEndResult stuck = DeadEndSearch::Find(Parse(RoomSource(map)), limits);
     ASSERT_TRUE(stuck.Complete) << stuck.States;
     ASSERT_TRUE(stuck.Keys);
     EXPECT_NE(stuck.Keys->find(LevelRules::TickKey), std::string::npos) << *stuck.Keys;
@@ -147,7 +145,7 @@ TEST_F(LevelAnalyzerTest, AnUnsolvableLevelIsStuckFromTheStart)
     const char* maps[] = {"#######\n#@rRR>#\n#######\n",
                           "###########\n#@..*....$#\n#.......###\n#.$.....#>#\n#.......###\n###########\n"};
     for (const char* map : maps) {
-        const LevelAnalysis analysis = LevelAnalyzer::Analyze(Parse(Source(map)), Plenty);
+        const LevelAnalysis analysis = LevelAnalyzer::Analyze(Parse(RoomSource(map)), Plenty);
         EXPECT_FALSE(analysis.Shortest.Solved) << map;
         EXPECT_FALSE(analysis.HitLimit()) << map;
         EXPECT_TRUE(analysis.Needed().Empty()) << map;
@@ -165,7 +163,7 @@ TEST_F(LevelAnalyzerTest, AnUnsolvableLevelIsStuckFromTheStart)
 
 TEST_F(LevelAnalyzerTest, SaysWhenItsBoundStoppedASearch)
 {
-    const LevelData level = Parse(Source("#####\n#@..#\n#.$.#\n##.##\n##>##\n#####\n"));
+    const LevelData level = Parse(RoomSource("#####\n#@..#\n#.$.#\n##.##\n##>##\n#####\n"));
     const LevelAnalysis bounded = LevelAnalyzer::Analyze(level, 2);
     EXPECT_TRUE(bounded.HitLimit());
     EXPECT_FALSE(bounded.Shortest.Solved);
@@ -183,7 +181,7 @@ TEST_F(LevelAnalyzerTest, SaysWhenItsBoundStoppedASearch)
 
 TEST_F(LevelAnalyzerTest, ReportsEveryAnswerAsTextAndJson)
 {
-    const LevelAnalysis analysis = LevelAnalyzer::Analyze(Parse(Source("######\n#@bB>#\n######\n")), Plenty);
+    const LevelAnalysis analysis = LevelAnalyzer::Analyze(Parse(RoomSource("######\n#@bB>#\n######\n")), Plenty);
     const std::string text = analysis.ToText();
     for (const char* line :
          {"par: 5 keys", "needs: keys\n", "keys: needed, every solution opens a door",

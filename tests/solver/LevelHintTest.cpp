@@ -26,12 +26,6 @@ ToolRun RunTool(const std::vector<std::string>& args)
     return {status, out.str(), err.str()};
 }
 
-// The header of every small map below.
-std::string Source(const std::string& map)
-{
-    return "floor #000000\nat 20 20\nwall # 0\nmap\n" + map;
-}
-
 // Keys can take the long way round through the lower corridor; pushing the box three times (a push moves
 // the box, not the player) puts it on the exit for good.
 const char* const Yard = "########\n#@.$..>#\n#.####.#\n#......#\n########\n";
@@ -71,7 +65,7 @@ TEST_F(LevelHintTest, FollowingNextFromTheStartWinsInExactlyParKeysWithLeftDropp
 
 TEST_F(LevelHintTest, TheToolGivesTheKeysLeftAndTheNextKeyAndLeftZeroAfterAWin)
 {
-    const std::string path = LevelFile(Source(Yard)).string();
+    const std::string path = LevelFile(RoomSource(Yard)).string();
     EXPECT_EQ(RunTool({"hint", path}).out, "{\"winnable\": true, \"left\": 9, \"next\": \"D\"}\n");
     EXPECT_EQ(RunTool({"hint", path, "DDRRRRR"}).out, "{\"winnable\": true, \"left\": 2, \"next\": \"U\"}\n");
     const ToolRun won = RunTool({"hint", path, "DDRRRRRUU"});
@@ -104,7 +98,7 @@ TEST_F(LevelHintTest, ALostRunGivesTheLongestPrefixOfItsKeysAfterWhichTheLevelCo
         {"lost from the start", "#####\n#@$>#\n#####\n", "L", "null"},
     };
     for (const Case& c : cases) {
-        const ToolRun run = RunTool({"hint", LevelFile(Source(c.map)).string(), c.keys});
+        const ToolRun run = RunTool({"hint", LevelFile(RoomSource(c.map)).string(), c.keys});
         EXPECT_EQ(run.status, MazeTool::Success) << c.name << "\n" << run.err;
         EXPECT_EQ(run.out, std::string("{\"winnable\": false, \"last_winnable\": ") + c.lastWinnable + "}\n") << c.name;
     }
@@ -112,7 +106,7 @@ TEST_F(LevelHintTest, ALostRunGivesTheLongestPrefixOfItsKeysAfterWhichTheLevelCo
 
 TEST_F(LevelHintTest, TheStepHistoryGivesTheNumberOfStepsThatLeadBackToTheLastWinnableState)
 {
-    const LevelData yard = Parse(Source(Yard));
+    const LevelData yard = Parse(RoomSource(Yard));
     // Two pushes and walks, the fatal push, two steps back: winnable after the first five steps.
     const HintAnswer lost = LevelHint::AskAfterSteps(yard, {"R", "R", "R", "R", "R", "R", "L", "L"}, SearchLimits{});
     ASSERT_EQ(lost.verdict, HintAnswer::Verdict::Lost);
@@ -124,7 +118,7 @@ TEST_F(LevelHintTest, TheStepHistoryGivesTheNumberOfStepsThatLeadBackToTheLastWi
 
 TEST_F(LevelHintTest, ABoundOrTheCancelFlagStopsTheSearchWithoutAVerdict)
 {
-    const std::string path = LevelFile(Source(Yard)).string();
+    const std::string path = LevelFile(RoomSource(Yard)).string();
     const ToolRun bounded = RunTool({"hint", path, "--max-states", "2"});
     EXPECT_EQ(bounded.status, MazeTool::Findings);
     EXPECT_EQ(bounded.out, "{\"winnable\": null, \"reason\": \"the search stopped at the state bound of 2 states\"}\n");
@@ -135,14 +129,14 @@ TEST_F(LevelHintTest, ABoundOrTheCancelFlagStopsTheSearchWithoutAVerdict)
     cancel.request_stop();
     SearchLimits limits;
     limits.Stop = cancel.get_token();
-    const HintAnswer cancelled = LevelHint::AskAfterSteps(Parse(Source(Yard)), {"R"}, limits);
+    const HintAnswer cancelled = LevelHint::AskAfterSteps(Parse(RoomSource(Yard)), {"R"}, limits);
     EXPECT_EQ(cancelled.verdict, HintAnswer::Verdict::Stopped);
     EXPECT_EQ(cancelled.stop, SearchStop::Cancelled);
 }
 
 TEST_F(LevelHintTest, BadArgumentsExitWithTwo)
 {
-    const std::string path = LevelFile(Source(Yard)).string();
+    const std::string path = LevelFile(RoomSource(Yard)).string();
     for (const std::vector<std::string>& args :
          std::vector<std::vector<std::string>>{{"hint"},
                                                {"hint", path, "RQ"},

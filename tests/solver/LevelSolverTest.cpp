@@ -20,7 +20,7 @@ protected:
     // Solves the one-row-per-string map and, when solved, plays the solution on the game.
     SolveResult SolveAndPlay(const std::string& map)
     {
-        const std::string source = "floor #000000\nat 20 20\nwall # 0\nmap\n" + map;
+        const std::string source = RoomSource(map);
         const SolveResult result = LevelSolver::Solve(Parse(source), Plenty);
         if (result.Solved) {
             std::string error;
@@ -69,8 +69,7 @@ TEST_F(LevelSolverTest, KeysPressedWhileTheFuseBurnsCountTowardsTheBlast)
     EXPECT_EQ(result.Used.Names(), "keys bombs");
     const std::string waited = "LLLLRRB" + std::string(LevelSolver::FuseTicks, 'T') + "RRRR";
     std::string error;
-    const auto report = LevelPlayer::Play(LevelFile(std::string("floor #000000\nat 20 20\nwall # 0\nmap\n") + map),
-                                          waited, std::nullopt, error);
+    const auto report = LevelPlayer::Play(LevelFile(RoomSource(map)), waited, std::nullopt, error);
     ASSERT_TRUE(report) << error;
     EXPECT_TRUE(report->Won) << "the fixture's slower solution must win too";
     EXPECT_EQ(waited.size(), 60u);

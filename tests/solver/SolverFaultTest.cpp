@@ -24,11 +24,6 @@ constexpr std::size_t Plenty = 1'000'000;
 // Where the levels of these tests lie on the board, and the most cells they span each way.
 constexpr int Left = 20, Top = 20, MostSpan = 12;
 
-std::string Source(const std::string& map)
-{
-    return "floor #000000\nat 20 20\nwall # 0\nmap\n" + map;
-}
-
 // The game's logic over a level held in memory, restarted from the level's start as often as wanted and fed
 // keys as the level tool's play command feeds them, with frames counted only.
 class GameReplay {
@@ -121,7 +116,7 @@ protected:
     PlayReport Played(const std::string& map, const std::string& keys)
     {
         std::string error;
-        const auto report = LevelPlayer::Play(LevelFile(Source(map)), keys, std::nullopt, error);
+        const auto report = LevelPlayer::Play(LevelFile(RoomSource(map)), keys, std::nullopt, error);
         EXPECT_TRUE(report) << error;
         return report.value_or(PlayReport{});
     }
@@ -129,7 +124,7 @@ protected:
     // Checks that the solver's answer for map is as short as the breadth-first search's and really wins.
     void ExpectShortestSolution(const std::string& map)
     {
-        const LevelData level = Parse(Source(map));
+        const LevelData level = Parse(RoomSource(map));
         const SolveResult solved = LevelSolver::Solve(level, Plenty);
         const std::optional<std::size_t> shortest = ShortestWinByBreadthFirstSearch(level);
         ASSERT_FALSE(solved.HitLimit) << map;
@@ -146,7 +141,7 @@ protected:
 TEST_F(SolverFaultTest, TheShortestWayLaysTheBombEarlyAndTakesADetour)
 {
     const std::string map = "###########\n#r...@*$R>#\n###########\n";
-    const SolveResult solved = LevelSolver::Solve(Parse(Source(map)), Plenty);
+    const SolveResult solved = LevelSolver::Solve(Parse(RoomSource(map)), Plenty);
     ASSERT_TRUE(solved.Solved);
     EXPECT_EQ(solved.Keys, "RRBLLLLLRRRR" + std::string(LevelSolver::FuseTicks - 9, 'T') + "RRRR");
     ExpectShortestSolution(map);
@@ -177,7 +172,7 @@ TEST_F(SolverFaultTest, SolvesRandomBombLevelsAsShortAsABreadthFirstSearchOverTh
     for (int drawn = 0; drawn < 2000 && (needBombs < 6 || unwinnable < 3); ++drawn) {
         const std::string map = RandomRoom(random);
         if (map.find('@') == std::string::npos || map.find('>') == std::string::npos) continue;
-        const LevelData level = Parse(Source(map));
+        const LevelData level = Parse(RoomSource(map));
         if (LevelSolver::Solve(level, Plenty).Solved) {
             if (needBombs == 6 || LevelSolver::Solve(level, SearchLimits{}, noBombs).Solved) continue;
             ++needBombs;
@@ -198,7 +193,7 @@ TEST_F(SolverFaultTest, SolvesRandomBombLevelsAsShortAsABreadthFirstSearchOverTh
 TEST_F(SolverFaultTest, TheDeadEndsKeysReachAStateWithNoWinLeft)
 {
     const std::string map = "#######\n#@#...#\n#.*.#.#\n##>$*$#\n#######\n";
-    const LevelData level = Parse(Source(map));
+    const LevelData level = Parse(RoomSource(map));
     ASSERT_TRUE(LevelSolver::Solve(level, Plenty).Solved);
     const DeadEndResult dead = DeadEndSearch::Find(level, SearchLimits{});
     ASSERT_TRUE(dead.Complete);

@@ -13,9 +13,7 @@ namespace corridane {
 namespace {
 
 // The long way round through the lower corridor wins; the third push of the box puts it on the exit for good.
-const std::string Yard =
-    "floor #000000\nat 20 20\nwall # 0\nmap\n"
-    "########\n#@.$..>#\n#.####.#\n#......#\n########\n";
+const std::string YardSource = RoomSource("########\n#@.$..>#\n#.####.#\n#......#\n########\n");
 const std::string Stored = "DDRRRRRUU";  // its only shortest solution
 
 // A bound that stops any search of the yard before it finds a way: an answer under it came without one.
@@ -44,7 +42,7 @@ protected:
 
 TEST_F(StoredSolutionTest, AStateOnTheWayIsAnsweredFromItWithoutASearch)
 {
-    const LevelData yard = Parse(Yard);
+    const LevelData yard = Parse(YardSource);
     std::optional<SolutionPath> path = SolutionPath::Of(yard, Stored);
     ASSERT_TRUE(path);
     struct Case {
@@ -67,7 +65,7 @@ TEST_F(StoredSolutionTest, AStateOnTheWayIsAnsweredFromItWithoutASearch)
 
 TEST_F(StoredSolutionTest, AStateOffTheWayIsSearchedForAsWithoutIt)
 {
-    const LevelData yard = Parse(Yard);
+    const LevelData yard = Parse(YardSource);
     std::optional<SolutionPath> path = SolutionPath::Of(yard, Stored);
     ASSERT_TRUE(path);
     EXPECT_EQ(HintAfter(yard, "R", NoSearch(), &*path).verdict, HintAnswer::Verdict::Stopped);
@@ -83,7 +81,7 @@ TEST_F(StoredSolutionTest, AStateOffTheWayIsSearchedForAsWithoutIt)
 
 TEST_F(StoredSolutionTest, KeysThatDoNotWinExactlyWithTheirLastAreNoPath)
 {
-    const LevelData yard = Parse(Yard);
+    const LevelData yard = Parse(YardSource);
     for (const char* keys : {"", "DDRRRRRU", "DDRRRRRUUD", "DDRRRRRUX", "RRRRRR"})
         EXPECT_FALSE(SolutionPath::Of(yard, keys)) << keys;
     EXPECT_TRUE(SolutionPath::Of(yard, Stored));
@@ -96,7 +94,7 @@ TEST_F(StoredSolutionTest, TheToolUsesTheIndexBesideANumberedLevelOnlyWhenItWasM
     const std::string answered = "{\"winnable\": true, \"left\": 7, \"next\": \"R\"}\n";
     const std::string searched =
         "{\"winnable\": null, \"reason\": \"the search stopped at the state bound of 1 states\"}\n";
-    const std::string otherFloor = "floor #000001" + Yard.substr(Yard.find('\n'));
+    const std::string otherFloor = "floor #000001" + YardSource.substr(YardSource.find('\n'));
     struct Case {
         const char* name;
         std::string fileName;
@@ -106,19 +104,19 @@ TEST_F(StoredSolutionTest, TheToolUsesTheIndexBesideANumberedLevelOnlyWhenItWasM
         std::string expected;
     };
     const Case cases[] = {
-        {"made for this file", "Maze3.mze", Stored, true, Yard, answered},
+        {"made for this file", "Maze3.mze", Stored, true, YardSource, answered},
         {"the file saved over since", "Maze3.mze", Stored, true, otherFloor, searched},
-        {"a stored solution that does not win", "Maze3.mze", "DDRRRRRU", true, Yard, searched},
-        {"no checksum of the level file", "Maze3.mze", Stored, false, Yard, searched},
-        {"no numbered level file", "level3.mze", Stored, true, Yard, searched},
+        {"a stored solution that does not win", "Maze3.mze", "DDRRRRRU", true, YardSource, searched},
+        {"no checksum of the level file", "Maze3.mze", Stored, false, YardSource, searched},
+        {"no numbered level file", "level3.mze", Stored, true, YardSource, searched},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directory(folder);
-        const std::filesystem::path file = LevelFile(Yard, c.fileName);
+        const std::filesystem::path file = LevelFile(YardSource, c.fileName);
         const std::optional<std::string> checksum = LevelChecksum::OfFile(file);
         ASSERT_TRUE(checksum);
-        TextFile("[Level3]\nTitle=Yard\nPar=9\nSolution=" + c.solution + "\n" +
+        TextFile("[Level3]\nTitle=YardSource\nPar=9\nSolution=" + c.solution + "\n" +
                      (c.withChecksum ? "Level=" + *checksum + "\n" : ""),
                  "levels.ini");
         LevelFile(c.levelNow, c.fileName);

@@ -15,6 +15,13 @@
 
 namespace corridane {
 
+// The source of a small room drawn in a test: a black floor, the map's top left corner at (20, 20), plain
+// walls, then map, rows of the source's letters.
+inline std::string RoomSource(const std::string& map)
+{
+    return "floor #000000\nat 20 20\nwall # 0\nmap\n" + map;
+}
+
 class LevelFixture : public ::testing::Test {
 protected:
     void SetUp() override

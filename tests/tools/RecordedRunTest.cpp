@@ -24,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path Program = CORRIDANE_MAZE_PROGRAM;
-const fs::path Sources = CORRIDANE_LEVELS_DIR;
+const fs::path LevelSources = CORRIDANE_LEVELS_DIR;
 
 std::string ReadText(const fs::path& path)
 {
@@ -58,7 +58,7 @@ TEST(RecordedRunTest, TheBestRunOfAWinWinsUnderTheLevelToolsPlay)
     fs::copy_file(Program.parent_path() / "Maze11.mze", folder / "Maze11.mze");
 
     // Level 11 needs a bomb: its shortest run holds a tick for every frame of the fuse.
-    const std::string solution = WithoutBlanks(ReadText(Sources / "Maze11.solution"));
+    const std::string solution = WithoutBlanks(ReadText(LevelSources / "Maze11.solution"));
     const std::size_t bomb = solution.find('B');
     ASSERT_NE(bomb, std::string::npos);
     {
@@ -99,13 +99,13 @@ TEST(RecordedRunTest, TheLevelIndexBesideTheProgramHoldsEveryShippedLevelsTitleP
         const std::optional<LevelIndex::Entry> entry =
             index.Find(static_cast<std::int16_t>(level), folder / (name + ".mze"));
         ASSERT_TRUE(entry.has_value());
-        std::ifstream source(Sources / (name + ".lvl"));
+        std::ifstream source(LevelSources / (name + ".lvl"));
         std::string line;
         std::smatch title;
         while (std::getline(source, line) && !std::regex_match(line, title, titleLine)) {
         }
         EXPECT_EQ(entry->title, title[1].str());
-        const std::string solution = WithoutBlanks(ReadText(Sources / (name + ".solution")));
+        const std::string solution = WithoutBlanks(ReadText(LevelSources / (name + ".solution")));
         EXPECT_EQ(entry->par, static_cast<int>(solution.size()));
         EXPECT_EQ(entry->solution, solution);
 

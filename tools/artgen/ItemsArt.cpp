@@ -17,12 +17,12 @@ using colour::Mix;
 using colour::Rgb;
 using colour::Shade;
 
-constexpr int Cell = 25;
-
 void PlaceCell(QImage& sheet, const SpriteCell& cell, int column)
 {
-    Blitter::Transfer(sheet, column * Cell, 0, Cell, Cell, cell.Picture(), 0, 0, Blitter::Op::Copy);
-    Blitter::Transfer(sheet, column * Cell, Cell, Cell, Cell, cell.Mask(), 0, 0, Blitter::Op::Copy);
+    Blitter::Transfer(sheet, column * SpriteCell::Size, 0, SpriteCell::Size, SpriteCell::Size, cell.Picture(), 0, 0,
+                      Blitter::Op::Copy);
+    Blitter::Transfer(sheet, column * SpriteCell::Size, SpriteCell::Size, SpriteCell::Size, SpriteCell::Size,
+                      cell.Mask(), 0, 0, Blitter::Op::Copy);
 }
 
 // Fire colour for a heat of 0 (dark red) to 1 (white hot).
@@ -52,8 +52,8 @@ SpriteCell ItemsArt::Crate()
     const QRgb frame = Rgb(170, 92, 30);
     const QRgb seam = Rgb(96, 50, 16);
     Rng rng(0x0C4A7Eu);
-    for (int y = 0; y < Cell; ++y)
-        for (int x = 0; x < Cell; ++x) {
+    for (int y = 0; y < SpriteCell::Size; ++y)
+        for (int x = 0; x < SpriteCell::Size; ++x) {
             QRgb c = colour::Offset(wood, (rng.Unit() - 0.5) * 14.0 + std::sin(y * 1.9 + x * 0.2) * 5.0);
             // Planks inside each panel run across, three pixels apart.
             if ((y - 3) % 4 == 0) c = Shade(wood, -0.25);
@@ -69,19 +69,19 @@ SpriteCell ItemsArt::Crate()
                 cell.Set(x + dx, y + dy, c);
             }
     };
-    bar(0, 0, Cell, 3);
-    bar(0, Cell - 3, Cell, 3);
-    bar(0, 0, 3, Cell);
-    bar(Cell - 3, 0, 3, Cell);
-    bar(11, 0, 3, Cell);
-    bar(0, 11, Cell, 3);
+    bar(0, 0, SpriteCell::Size, 3);
+    bar(0, SpriteCell::Size - 3, SpriteCell::Size, 3);
+    bar(0, 0, 3, SpriteCell::Size);
+    bar(SpriteCell::Size - 3, 0, 3, SpriteCell::Size);
+    bar(11, 0, 3, SpriteCell::Size);
+    bar(0, 11, SpriteCell::Size, 3);
     // Dark seams inside each panel's top-left and the outer rim, and nails at the corners.
-    for (int i = 0; i < Cell; ++i) {
-        cell.Set(i, Cell - 1, seam);
-        cell.Set(Cell - 1, i, seam);
+    for (int i = 0; i < SpriteCell::Size; ++i) {
+        cell.Set(i, SpriteCell::Size - 1, seam);
+        cell.Set(SpriteCell::Size - 1, i, seam);
     }
     for (int p : {3, 14})
-        for (int i = 3; i < Cell - 3; ++i) {
+        for (int i = 3; i < SpriteCell::Size - 3; ++i) {
             if (i == 11 || i == 12 || i == 13) continue;
             cell.Set(p, i, Shade(wood, -0.45));
             cell.Set(i, p, Shade(wood, -0.45));
@@ -156,8 +156,8 @@ SpriteCell ItemsArt::Explosion(int frame)
     const double c = 12.5;
     std::array<double, 16> wobble{};
     for (double& w : wobble) w = rng.Unit();
-    for (int y = 0; y < Cell; ++y)
-        for (int x = 0; x < Cell; ++x) {
+    for (int y = 0; y < SpriteCell::Size; ++y)
+        for (int x = 0; x < SpriteCell::Size; ++x) {
             const double dx = x + 0.5 - c, dy = y + 0.5 - c;
             const double d = std::hypot(dx, dy);
             const double angle = std::atan2(dy, dx);
@@ -200,8 +200,8 @@ SpriteCell ItemsArt::DiamondPlate()
 {
     SpriteCell cell;
     const int c = 12, radius = 11;
-    for (int y = 0; y < Cell; ++y)
-        for (int x = 0; x < Cell; ++x) {
+    for (int y = 0; y < SpriteCell::Size; ++y)
+        for (int x = 0; x < SpriteCell::Size; ++x) {
             const int dx = x - c, dy = y - c;
             const int d = std::abs(dx) + std::abs(dy);
             if (d > radius) continue;
@@ -227,12 +227,12 @@ SpriteCell ItemsArt::DiamondPlate()
 
 QImage ItemsArt::Make()
 {
-    QImage sheet(8 * Cell, 2 * Cell, QImage::Format_RGB32);
+    QImage sheet(8 * SpriteCell::Size, 2 * SpriteCell::Size, QImage::Format_RGB32);
     sheet.fill(colour::Black);
     // The crate is copied whole: it covers its cell, and its mask, never used, is all white.
     PlaceCell(sheet, Crate(), 0);
-    for (int y = Cell; y < 2 * Cell; ++y)
-        for (int x = 0; x < Cell; ++x) sheet.setPixel(x, y, colour::White);
+    for (int y = SpriteCell::Size; y < 2 * SpriteCell::Size; ++y)
+        for (int x = 0; x < SpriteCell::Size; ++x) sheet.setPixel(x, y, colour::White);
     PlaceCell(sheet, Bomb(), 1);
     for (int k = 0; k < ExplosionFrames; ++k) PlaceCell(sheet, Explosion(k), 2 + k);
     PlaceCell(sheet, DiamondPlate(), 7);

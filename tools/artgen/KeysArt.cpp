@@ -3,6 +3,7 @@
 
 #include "Colour.h"
 #include "KeyShape.h"
+#include "SpriteCell.h"
 
 #include <array>
 
@@ -12,8 +13,6 @@ namespace {
 
 using colour::Mix;
 using colour::Shade;
-
-constexpr int Cell = 25;
 
 // Stud positions along each side of the ring; studs are 2 by 2 and pure black.
 constexpr std::array<int, 4> StudStops = {3, 9, 14, 20};
@@ -52,7 +51,7 @@ QRgb DoorPixel(int colourIndex, int x, int y)
     const QRgb light = Shade(body, 0.45), lighter = Shade(body, 0.65);
     const QRgb dark = Shade(body, -0.45), darker = Shade(body, -0.7);
     // Outer bevel, two pixels: the light edges win the top-left corner, the dark the bottom-right.
-    const int fromRight = Cell - 1 - x, fromBottom = Cell - 1 - y;
+    const int fromRight = SpriteCell::Size - 1 - x, fromBottom = SpriteCell::Size - 1 - y;
     if (x < 2 && x <= fromBottom) return x == 0 ? lighter : light;
     if (y < 2 && y <= fromRight) return y == 0 ? lighter : light;
     if (fromRight < 2 || fromBottom < 2) return std::min(fromRight, fromBottom) == 0 ? darker : dark;
@@ -84,13 +83,14 @@ QRgb KeysArt::DoorColour(int colourIndex)
 
 void KeysArt::DrawDoor(QImage& sheet, int colourIndex)
 {
-    for (int y = 0; y < Cell; ++y)
-        for (int x = 0; x < Cell; ++x) sheet.setPixel(colourIndex * Cell + x, y, DoorPixel(colourIndex, x, y));
+    for (int y = 0; y < SpriteCell::Size; ++y)
+        for (int x = 0; x < SpriteCell::Size; ++x)
+            sheet.setPixel(colourIndex * SpriteCell::Size + x, y, DoorPixel(colourIndex, x, y));
 }
 
 void KeysArt::DrawKey(QImage& sheet, int colourIndex)
 {
-    const int left = (4 + colourIndex) * Cell;
+    const int left = (4 + colourIndex) * SpriteCell::Size;
     for (int row = 0; row < KeyShape::Height; ++row)
         for (int col = 0; col < KeyShape::Width; ++col)
             if (KeyShape::Lit(colourIndex, col, row))
@@ -99,9 +99,9 @@ void KeysArt::DrawKey(QImage& sheet, int colourIndex)
 
 void KeysArt::DrawKeyMask(QImage& sheet)
 {
-    const int left = 8 * Cell;
-    for (int y = 0; y < Cell; ++y)
-        for (int x = 0; x < Cell; ++x) {
+    const int left = 8 * SpriteCell::Size;
+    for (int y = 0; y < SpriteCell::Size; ++y)
+        for (int x = 0; x < SpriteCell::Size; ++x) {
             const bool key = KeyShape::InSilhouette(x - KeyShape::Left, y - KeyShape::Top);
             sheet.setPixel(left + x, y, key ? colour::Black : colour::White);
         }
@@ -109,7 +109,7 @@ void KeysArt::DrawKeyMask(QImage& sheet)
 
 QImage KeysArt::Make()
 {
-    QImage sheet(9 * Cell, Cell, QImage::Format_RGB32);
+    QImage sheet(9 * SpriteCell::Size, SpriteCell::Size, QImage::Format_RGB32);
     sheet.fill(colour::Black);
     for (int c = 0; c < KeyShape::ColourCount; ++c) {
         DrawDoor(sheet, c);

@@ -13,7 +13,6 @@ namespace {
 
 using colour::Rgb;
 
-constexpr int Cell = 25;
 constexpr int Rows = 21, Cols = 13;
 constexpr int FigureLeft = 6, FigureTop = 1;
 using Drawing = std::array<std::string_view, Rows>;
@@ -92,11 +91,13 @@ SpriteCell ManArt::Figure(int facing)
 
 QImage ManArt::Make()
 {
-    QImage sheet(4 * Cell, 2 * Cell, QImage::Format_RGB32);
+    QImage sheet(4 * SpriteCell::Size, 2 * SpriteCell::Size, QImage::Format_RGB32);
     for (int facing = 0; facing < 4; ++facing) {
         const SpriteCell figure = Figure(facing);
-        Blitter::Transfer(sheet, facing * Cell, 0, Cell, Cell, figure.Picture(), 0, 0, Blitter::Op::Copy);
-        Blitter::Transfer(sheet, facing * Cell, Cell, Cell, Cell, figure.Mask(), 0, 0, Blitter::Op::Copy);
+        Blitter::Transfer(sheet, facing * SpriteCell::Size, 0, SpriteCell::Size, SpriteCell::Size, figure.Picture(), 0,
+                          0, Blitter::Op::Copy);
+        Blitter::Transfer(sheet, facing * SpriteCell::Size, SpriteCell::Size, SpriteCell::Size, SpriteCell::Size,
+                          figure.Mask(), 0, 0, Blitter::Op::Copy);
     }
     return sheet;
 }

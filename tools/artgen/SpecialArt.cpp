@@ -11,8 +11,6 @@ namespace {
 
 using colour::Rgb;
 
-constexpr int Cell = 25;
-
 void DrawDoorway(SpriteCell& cell)
 {
     const int left = 15, right = 23, top = 1, bottom = 22;
@@ -48,7 +46,7 @@ SpriteCell SpecialArt::Marker(bool pointsLeft, QRgb arrow, QRgb arrowLight, QRgb
         return y >= mid - 2 && y <= mid + 1;
     };
     for (int y = 0; y < MarkerHeight; ++y)
-        for (int x = 0; x < Cell; ++x) {
+        for (int x = 0; x < SpriteCell::Size; ++x) {
             if (!inArrow(x, y)) continue;
             QRgb c = arrow;
             if (!inArrow(x, y - 1) || !inArrow(x - dir, y)) c = arrowLight;
@@ -60,7 +58,7 @@ SpriteCell SpecialArt::Marker(bool pointsLeft, QRgb arrow, QRgb arrowLight, QRgb
 
 QImage SpecialArt::Make()
 {
-    QImage sheet(2 * Cell, 2 * Cell, QImage::Format_RGB32);
+    QImage sheet(2 * SpriteCell::Size, 2 * SpriteCell::Size, QImage::Format_RGB32);
     sheet.fill(colour::Black);
     const SpriteCell markers[] = {
         Marker(true, Rgb(40, 200, 60), Rgb(150, 255, 150), Rgb(0, 80, 10)),
@@ -69,9 +67,9 @@ QImage SpecialArt::Make()
     for (int m = 0; m < 2; ++m) {
         const QImage picture = markers[m].Picture(), mask = markers[m].Mask();
         for (int y = 0; y < MarkerHeight; ++y)
-            for (int x = 0; x < Cell; ++x) {
-                sheet.setPixel(m * Cell + x, y, picture.pixel(x, y));
-                sheet.setPixel(m * Cell + x, Cell + 1 + y, mask.pixel(x, y));
+            for (int x = 0; x < SpriteCell::Size; ++x) {
+                sheet.setPixel(m * SpriteCell::Size + x, y, picture.pixel(x, y));
+                sheet.setPixel(m * SpriteCell::Size + x, SpriteCell::Size + 1 + y, mask.pixel(x, y));
             }
     }
     // y 24 of the picture row stays black and y 25, the mask row's first line, stays solid black.

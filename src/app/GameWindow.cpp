@@ -80,6 +80,18 @@ bool IsHintKey(const QKeyEvent& event)
     return event.key() == Qt::Key_F1 && Chord(event) == Qt::NoModifier;
 }
 
+// While a best run is watched, + makes it faster and - slower: 1, -1, or 0 for any other key. The = key is
+// taken for +, which it carries above it.
+int WatchPaceChange(const QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: return 1;
+    case Qt::Key_Minus: return -1;
+    default: return 0;
+    }
+}
+
 void Fill(QWidget* widget, const QColor& colour)
 {
     QPalette palette = widget->palette();
@@ -334,7 +346,8 @@ bool GameWindow::KeepEditorMap()
 void GameWindow::keyPressEvent(QKeyEvent* event)
 {
     if (watcher_->Playing()) {
-        watcher_->Stop();  // the key only stops the run: play goes on from where it is
+        // Any key but + and - only stops the run: play goes on from where it is.
+        if (!ChangeWatchPace(*event)) watcher_->Stop();
         return;
     }
     // F1 asks for a hint, and holding it down never cancels the search it started; any other key does.
@@ -387,7 +400,17 @@ void GameWindow::WatchBest(const LevelRow& row)
 {
     if (!game_.PlayLevel(row.level)) return;
     tmrBomb_->stop();
-    watcher_->Start(row.bestKeys);
+    watcher_->Start(row.bestKeys, audio_.WatchPace());
+}
+
+bool GameWindow::ChangeWatchPace(const QKeyEvent& event)
+{
+    const int change = WatchPaceChange(event);
+    if (change == 0) return false;
+    const int pace = audio_.WatchPace();
+    audio_.SetWatchPace(change > 0 ? BestRunPlayer::FasterPace(pace) : BestRunPlayer::SlowerPace(pace));
+    watcher_->SetPace(audio_.WatchPace());
+    return true;
 }
 
 bool GameWindow::Watching() const

@@ -98,6 +98,8 @@ private:
     void LoadTitlePicture();
     void mnuEdit_Click();
     bool HandleLevelCommandKey(const QKeyEvent& event);
+    // + or - while a best run is watched: changes and remembers its pace. False for any other key.
+    bool ChangeWatchPace(const QKeyEvent& event);
     void ShowLevelList();
     void WatchBest(const LevelRow& row);
     void ResumeBombTimer();

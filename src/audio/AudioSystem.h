@@ -16,8 +16,8 @@ namespace corridane {
 
 class SdlMixerBackend;
 
-// Owns the check marks of Sounds and Music, the menu handlers that switch them and the routines that
-// play. Nothing here ever reports a failure: without a device, a soundfont or a file the game is silent.
+// Owns the options (the check marks of Sounds and Music, Watch best's pace), the menu handlers that switch them and the
+// routines that play. Nothing here ever reports a failure: without a device, a soundfont or a file the game is silent.
 class AudioSystem final : public SoundService {
 public:
     // Plays through SDL2_mixer; the device is opened on the first sound or piece. The music is
@@ -35,11 +35,15 @@ public:
     SoundService& Sound() { return *this; }
 
     // Reads "Enable Sounds", then "Enable Music", from section "Options" into the check marks (absent
-    // is on). Writes nothing.
+    // is on), then "Watch Pace". Writes nothing.
     void ReadOptions();
 
     bool SoundsChecked() const override;
     bool MusicChecked() const override;
+
+    // Watch best's pace in steps a second, remembered with the options (Options::SetWatchPace).
+    int WatchPace() const { return options_.WatchPace(); }
+    void SetWatchPace(int stepsPerSecond) { options_.SetWatchPace(stepsPerSecond); }
 
     // Invert one check mark and write "True" or "False" under its key. Switching Music off stops the
     // piece; switching it on starts nothing until the next StartMusic, but prepares the music as

@@ -1,9 +1,10 @@
-// The two on/off options, Sounds and Music: their check marks and their place in the settings store.
+// The options the player sets, read from and written to the settings store.
 #include "audio/Options.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <string>
 
 namespace corridane {
 
@@ -34,6 +35,15 @@ void Options::ReadOptions()
 {
     sounds_ = ReadOption(kEnableSoundsKey);
     music_ = ReadOption(kEnableMusicKey);
+    watchPace_ = ReadWatchPace();
+}
+
+void Options::SetWatchPace(int stepsPerSecond)
+{
+    const int pace = std::clamp(stepsPerSecond, SlowestWatchPace, FastestWatchPace);
+    if (pace == watchPace_) return;
+    watchPace_ = pace;
+    store_.Write(kOptionsSection, kWatchPaceKey, std::to_string(pace));
 }
 
 void Options::ToggleSounds()
@@ -64,6 +74,16 @@ bool Options::OptionIsOn(std::string_view storedText)
 bool Options::ReadOption(const char* key) const
 {
     return OptionIsOn(store_.Read(kOptionsSection, key, kAbsentOptionText));
+}
+
+int Options::ReadWatchPace() const
+{
+    const std::string stored = store_.Read(kOptionsSection, kWatchPaceKey, "");
+    const std::string_view text = TrimBlanks(stored);
+    int pace = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), pace);
+    const bool wholeNumber = error == std::errc{} && end == text.data() + text.size();
+    return wholeNumber && pace >= SlowestWatchPace && pace <= FastestWatchPace ? pace : DefaultWatchPace;
 }
 
 void Options::WriteOption(const char* key, bool on)

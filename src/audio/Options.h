@@ -1,4 +1,5 @@
-// The two on/off options, Sounds and Music: their check marks and their place in the settings store.
+// The options the player sets: Sounds and Music, on or off, and Watch best's pace; their place in the settings
+// store.
 #pragma once
 
 #include "platform/SettingsStore.h"
@@ -10,17 +11,30 @@ namespace corridane {
 inline constexpr const char* kOptionsSection = "Options";
 inline constexpr const char* kEnableSoundsKey = "Enable Sounds";
 inline constexpr const char* kEnableMusicKey = "Enable Music";
+inline constexpr const char* kWatchPaceKey = "Watch Pace";
 
-// The check marks of the Sounds and Music menu items, both on until ReadOptions replaces them.
+// The check marks of the Sounds and Music menu items, both on, and the pace at which Watch best plays a run,
+// DefaultWatchPace, until ReadOptions replaces them.
 class Options {
 public:
+    // Watch best's pace, in steps a second.
+    static constexpr int SlowestWatchPace = 2;
+    static constexpr int DefaultWatchPace = 10;
+    static constexpr int FastestWatchPace = 60;
+
     explicit Options(SettingsStore& store);
 
-    // Sets both marks from the store, Sounds first; an absent key reads as on. Writes nothing.
+    // Sets both marks from the store, Sounds first (an absent key reads as on), then the pace (a whole number
+    // of steps a second from SlowestWatchPace to FastestWatchPace; anything else reads as DefaultWatchPace).
+    // Writes nothing.
     void ReadOptions();
 
     bool SoundsChecked() const { return sounds_; }
     bool MusicChecked() const { return music_; }
+    int WatchPace() const { return watchPace_; }
+
+    // Sets the pace, held within its bounds, and writes it under its key when it changed.
+    void SetWatchPace(int stepsPerSecond);
 
     // Inverts one mark and writes its new state as True or False under its key.
     void ToggleSounds();
@@ -32,11 +46,13 @@ public:
 
 private:
     bool ReadOption(const char* key) const;
+    int ReadWatchPace() const;
     void WriteOption(const char* key, bool on);
 
     SettingsStore& store_;
     bool sounds_ = true;
     bool music_ = true;
+    int watchPace_ = DefaultWatchPace;
 };
 
 }  // namespace corridane

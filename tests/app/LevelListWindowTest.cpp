@@ -175,6 +175,32 @@ TEST_F(LevelListWindowTest, AKeyStopsTheWatchedRunAndPlayGoesOnFromThere)
     EXPECT_EQ(State().PlayerX, 3);
 }
 
+TEST_F(LevelListWindowTest, PlusAndMinusChangeThePaceOfTheWatchedRunAndThePaceIsRemembered)
+{
+    WriteRecord(1, BestRun, 1);
+    SetUpWindow();
+    ShowLevelList([](LevelListDialog* list) { list->findChild<QPushButton*>(QStringLiteral("WatchBest"))->click(); });
+    QTimer* watch = window->findChild<QTimer*>(QStringLiteral("tmrWatch"));
+    EXPECT_EQ(watch->interval(), 100) << "10 steps a second at first";
+
+    QTest::keyClick(window.get(), Qt::Key_Plus);
+    WatchTick();  // R
+    EXPECT_EQ(watch->interval(), 83) << "12 steps a second";
+    QTest::keyClick(window.get(), Qt::Key_Minus);
+    QTest::keyClick(window.get(), Qt::Key_Minus);
+    WatchTick();  // R, and B is next
+    EXPECT_EQ(watch->interval(), 125) << "8 steps a second";
+    WatchTick();  // B: a tick of the bomb follows, at the game's own timer
+    EXPECT_EQ(watch->interval(), GameHud::BombTimerIntervalMs);
+
+    EXPECT_TRUE(window->Watching()) << "+ and - do not stop the run";
+    EXPECT_EQ(State().bombFuse, fGame::BombFuseFrames);
+    EXPECT_EQ(audio->WatchPace(), 8);
+    AudioSystem reopened(game.Files, *store);
+    reopened.ReadOptions();
+    EXPECT_EQ(reopened.WatchPace(), 8);
+}
+
 TEST_F(LevelListWindowTest, CtrlNPlaysTheLowestUnwonLevelAndAfterAWinTheNextOne)
 {
     WriteRecord(1, BestRun, 1);

@@ -1,4 +1,4 @@
-// Reading and switching the Sounds and Music options through the settings store.
+// Reading and switching the Sounds and Music options, and Watch best's pace, through the settings store.
 #include "AudioFakes.h"
 #include "audio/AudioSystem.h"
 
@@ -118,6 +118,40 @@ TEST_F(OptionSwitching, SwitchSurvivesTheNextReading)
 
     EXPECT_FALSE(reopened.SoundsChecked());
     EXPECT_FALSE(reopened.MusicChecked());
+}
+
+// Watch best's pace: a whole number of steps a second within 2 to 60, or the default of 10.
+TEST(WatchPaceOption, AStoredPaceIsReadWhenItIsAWholeNumberWithinItsBounds)
+{
+    const std::vector<std::pair<std::optional<std::string>, int>> cases{
+        {std::nullopt, 10}, {"20", 20}, {" 30 ", 30}, {"2", 2},     {"60", 60}, {"1", 10},
+        {"61", 10},         {"-5", 10}, {"12.5", 10}, {"fast", 10}, {"", 10}};
+    for (const auto& [text, pace] : cases) {
+        SCOPED_TRACE(text.value_or("(absent)"));
+        FakeSettingsStore store;
+        if (text) store.values[{"Options", "Watch Pace"}] = *text;
+        FakeWavePlayer wave;
+        FakeMidiPlayer midi;
+        AudioSystem audio(ProgramFiles("game"), store, wave, midi);
+        audio.ReadOptions();
+        EXPECT_EQ(audio.WatchPace(), pace);
+    }
+}
+
+TEST_F(OptionSwitching, APaceIsHeldWithinItsBoundsWrittenWhenItChangesAndReadAgain)
+{
+    audio.SetWatchPace(20);
+    audio.SetWatchPace(20);
+    audio.SetWatchPace(500);
+    audio.SetWatchPace(0);
+    EXPECT_EQ(audio.WatchPace(), 2);
+    const std::vector<FakeSettingsStore::Entry> expected{
+        {"Options", "Watch Pace", "20"}, {"Options", "Watch Pace", "60"}, {"Options", "Watch Pace", "2"}};
+    EXPECT_EQ(store.writes, expected);
+
+    AudioSystem reopened(ProgramFiles("game"), store, wave, midi);
+    reopened.ReadOptions();
+    EXPECT_EQ(reopened.WatchPace(), 2);
 }
 
 }  // namespace

@@ -80,15 +80,24 @@ bool IsHintKey(const QKeyEvent& event)
     return event.key() == Qt::Key_F1 && Chord(event) == Qt::NoModifier;
 }
 
-// While a best run is watched, + makes it faster and - slower: 1, -1, or 0 for any other key. The = key is
-// taken for +, which it carries above it.
-int WatchPaceChange(const QKeyEvent& event)
+// What a key does while a best run is watched: + makes it faster (so does =, the key that carries +), - slower,
+// a modifier pressed alone (Shift, on the way to +) nothing, and any other key stops the run.
+enum class WatchKey { Faster, Slower, Modifier, Stop };
+
+WatchKey WatchKeyOf(const QKeyEvent& event)
 {
     switch (event.key()) {
     case Qt::Key_Plus:
-    case Qt::Key_Equal: return 1;
-    case Qt::Key_Minus: return -1;
-    default: return 0;
+    case Qt::Key_Equal: return WatchKey::Faster;
+    case Qt::Key_Minus: return WatchKey::Slower;
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock: return WatchKey::Modifier;
+    default: return WatchKey::Stop;
     }
 }
 
@@ -346,8 +355,7 @@ bool GameWindow::KeepEditorMap()
 void GameWindow::keyPressEvent(QKeyEvent* event)
 {
     if (watcher_->Playing()) {
-        // Any key but + and - only stops the run: play goes on from where it is.
-        if (!ChangeWatchPace(*event)) watcher_->Stop();
+        HandleWatchKey(*event);
         return;
     }
     // F1 asks for a hint, and holding it down never cancels the search it started; any other key does.
@@ -403,14 +411,16 @@ void GameWindow::WatchBest(const LevelRow& row)
     watcher_->Start(row.bestKeys, audio_.WatchPace());
 }
 
-bool GameWindow::ChangeWatchPace(const QKeyEvent& event)
+void GameWindow::HandleWatchKey(const QKeyEvent& event)
 {
-    const int change = WatchPaceChange(event);
-    if (change == 0) return false;
     const int pace = audio_.WatchPace();
-    audio_.SetWatchPace(change > 0 ? BestRunPlayer::FasterPace(pace) : BestRunPlayer::SlowerPace(pace));
+    switch (WatchKeyOf(event)) {
+    case WatchKey::Faster: audio_.SetWatchPace(BestRunPlayer::FasterPace(pace)); break;
+    case WatchKey::Slower: audio_.SetWatchPace(BestRunPlayer::SlowerPace(pace)); break;
+    case WatchKey::Modifier: return;
+    case WatchKey::Stop: watcher_->Stop(); return;  // the key only stops the run: play goes on from where it is
+    }
     watcher_->SetPace(audio_.WatchPace());
-    return true;
 }
 
 bool GameWindow::Watching() const

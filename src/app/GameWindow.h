@@ -98,8 +98,9 @@ private:
     void LoadTitlePicture();
     void mnuEdit_Click();
     bool HandleLevelCommandKey(const QKeyEvent& event);
-    // + or - while a best run is watched: changes and remembers its pace. False for any other key.
-    bool ChangeWatchPace(const QKeyEvent& event);
+    // A key pressed while a best run is watched: + and - change and remember its pace, a modifier alone does
+    // nothing, and any other key stops the run.
+    void HandleWatchKey(const QKeyEvent& event);
     void ShowLevelList();
     void WatchBest(const LevelRow& row);
     void ResumeBombTimer();

@@ -183,7 +183,9 @@ TEST_F(LevelListWindowTest, PlusAndMinusChangeThePaceOfTheWatchedRunAndThePaceIs
     QTimer* watch = window->findChild<QTimer*>(QStringLiteral("tmrWatch"));
     EXPECT_EQ(watch->interval(), 100) << "10 steps a second at first";
 
-    QTest::keyClick(window.get(), Qt::Key_Plus);
+    // + is Shift and = on many keyboards: Shift pressed alone on the way does not stop the run.
+    QTest::keyClick(window.get(), Qt::Key_Shift);
+    QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ShiftModifier);
     WatchTick();  // R
     EXPECT_EQ(watch->interval(), 83) << "12 steps a second";
     QTest::keyClick(window.get(), Qt::Key_Minus);

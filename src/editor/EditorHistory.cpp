@@ -7,8 +7,7 @@
 
 namespace corridane {
 
-void EditorHistory::Reset(const CellGrid& grid, const LevelHeader& header, const std::string& caption,
-                          Source source)
+void EditorHistory::Reset(const CellGrid& grid, const LevelHeader& header, const std::string& caption, Source source)
 {
     undo_.clear();
     redo_.clear();
@@ -19,8 +18,7 @@ void EditorHistory::Reset(const CellGrid& grid, const LevelHeader& header, const
     recordedSource_ = source;
 }
 
-bool EditorHistory::Record(const CellGrid& grid, const LevelHeader& header, const std::string& caption,
-                           Source source)
+bool EditorHistory::Record(const CellGrid& grid, const LevelHeader& header, const std::string& caption, Source source)
 {
     Step step{{}, recordedHeader_, header, recordedCaption_, caption, recordedSource_, source};
     const auto& before = recorded_.Cells();

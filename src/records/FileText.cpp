@@ -42,7 +42,8 @@ Opened OpenRegular(const std::filesystem::path& path, FileText::Links links)
     if (::fstat(fd, &info) != 0) opened.problem = ErrorText(errno);
     else if (S_ISDIR(info.st_mode)) opened.problem = "it is a folder";
     else if (!S_ISREG(info.st_mode)) opened.problem = "it is not a regular file";
-    else if (static_cast<std::uintmax_t>(info.st_size) > FileText::MostBytes) opened.status = FileText::Status::TooLarge;
+    else if (static_cast<std::uintmax_t>(info.st_size) > FileText::MostBytes)
+        opened.status = FileText::Status::TooLarge;
     else return {fd, FileText::Status::Read, static_cast<std::size_t>(info.st_size), {}};
     ::close(fd);
     return opened;

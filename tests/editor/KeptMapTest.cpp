@@ -161,7 +161,8 @@ TEST_F(KeptMapTest, TheEndOfARunKeepsOnlyWorkThatNoSaveHasWritten)
              editor.Redo();
          },
          nullptr},
-        {"a drawing undone", [&](fEditMaze& editor) {
+        {"a drawing undone",
+         [&](fEditMaze& editor) {
              draw(editor);
              editor.Undo();
          },

@@ -242,12 +242,12 @@ TEST_F(RecordsTest, ARecordsFileThatCannotBeReadIsLeftAloneAndTheListSaysWhy)
         EXPECT_NE(RecordsNotice::Now(game.Files).find(expected), std::string::npos) << RecordsNotice::Now(game.Files);
         PlayRun(1, "RRR");
         PlayRun(1, "RRR");
-        const std::string warning = ::testing::internal::GetCapturedStderr();
-        ASSERT_EQ(state.blnPlaying, False16);
-        EXPECT_NE(warning.find("held back"), std::string::npos) << warning;
         EXPECT_EQ(RecordsFile::Load(game.Files).status, RecordsFile::Status::Unreadable) << "left as it was";
         EXPECT_TRUE(OwnFile(game.Files, RecordsFile::FileName).KeptAside().empty()) << "nothing moved aside";
         EXPECT_NE(RecordsNotice::Now(game.Files).find(expected), std::string::npos) << "still said after the wins";
+        const std::string warning = ::testing::internal::GetCapturedStderr();
+        ASSERT_EQ(state.blnPlaying, False16);
+        EXPECT_NE(warning.find("held back"), std::string::npos) << warning;
 
         c.mend();
         PlayRun(1, "RRR");

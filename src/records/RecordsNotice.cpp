@@ -19,13 +19,13 @@ std::string PathList(const std::vector<std::filesystem::path>& paths)
     return list;
 }
 
-std::string KeptAsideLine(const std::vector<std::filesystem::path>& kept)
+// Where the damaged files of earlier records are kept; startedAnew when the records in use started after them.
+std::string KeptAsideLine(const std::vector<std::filesystem::path>& kept, bool startedAnew)
 {
-    if (kept.size() == 1)
-        return "Your old records file was damaged: it is kept as " + kept.front().string() +
-               ", and the records started anew.";
-    return "Your old records files were damaged: they are kept as " + PathList(kept) +
-           ", and the records started anew.";
+    const std::string line = kept.size() == 1
+                                 ? "Your old records file was damaged: it is kept as " + kept.front().string()
+                                 : "Your old records files were damaged: they are kept as " + PathList(kept);
+    return line + (startedAnew ? ", and the records started anew." : ".");
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ std::string RecordsNotice::Now(const ProgramFiles& files)
         lines.push_back(std::move(line));
     }
     if (const std::vector<std::filesystem::path> kept = file.KeptAside(); !kept.empty())
-        lines.push_back(KeptAsideLine(kept));
+        lines.push_back(KeptAsideLine(kept, contents.status != RecordsFile::Status::Damaged));
 
     std::string notice;
     for (const std::string& line : lines) notice += (notice.empty() ? "" : "\n") + line;

@@ -10,6 +10,7 @@
 #include "app/fAbout.h"
 #include "audio/AudioSystem.h"
 #include "editor/KeptEditorMap.h"
+#include "records/RecordsNotice.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -395,7 +396,8 @@ bool GameWindow::HandleLevelCommandKey(const QKeyEvent& event)
 
 void GameWindow::ShowLevelList()
 {
-    LevelListDialog list(LevelList::Rows(game_.State.header, shared_.Files), game_.State.intLevel, this);
+    LevelListDialog list(LevelList::Rows(game_.State.header, shared_.Files), RecordsNotice::Now(shared_.Files),
+                         game_.State.intLevel, this);
     if (list.exec() != QDialog::Accepted) return;
     switch (list.Chosen()) {
     case LevelListDialog::Choice::Play: game_.SelectLevel(list.ChosenRow().level); break;

@@ -56,9 +56,9 @@ public:
 
     // Whether a best run is being watched (from the level list's "Watch best").
     bool Watching() const;
-    // For the program's normal end: when the editor was used in this run, writes its map, entrance, exit,
-    // floor colour and caption to the kept map file (KeptEditorMap), as the open editor shows them or as
-    // the editor last closed. Returns false only when a write was needed and failed.
+    // For the program's normal end: when the editor holds work that no save has written (the open editor's
+    // step under way included), writes that map, entrance, exit, floor colour and caption to the kept map
+    // file (KeptEditorMap::Keep). Returns false only when a write was needed and failed.
     bool KeepEditorMap();
 
     // F1's hint, worked out off the window's thread.

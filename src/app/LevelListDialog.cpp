@@ -3,6 +3,7 @@
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -16,7 +17,8 @@ constexpr int TitleColumn = 1;
 
 }  // namespace
 
-LevelListDialog::LevelListDialog(std::vector<LevelRow> rows, std::optional<std::int16_t> selected, QWidget* owner)
+LevelListDialog::LevelListDialog(std::vector<LevelRow> rows, const std::string& notice,
+                                 std::optional<std::int16_t> selected, QWidget* owner)
     : QDialog(owner), rows_(std::move(rows))
 {
     setObjectName(QStringLiteral("LevelList"));
@@ -61,6 +63,13 @@ LevelListDialog::LevelListDialog(std::vector<LevelRow> rows, std::optional<std::
     connect(table_, &QTableWidget::currentCellChanged, this, &LevelListDialog::FollowSelection);
 
     auto* layout = new QVBoxLayout(this);
+    if (!notice.empty()) {
+        auto* label = new QLabel(QString::fromStdString(notice), this);
+        label->setObjectName(QStringLiteral("RecordsNotice"));
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+        layout->addWidget(label);
+    }
     layout->addWidget(table_);
     layout->addWidget(buttons);
 

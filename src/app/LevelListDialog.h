@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QPushButton;
@@ -14,9 +15,10 @@ class QTableWidget;
 
 namespace corridane {
 
-// One row a level: number, title, par, the player's best (marked when it equals the par) and wins. Enter,
-// a double click or "Play" closes it choosing to play the selected level; "Watch best" (for a level with a
-// best run) closes it choosing to watch that run; Escape or "Close" closes it choosing nothing.
+// One row a level: number, title, par, the player's best (marked when it equals the par) and wins, under a
+// notice about the records file when there is one. Enter, a double click or "Play" closes it choosing to play
+// the selected level; "Watch best" (for a level with a best run) closes it choosing to watch that run; Escape
+// or "Close" closes it choosing nothing.
 class LevelListDialog : public QDialog {
     Q_OBJECT
 public:
@@ -24,7 +26,9 @@ public:
     enum class Choice { Nothing, Play, Watch };
 
     // rows as LevelList gives them; the row of selected (when there is one) starts selected, else the first.
-    LevelListDialog(std::vector<LevelRow> rows, std::optional<std::int16_t> selected, QWidget* owner);
+    // notice (RecordsNotice) is shown above the table unless it is empty.
+    LevelListDialog(std::vector<LevelRow> rows, const std::string& notice, std::optional<std::int16_t> selected,
+                    QWidget* owner);
 
     Choice Chosen() const { return chosen_; }
     // The row chosen: its level and best run.

@@ -112,7 +112,7 @@ int main(int argc, char* argv[])
     QObject::connect(&endingSignals, &TerminationSignals::endRequested, &application, quit);
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &window,
                      [&window](QSessionManager&) { window.KeepEditorMap(); });
-    // The editor's map is kept for the next run whenever the program ends normally.
+    // The editor's unsaved work is kept for the next run whenever the program ends normally.
     QObject::connect(&application, &QCoreApplication::aboutToQuit, &window, [&window] { window.KeepEditorMap(); });
     // With Music on, the soundfont loads in the background once the title is on screen, so that neither the
     // start-up nor the first level start waits for it.

@@ -15,25 +15,39 @@ namespace corridane {
 // Keeps the grid, the level header (entrance, exit, floor colour) and the editor's caption as
 // they were at the last recorded step, and the differences that each step made. The view origin is not
 // part of a step. The history is not tied to one opening of the editor: it can outlive the editor's window.
+// Each state also knows whether it is the designer's work: a map as a file gave it or a save wrote it is not.
 class EditorHistory {
 public:
     // The number of steps that can be undone; older steps are forgotten.
     static constexpr std::size_t StepLimit = 100;
 
+    // Where a state came from: read from a level file (or just written to one by a save); an edit, which
+    // holds changes that no save has written; or the map that the last run kept, which its file still holds.
+    enum class Source { File, Edit, Kept };
+
     // False until the first Reset: the history has no state to start from yet.
     bool Started() const { return started_; }
 
-    // Forgets every step; grid, header and caption become the state that nothing can be undone past.
-    void Reset(const CellGrid& grid, const LevelHeader& header, const std::string& caption);
+    // Forgets every step; grid, header and caption, which came from source, become the state that nothing
+    // can be undone past.
+    void Reset(const CellGrid& grid, const LevelHeader& header, const std::string& caption, Source source);
 
-    // Records what changed in grid, header and caption since the last step (or Reset) as one step and
-    // forgets the steps that were undone. A change of nothing records nothing. Returns whether a step was
-    // recorded.
-    bool Record(const CellGrid& grid, const LevelHeader& header, const std::string& caption);
+    // Records what changed in grid, header and caption since the last step (or Reset) as one step, whose
+    // state came from source, and forgets the steps that were undone. A change of nothing records nothing.
+    // Returns whether a step was recorded.
+    bool Record(const CellGrid& grid, const LevelHeader& header, const std::string& caption,
+                Source source = Source::Edit);
 
-    // Puts the state that the latest step, undo or redo left (the state nothing pending is counted from)
-    // into grid, header and caption. Only after the first Reset.
-    void Latest(CellGrid& grid, LevelHeader& header, std::string& caption) const;
+    // A save wrote the state last recorded to a file: from now on it counts as come from a file, also when
+    // an undo or redo leads back to it.
+    void MarkSaved();
+
+    // The designer's work that no save has written: the latest state that did not come from a file, looking
+    // from the state the latest step, undo or redo left back through the steps that can be undone (steps
+    // undone are given up), when it is an edit. Puts it into grid, header and caption and returns true;
+    // false, changing nothing, when that state is the kept map, when every one of those states came from a
+    // file, or before the first Reset.
+    bool LatestWork(CellGrid& grid, LevelHeader& header, std::string& caption) const;
 
     // The caption changed without a step of its own (a save names the level it wrote): the next step
     // starts from caption, and the steps already kept keep theirs.
@@ -61,6 +75,8 @@ private:
         LevelHeader after;
         std::string captionBefore;
         std::string captionAfter;
+        Source sourceBefore;
+        Source sourceAfter;
     };
     enum class Direction { Backward, Forward };
 
@@ -70,11 +86,15 @@ private:
               std::string& caption);
     // Puts step's values of direction into grid, header, caption and the recorded state.
     void Apply(const Step& step, Direction direction, CellGrid& grid, LevelHeader& header, std::string& caption);
+    // Puts step's values of direction into grid, header and caption alone.
+    static void Restore(const Step& step, Direction direction, CellGrid& grid, LevelHeader& header,
+                        std::string& caption);
 
     bool started_ = false;
     CellGrid recorded_;
     LevelHeader recordedHeader_;
     std::string recordedCaption_;
+    Source recordedSource_ = Source::File;
     std::deque<Step> undo_;
     std::deque<Step> redo_;
 };

@@ -43,11 +43,10 @@ bool KeptEditorMap::Write(const ProgramFiles& files, const CellGrid& grid, const
 
 bool KeptEditorMap::Keep(const ProgramFiles& files, const EditorHistory& history)
 {
-    if (!history.Started()) return true;
     // The grid as the editor left it, which the game may have replaced since, on a board of its own.
     const auto level = std::make_unique<LevelData>();
     std::string caption;
-    history.Latest(level->Cells, level->Header, caption);
+    if (!history.LatestWork(level->Cells, level->Header, caption)) return true;
     return Write(files, level->Cells, level->Header, caption);
 }
 

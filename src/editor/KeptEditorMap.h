@@ -36,8 +36,9 @@ public:
     static bool Write(const ProgramFiles& files, const CellGrid& grid, const LevelHeader& header,
                       const std::string& caption);
 
-    // For the program's end: when history has started (the editor was used in this run), writes the state
-    // its latest step, undo or redo left, as Write does. Returns false only when a write was needed and failed.
+    // For the program's end: writes the designer's work that no save has written (EditorHistory::LatestWork)
+    // as Write does, and nothing when there is none (the editor unused in this run, a level loaded and left
+    // as it was, a map saved as it stands). Returns false only when a write was needed and failed.
     static bool Keep(const ProgramFiles& files, const EditorHistory& history);
 
     // The map kept in the file, or nothing when the file is missing, is a symbolic link, or is not a whole

@@ -73,7 +73,7 @@ void fEditMaze::Form_Load()
     hScroll2Max_ = Nearest(sheets_.picTileset.Width() - static_cast<double>(TileWindowWidth));
     hScroll2Value_ = 0;
     std::int16_t level = FirstLevel;
-    header_.LoadMaze(level);
+    const EditorHistory::Source read = LoadSource(header_.LoadMaze(level));
     ShowFloorColor();
     SetLevelCaption(FirstLevel);
     RenderMap();
@@ -82,8 +82,8 @@ void fEditMaze::Form_Load()
     wheelRestX_ = wheelRestY_ = 0;
     // Undoing this step brings back the map as the editor last left it, whatever the game did to the grid.
     open_ = true;
-    if (history_.Started()) EndStep();
-    else history_.Reset(game_.Maze, header_.Header, caption_);
+    if (history_.Started()) EndStep(read);
+    else history_.Reset(game_.Maze, header_.Header, caption_, read);
 }
 
 void fEditMaze::StartFromKeptMap()
@@ -91,7 +91,7 @@ void fEditMaze::StartFromKeptMap()
     const auto kept = KeptEditorMap::Read(game_.Files);
     if (!kept) return;
     const std::string caption = kept->Caption.empty() ? LevelCaption(FirstLevel) : kept->Caption;
-    history_.Reset(kept->Level.Cells, kept->Level.Header, caption);
+    history_.Reset(kept->Level.Cells, kept->Level.Header, caption, EditorHistory::Source::Kept);
 }
 
 void fEditMaze::Form_Unload()
@@ -372,11 +372,12 @@ void fEditMaze::mnuLoad_Click()
     const auto level = AskLevelNumber("Load Maze");
     if (!level) return;
     std::int16_t n = *level;
-    if (header_.LoadMaze(n) != 0) dialogs_.ShowInformation("Cannot find level " + std::to_string(n) + ".", OopsTitle);
+    const std::int16_t failed = header_.LoadMaze(n);
+    if (failed != 0) dialogs_.ShowInformation("Cannot find level " + std::to_string(n) + ".", OopsTitle);
     SetLevelCaption(n);
     ShowFloorColor();
     RenderMap();
-    EndStep();
+    EndStep(LoadSource(failed));
 }
 
 void fEditMaze::mnuSave_Click()
@@ -389,16 +390,18 @@ void fEditMaze::mnuSave_Click()
     if (!editorDialogs_.AskYesNo("Are you sure that you want to save level" + std::to_string(n) + "?", "Corridane"))
         return;
     if (header_.SaveMaze(n) != 0) ReportSaveFailure(header_.LevelSavePath(n).string());
+    else history_.MarkSaved();
 }
 
 void fEditMaze::mmLoadCustom_Click()
 {
     std::string path = dialogs_.OpenFile("Load Custom Level...", MazeFilter, CustomFolder());
     if (path.empty()) return;
-    if (header_.LoadCustomMaze(path) != 0) dialogs_.ShowInformation("Cannot find " + path + ".", OopsTitle);
+    const std::int16_t failed = header_.LoadCustomMaze(path);
+    if (failed != 0) dialogs_.ShowInformation("Cannot find " + path + ".", OopsTitle);
     ShowFloorColor();
     RenderMap();
-    EndStep();
+    EndStep(LoadSource(failed));
 }
 
 void fEditMaze::Undo()
@@ -413,9 +416,15 @@ void fEditMaze::Redo()
     if (history_.Redo(game_.Maze, header_.Header, caption)) ShowRestoredStep(caption);
 }
 
-void fEditMaze::EndStep()
+void fEditMaze::EndStep(EditorHistory::Source source)
 {
-    if (open_) history_.Record(game_.Maze, header_.Header, caption_);
+    if (open_) history_.Record(game_.Maze, header_.Header, caption_, source);
+}
+
+EditorHistory::Source fEditMaze::LoadSource(std::int16_t failed)
+{
+    // A read that stopped part way leaves a grid that no file holds.
+    return failed == 0 ? EditorHistory::Source::File : EditorHistory::Source::Edit;
 }
 
 std::unique_ptr<MapCheck> fEditMaze::NewMapCheck() const
@@ -464,6 +473,7 @@ void fEditMaze::mmSaveCustom_Click()
     if (path.empty()) return;
     // SaveCustomMaze adds ".mze" to path when it lacks it, so the message names the file really tried.
     if (header_.SaveCustomMaze(path) != 0) ReportSaveFailure(path);
+    else history_.MarkSaved();
 }
 
 void fEditMaze::ShowFloorColor()

@@ -80,10 +80,11 @@ public:
     // Closing steps: whatever is under way becomes a step of the history, which is kept; the header is
     // replaced by a fresh one. Showing the game window is the caller's part.
     void Form_Unload();
-    // Ends the step under way: whatever changed since the last one becomes one step of the history, as when
-    // the program is about to end with the editor open. Between Form_Unload and the next Form_Load it does
-    // nothing: the fresh header and whatever the game puts into the grid then are no part of the map.
-    void EndStep();
+    // Ends the step under way: whatever changed since the last one becomes one step of the history, whose
+    // state came from source (an edit unless a level was just read), as when the program is about to end
+    // with the editor open. Between Form_Unload and the next Form_Load it does nothing: the fresh header and
+    // whatever the game puts into the grid then are no part of the map.
+    void EndStep(EditorHistory::Source source = EditorHistory::Source::Edit);
 
     // F6: a check of the map, entrance, exit and floor colour as they stand now, named as the caption names
     // the level ("Level1" for "Maze Editor [Level1]"); the caller runs it.
@@ -199,6 +200,8 @@ private:
     bool PlaceExit(MapCell cell);
     // Starts the history from the map that the last run kept, when it kept one.
     void StartFromKeptMap();
+    // Where the map of a level read with the result failed (0 when whole) came from.
+    static EditorHistory::Source LoadSource(std::int16_t failed);
     // Shows the grid, the header and caption as a step of the history left them.
     void ShowRestoredStep(std::string caption);
     // Sets the view origin, each value taken into its scroll bar's range, and redraws when it changed.

@@ -6,6 +6,8 @@
 #include <unistd.h>
 #include <cerrno>
 #include <cstdint>
+#include <string>
+#include <system_error>
 
 namespace corridane {
 namespace {
@@ -15,7 +17,14 @@ struct Opened {
     int fd = -1;
     FileText::Status status = FileText::Status::Read;
     std::size_t size = 0;  // as the file system gave it when opened
+    std::string problem;   // why the file is Unreadable
 };
+
+// The system's words for error, as strerror gives them.
+std::string ErrorText(int error)
+{
+    return std::generic_category().message(error);
+}
 
 Opened OpenRegular(const std::filesystem::path& path, FileText::Links links)
 {
@@ -24,16 +33,20 @@ Opened OpenRegular(const std::filesystem::path& path, FileText::Links links)
         O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (links == FileText::Links::Refuse ? O_NOFOLLOW : 0);
     const int fd = ::open(path.c_str(), flags);
     if (fd < 0) {
-        const bool missing = errno == ENOENT || (errno == ELOOP && links == FileText::Links::Refuse);
-        return {-1, missing ? FileText::Status::Missing : FileText::Status::Unreadable, 0};
+        if (errno == ENOENT || (errno == ELOOP && links == FileText::Links::Refuse))
+            return {-1, FileText::Status::Missing, 0, {}};
+        return {-1, FileText::Status::Unreadable, 0, ErrorText(errno)};
     }
     struct stat info {};
-    FileText::Status status = FileText::Status::Read;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) status = FileText::Status::Unreadable;
-    else if (static_cast<std::uintmax_t>(info.st_size) > FileText::MostBytes) status = FileText::Status::TooLarge;
-    if (status == FileText::Status::Read) return {fd, status, static_cast<std::size_t>(info.st_size)};
+    Opened opened{-1, FileText::Status::Unreadable, 0, {}};
+    if (::fstat(fd, &info) != 0) opened.problem = ErrorText(errno);
+    else if (S_ISDIR(info.st_mode)) opened.problem = "it is a folder";
+    else if (!S_ISREG(info.st_mode)) opened.problem = "it is not a regular file";
+    else if (static_cast<std::uintmax_t>(info.st_size) > FileText::MostBytes)
+        opened.status = FileText::Status::TooLarge;
+    else return {fd, FileText::Status::Read, static_cast<std::size_t>(info.st_size), {}};
     ::close(fd);
-    return {-1, status, 0};
+    return opened;
 }
 
 }  // namespace
@@ -41,12 +54,13 @@ Opened OpenRegular(const std::filesystem::path& path, FileText::Links links)
 FileText FileText::Read(const std::filesystem::path& path, Links links)
 {
     const Opened opened = OpenRegular(path, links);
-    if (opened.fd < 0) return {opened.status, {}};
+    if (opened.fd < 0) return {opened.status, {}, opened.problem};
     // One byte more than the file held is asked for, to see its end; a file that grew since, up to one byte
     // past the cap, so that one grown too large is still refused.
     std::string bytes(opened.size + 1, '\0');
     std::size_t got = 0;
     Status status = Status::Read;
+    std::string problem;
     for (;;) {
         if (got == bytes.size()) {
             if (got > MostBytes) break;
@@ -54,15 +68,18 @@ FileText FileText::Read(const std::filesystem::path& path, Links links)
         }
         const ssize_t count = ::read(opened.fd, bytes.data() + got, bytes.size() - got);
         if (count < 0 && errno == EINTR) continue;
-        if (count < 0) status = Status::Unreadable;
+        if (count < 0) {
+            status = Status::Unreadable;
+            problem = ErrorText(errno);
+        }
         if (count <= 0) break;
         got += static_cast<std::size_t>(count);
     }
     ::close(opened.fd);
     if (got > MostBytes) status = Status::TooLarge;
-    if (status != Status::Read) return {status, {}};
+    if (status != Status::Read) return {status, {}, std::move(problem)};
     bytes.resize(got);
-    return {Status::Read, std::move(bytes)};
+    return {Status::Read, std::move(bytes), {}};
 }
 
 }  // namespace corridane

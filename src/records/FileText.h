@@ -25,7 +25,8 @@ public:
     static FileText Read(const std::filesystem::path& path, Links links = Links::Follow);
 
     Status status = Status::Missing;
-    std::string bytes;  // the content when Read
+    std::string bytes;    // the content when Read
+    std::string problem;  // when Unreadable, why, in a few words: "Permission denied", "it is a folder"
 };
 
 }  // namespace corridane

@@ -17,8 +17,6 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view LockSuffix = ".lock";
 constexpr std::string_view AsideSuffix = ".damaged";
-// Past this many files kept aside, one more is not worth a longer search for a free name.
-constexpr int MostKeptAside = 100;
 
 // Opens (making it when missing) the lock file at path. A symbolic link in its place is removed first, so
 // that the lock never makes or opens a file outside the folder.
@@ -59,14 +57,40 @@ FileText OwnFile::Read() const
     return FileText::Read(path_, FileText::Links::Refuse);
 }
 
-std::optional<fs::path> OwnFile::KeepAside() const
+fs::path OwnFile::AsidePath(int number) const
 {
     const std::string aside = path_.native() + std::string(AsideSuffix);
+    return number == 1 ? aside : aside + '.' + std::to_string(number);
+}
+
+std::optional<fs::path> OwnFile::KeepAside() const
+{
     for (int number = 1; number <= MostKeptAside; ++number) {
-        const std::string name = number == 1 ? aside : aside + '.' + std::to_string(number);
+        const fs::path name = AsidePath(number);
         // The move never replaces a file kept aside earlier: a name that is taken is passed over.
         if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) return name;
         if (errno != EEXIST) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::vector<fs::path> OwnFile::KeptAside() const
+{
+    std::vector<fs::path> kept;
+    for (int number = 1; number <= MostKeptAside; ++number) {
+        std::error_code error;
+        fs::path name = AsidePath(number);
+        if (fs::exists(fs::symlink_status(name, error))) kept.push_back(std::move(name));
+    }
+    return kept;
+}
+
+std::optional<fs::path> OwnFile::NextAside() const
+{
+    for (int number = 1; number <= MostKeptAside; ++number) {
+        std::error_code error;
+        fs::path name = AsidePath(number);
+        if (!fs::exists(fs::symlink_status(name, error))) return name;
     }
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace corridane {
 
@@ -34,16 +35,28 @@ public:
     // The file's content, as FileText::Read gives it without following a symbolic link.
     FileText Read() const;
 
+    // Past this many files kept aside, one more is not worth a longer search for a free name.
+    static constexpr int MostKeptAside = 100;
+
     // Moves whatever is in the file's place (a damaged file, a folder) to NAME.damaged, or to NAME.damaged.2,
     // NAME.damaged.3 and on when that is taken: nothing kept aside earlier is ever replaced. Returns the new
     // path, or nothing when it could not be moved.
     std::optional<std::filesystem::path> KeepAside() const;
+
+    // The files kept aside that are there now, in the order of their numbers.
+    std::vector<std::filesystem::path> KeptAside() const;
+
+    // Where KeepAside would move the file now, or nothing when every name is taken.
+    std::optional<std::filesystem::path> NextAside() const;
 
     // Writes bytes as the file's whole content atomically (AtomicFile), replacing a symbolic link in its
     // place rather than what the link names. Returns whether it worked.
     bool Write(std::string_view bytes) const;
 
 private:
+    // The name of the file kept aside with number, from 1 to MostKeptAside.
+    std::filesystem::path AsidePath(int number) const;
+
     std::filesystem::path path_;
     int lock_ = -1;  // the lock file's descriptor while the lock is held
 };

@@ -54,7 +54,7 @@ std::optional<LevelRecord> RecordOf(const IniDocument::Group& group)
     return record;
 }
 
-void Warn(const std::filesystem::path& path, const char* what)
+void Warn(const std::filesystem::path& path, const std::string& what)
 {
     std::cerr << "corridane: " << path.string() << ": " << what << '\n';
 }
@@ -96,14 +96,18 @@ RecordsFile::Contents RecordsFile::Load(const ProgramFiles& files)
     const OwnFile file(files, FileName);
     const FileText text = file.Read();
     if (text.status == FileText::Status::Missing) return {};
+    if (text.status == FileText::Status::Unreadable) {
+        Warn(file.Path(), "records file that cannot be read (" + text.problem + "): no record can be kept");
+        return {Status::Unreadable, {}, text.problem};
+    }
     std::optional<Records> records;
     if (text.status == FileText::Status::Read) records = Parse(text.bytes);
     if (!records) {
         Warn(file.Path(), text.status == FileText::Status::TooLarge ? "records file larger than 1 MiB: damaged"
-                                                                    : "damaged or unreadable records file");
-        return {Status::Damaged, {}};
+                                                                    : "damaged records file");
+        return {Status::Damaged, {}, {}};
     }
-    return {Status::Read, std::move(*records)};
+    return {Status::Read, std::move(*records), {}};
 }
 
 void RecordsFile::AddWin(Records& records, std::int16_t level, const std::string& checksum,

@@ -14,22 +14,25 @@ namespace corridane {
 
 // One group [LevelN] a level, with BestKeys, BestSteps, Wins and Level (the checksum of the level file).
 // It is one of the game's own files (OwnFile): read from the folder where the game writes, never through a
-// symbolic link, and never more than FileText::MostBytes of it. A file that cannot be read, is larger, or is
-// not exactly of that form is damaged: reading it gives no records and a warning on standard error, and the
-// next win moves it aside (WinRecorder).
+// symbolic link, and never more than FileText::MostBytes of it. A file that is larger, or is not exactly of
+// that form is damaged: reading it gives no records and a warning on standard error, and the next win moves
+// it aside (WinRecorder). A file that cannot be read at all (no permission, a folder in its place) is
+// unreadable: it gives no records either, and is left as it is.
 class RecordsFile {
 public:
     static constexpr const char* FileName = "records.ini";
     using Records = std::map<std::int16_t, LevelRecord>;
 
-    enum class Status { Read, Missing, Damaged };
+    enum class Status { Read, Missing, Damaged, Unreadable };
     struct Contents {
         Status status = Status::Missing;
-        Records records;  // empty unless Read
+        Records records;      // empty unless Read
+        std::string problem;  // why it cannot be read, when Unreadable (FileText::problem)
     };
 
-    // The records in the folder where the game writes; a damaged file is reported on standard error. Needs
-    // no lock: every write replaces the whole file at once, so a reader sees it before or after a change.
+    // The records in the folder where the game writes; a damaged or unreadable file is reported on standard
+    // error. Needs no lock: every write replaces the whole file at once, so a reader sees it before or after
+    // a change.
     static Contents Load(const ProgramFiles& files);
 
     // What a win does to records: the level's record counts one more win and keeps run when it is shorter

@@ -41,14 +41,17 @@ bool WinRecorder::RecordWin(const ProgramFiles& files, std::int16_t level, const
 bool WinRecorder::WriteHeldBack(const ProgramFiles& files)
 {
     OwnFile file(files, RecordsFile::FileName);
-    const auto holdBack = [&](const char* why) {
-        Warn(file.Path(), std::string(why) + ": " + std::to_string(heldBack_.size()) +
+    const auto holdBack = [&](const std::string& why) {
+        Warn(file.Path(), why + ": " + std::to_string(heldBack_.size()) +
                               (heldBack_.size() == 1 ? " win is" : " wins are") + " held back for the next win");
         return false;
     };
     if (!file.Lock()) return holdBack("the records' lock is held by another game or cannot be made");
 
     const FileText text = file.Read();
+    // Moving aside a file that could not be read would lose records that may well be whole.
+    if (text.status == FileText::Status::Unreadable)
+        return holdBack("the records file cannot be read (" + text.problem + ")");
     std::optional<RecordsFile::Records> records;
     if (text.status == FileText::Status::Missing) records.emplace();
     else if (text.status == FileText::Status::Read) records = RecordsFile::Parse(text.bytes);

@@ -17,10 +17,11 @@ class WinRecorder {
 public:
     // Records a win of level, whose file has checksum, with run as RecordsFile::AddWin takes it, after the
     // wins held back earlier. Under the lock, the records are read, the wins added and the file replaced
-    // atomically. A damaged file is first moved aside (records.ini.damaged) and the records start anew. A
-    // run that would make the file larger than FileText::MostBytes is not kept: the win counts without it.
-    // When the lock is not had within FileLock::Patience, the damaged file cannot be moved or the write
-    // fails, the wins are held back in memory for the next win. Every problem is reported on standard error.
+    // atomically. A damaged file is first moved aside (records.ini.damaged) and the records start anew; a
+    // file that cannot be read at all is left as it is. A run that would make the file larger than
+    // FileText::MostBytes is not kept: the win counts without it. When the lock is not had within
+    // FileLock::Patience, the file cannot be read, the damaged file cannot be moved or the write fails, the
+    // wins are held back in memory for the next win. Every problem is reported on standard error.
     // Returns whether every win is written.
     bool RecordWin(const ProgramFiles& files, std::int16_t level, const std::string& checksum,
                    const std::optional<std::string>& run);

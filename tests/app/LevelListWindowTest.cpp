@@ -9,6 +9,7 @@
 #include "records/LevelChecksum.h"
 #include "records/RecordsFile.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -100,6 +101,7 @@ TEST_F(LevelListWindowTest, F2AtTheTitleListsTheLevelsAndEnterPlaysTheChosenOne)
     ShowLevelList([](LevelListDialog* list) {
         EXPECT_EQ(list->windowTitle(), QStringLiteral("Corridane - Levels"));
         EXPECT_TRUE(list->isModal());
+        EXPECT_EQ(list->findChild<QLabel*>(QStringLiteral("RecordsNotice")), nullptr) << "nothing to say";
         QTableWidget* table = Table(list);
         ASSERT_NE(table, nullptr);
         ASSERT_EQ(table->rowCount(), 3);
@@ -129,6 +131,21 @@ TEST_F(LevelListWindowTest, EscapeClosesTheListAndTheLevelInPlayGoesOn)
     });
     EXPECT_EQ(State().intLevel, 1);
     EXPECT_EQ(State().numBombs, 1) << "the level in play was not started again";
+}
+
+// The list's top line about the records file, as RecordsNotice words it, is shown above the table.
+TEST_F(LevelListWindowTest, F2SaysAtItsTopThatTheRecordsFileIsDamaged)
+{
+    std::ofstream(Folder() / RecordsFile::FileName) << "[Level1]\nWins=many\n";
+    SetUpWindow();
+    ShowLevelList([](LevelListDialog* list) {
+        auto* notice = list->findChild<QLabel*>(QStringLiteral("RecordsNotice"));
+        ASSERT_NE(notice, nullptr);
+        EXPECT_TRUE(notice->text().contains(QStringLiteral("records.ini is damaged"))) << notice->text().toStdString();
+        EXPECT_TRUE(notice->text().contains(QStringLiteral("records.ini.damaged"))) << notice->text().toStdString();
+        EXPECT_EQ(list->focusWidget(), Table(list)) << "the table keeps the keys";
+        QTest::keyClick(Table(list), Qt::Key_Escape);
+    });
 }
 
 TEST_F(LevelListWindowTest, WatchBestReplaysTheBestRunWithItsTicksToTheWin)

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <new>
@@ -99,6 +100,93 @@ TEST_F(KeptMapTest, TheNextRunsFirstOpeningIsOneStepThatUndoesToTheMapTheRunKept
     auto idle = NextRun();
     EXPECT_TRUE(KeptEditorMap::Keep(idle->game.Files, idle->history));
     EXPECT_EQ(std::filesystem::last_write_time(KeptFile()), written);
+}
+
+// The end of a run keeps the designer's work that no save has written, and nothing else: a map as a load gave
+// it or as a save wrote it never replaces the map an earlier run kept. The drawing is one cell painted on
+// level 1; the earlier run's map is another.
+TEST_F(KeptMapTest, TheEndOfARunKeepsOnlyWorkThatNoSaveHasWritten)
+{
+    LevelRows two;
+    two.rows = {"K##"};
+    WriteLevel(2, two);
+    WriteLevel(1, LevelRows{});
+    const std::string earlier = KeptBytes();  // (7, 3) painted
+    ASSERT_TRUE(KeptEditorMap::Read(game.Files)->Level.Cells.At(7, 3) != CellCode::Floor);
+
+    struct Case {
+        const char* name;
+        std::function<void(fEditMaze&)> session;  // after the run's first opening of the editor
+        const char* keptCaption;                  // nothing when the earlier run's map stays
+    };
+    const auto draw = [](fEditMaze& editor) {
+        editor.picMap_MouseDown(LeftButton, 0, Centre(4), Centre(4));
+        editor.picMap_MouseUp();
+    };
+    const auto load = [this](fEditMaze& editor, const char* level) {
+        dialogs.inputAnswers = {level};
+        editor.mnuLoad_Click();
+    };
+    const Case cases[] = {
+        {"the editor opened and closed", [](fEditMaze& editor) { editor.Form_Unload(); }, nullptr},
+        {"level 2 loaded and left as it was", [&](fEditMaze& editor) { load(editor, "2"); }, nullptr},
+        {"a drawing", draw, "Maze Editor [Level1]"},
+        {"a drawing, then level 2 loaded over it",
+         [&](fEditMaze& editor) {
+             draw(editor);
+             load(editor, "2");
+         },
+         "Maze Editor [Level1]"},
+        {"a drawing, then a load that fails",
+         [&](fEditMaze& editor) {
+             draw(editor);
+             load(editor, "9");
+         },
+         "Maze Editor [Level9]"},
+        {"a drawing saved as level 3",
+         [&](fEditMaze& editor) {
+             draw(editor);
+             dialogs.inputAnswers = {"3"};
+             dialogs.yesNoAnswers = {true};
+             editor.mnuSave_Click();
+         },
+         nullptr},
+        {"a drawing saved, then undone and redone",
+         [&](fEditMaze& editor) {
+             draw(editor);
+             dialogs.inputAnswers = {"3"};
+             dialogs.yesNoAnswers = {true};
+             editor.mnuSave_Click();
+             editor.Undo();
+             editor.Redo();
+         },
+         nullptr},
+        {"a drawing undone",
+         [&](fEditMaze& editor) {
+             draw(editor);
+             editor.Undo();
+         },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(KeptFile(), std::ios::binary | std::ios::trunc) << earlier;
+        auto run = NextRun();
+        run->editor.Form_Load();
+        c.session(run->editor);
+        run->editor.EndStep();  // as the program's end does
+        ASSERT_TRUE(KeptEditorMap::Keep(run->game.Files, run->history));
+
+        const auto kept = KeptEditorMap::Read(run->game.Files);
+        ASSERT_NE(kept, nullptr);
+        if (c.keptCaption) {
+            EXPECT_NE(kept->Level.Cells.At(4, 4), CellCode::Floor) << "the drawing";
+            EXPECT_EQ(kept->Level.Cells.At(7, 3), CellCode::Floor) << "on level 1 as it was read";
+            EXPECT_EQ(kept->Caption, c.keptCaption);
+        } else {
+            EXPECT_TRUE(ReadBytes(KeptFile()) == earlier) << "the earlier run's map was replaced";
+        }
+    }
 }
 
 // The program's end closes the editor first (its closing steps put a fresh header in place) and then keeps

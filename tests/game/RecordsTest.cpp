@@ -8,12 +8,16 @@
 #include "records/LevelList.h"
 #include "records/OwnFile.h"
 #include "records/RecordsFile.h"
+#include "records/RecordsNotice.h"
 #include "records/WinRecorder.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <fstream>
 #include <functional>
+#include <iostream>
+#include <iterator>
 
 namespace corridane::gametest {
 namespace {
@@ -53,6 +57,12 @@ protected:
     std::string Checksum(int level) const { return LevelChecksum::OfFile(LevelFile(level)).value_or("none"); }
     fs::path RecordsPath() const { return folder / RecordsFile::FileName; }
     std::string RecordsBytes() const { return FileText::Read(RecordsPath()).bytes; }
+    // Every byte of a file, however large.
+    static std::string WholeBytes(const fs::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
 };
 
 TEST_F(RecordsTest, AWinWritesTheKeptRunWithItsTicksAndWithoutUndoneSteps)
@@ -128,48 +138,123 @@ TEST_F(RecordsTest, ARecordOfALevelFileThatHasChangedIsIgnoredAndStartsAnew)
     EXPECT_EQ(record.level, Checksum(1));
 }
 
-// A damaged file is only reported while play reads it (the level list); the next win moves it aside under a
-// name that no earlier damaged file holds, and the records start anew.
-TEST_F(RecordsTest, ADamagedRecordsFileIsMovedAsideByTheNextWinAndTheRecordsStartAnew)
+// A damaged records file is kept whole and never in the way: the level list says it is damaged and where the
+// next win keeps it; that win moves it aside under a name that no earlier damaged file holds and starts the
+// records anew with itself; from then on the list says where the old file is kept.
+TEST_F(RecordsTest, ADamagedRecordsFileIsKeptAsideByTheNextWinAndTheListSaysWhere)
 {
     WriteNumbered(1, Corridor);
-    const std::string damaged = "[Level1]\nWins=many\n";
-    std::ofstream(RecordsPath(), std::ios::binary) << damaged;
-    std::ofstream(folder / "records.ini.damaged", std::ios::binary) << "moved aside earlier";
-
-    ::testing::internal::CaptureStderr();
-    EXPECT_EQ(RecordsFile::Load(game.Files).status, RecordsFile::Status::Damaged);
-    EXPECT_EQ(RecordsBytes(), damaged) << "reading moves nothing";
-    PlayRun(1, "RRR");
-    const std::string warning = ::testing::internal::GetCapturedStderr();
-
-    EXPECT_EQ(state.blnPlaying, False16) << "the win sequence ran";
-    EXPECT_EQ(FileText::Read(folder / "records.ini.damaged.2").bytes, damaged);
-    EXPECT_EQ(FileText::Read(folder / "records.ini.damaged").bytes, "moved aside earlier");
-    EXPECT_NE(warning.find("records.ini.damaged.2"), std::string::npos) << warning;
-    EXPECT_EQ(Records().at(1).wins, 1);
-}
-
-// Whatever else stands in the file's place is damaged too, and is moved aside whole: a folder, or a file
-// over the cap (which is refused from its size, never read).
-TEST_F(RecordsTest, AFolderOrAFileOverTheCapInThePlaceOfTheRecordsIsMovedAsideToo)
-{
-    WriteNumbered(1, Corridor);
-    const std::string oversized(FileText::MostBytes + 1, ';');  // comment lines only: well formed but too large
-    const std::function<void()> makers[] = {
-        [&] { fs::create_directory(RecordsPath()); },
-        [&] { std::ofstream(RecordsPath(), std::ios::binary) << oversized; },
+    const fs::path first = folder / "records.ini.damaged", second = folder / "records.ini.damaged.2";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool keptAsideEarlier;  // a records.ini.damaged from an earlier damage is there already
     };
-    for (const auto& make : makers) {
-        make();
+    const Case cases[] = {
+        {"a value out of range", "[Level1]\nWins=many\n", false},
+        {"a file over the cap", std::string(FileText::MostBytes + 1, ';'), false},  // well formed, too large
+        {"a second damage", "[Level1]\njunk\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(first);
+        fs::remove(second);
+        if (c.keptAsideEarlier) std::ofstream(first, std::ios::binary) << "moved aside earlier";
+        std::ofstream(RecordsPath(), std::ios::binary | std::ios::trunc) << c.bytes;
+        const fs::path aside = c.keptAsideEarlier ? second : first;
+
         ::testing::internal::CaptureStderr();
         EXPECT_EQ(RecordsFile::Load(game.Files).status, RecordsFile::Status::Damaged);
+        const std::string before = RecordsNotice::Now(game.Files);
+        EXPECT_NE(before.find(RecordsPath().string() + " is damaged"), std::string::npos) << before;
+        EXPECT_NE(before.find("The next win keeps it as " + aside.string()), std::string::npos) << before;
+        EXPECT_TRUE(WholeBytes(RecordsPath()) == c.bytes) << "reading moves nothing";
         PlayRun(1, "RRR");
-        EXPECT_NE(::testing::internal::GetCapturedStderr().find("moved aside"), std::string::npos);
-        EXPECT_EQ(Records().at(1).wins, 1);
-        EXPECT_TRUE(fs::exists(folder / "records.ini.damaged"));
-        fs::remove_all(folder / "records.ini.damaged");
+        const std::string warning = ::testing::internal::GetCapturedStderr();
+
+        ASSERT_EQ(state.blnPlaying, False16) << "the win sequence ran";
+        EXPECT_TRUE(WholeBytes(aside) == c.bytes) << "kept whole";
+        if (c.keptAsideEarlier) {
+            EXPECT_EQ(FileText::Read(first).bytes, "moved aside earlier");
+        }
+        EXPECT_NE(warning.find(aside.filename().string()), std::string::npos) << warning;
+        EXPECT_EQ(Records().at(1).wins, 1) << "a fresh file with that win";
+        EXPECT_EQ(Records().at(1).bestKeys, "RRR");
+
+        const std::string after = RecordsNotice::Now(game.Files);
+        EXPECT_NE(after.find("damaged"), std::string::npos) << after;
+        EXPECT_NE(after.find("kept as " + (c.keptAsideEarlier ? first.string() + ", " : "") + aside.string()),
+                  std::string::npos)
+            << after;
         fs::remove(RecordsPath());
+    }
+    fs::remove(first);
+    fs::remove(second);
+    EXPECT_EQ(RecordsNotice::Now(game.Files), "") << "nothing to say once the damaged files are gone";
+}
+
+// A records file that cannot be read at all may hold records that are whole: it is left as it is, and the
+// level list says that no record can be kept, and why. The wins wait in the game and are written, with those
+// of the file, by the first win once it can be read again.
+TEST_F(RecordsTest, ARecordsFileThatCannotBeReadIsLeftAloneAndTheListSaysWhy)
+{
+    WriteNumbered(1, Corridor);
+    const std::string records = RecordsFile::ToText({{1, {"RRRR", 5, Checksum(1)}}});
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        std::function<void()> mend;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a folder in its place", [&] { fs::create_directories(RecordsPath() / "inside"); },
+         [&] {
+             fs::remove_all(RecordsPath());
+             std::ofstream(RecordsPath(), std::ios::binary) << records;
+         },
+         "it is a folder"},
+        {"a pipe in its place", [&] { ASSERT_EQ(::mkfifo(RecordsPath().c_str(), 0600), 0); },
+         [&] {
+             fs::remove(RecordsPath());
+             std::ofstream(RecordsPath(), std::ios::binary) << records;
+         },
+         "it is not a regular file"},
+        {"no permission to read",
+         [&] {
+             std::ofstream(RecordsPath(), std::ios::binary) << records;
+             fs::permissions(RecordsPath(), fs::perms::none);
+         },
+         [&] { fs::permissions(RecordsPath(), fs::perms::owner_read | fs::perms::owner_write); }, "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(RecordsPath());
+        c.make();
+        if (FileText::Read(RecordsPath()).status == FileText::Status::Read) {
+            std::cout << "[ SKIPPED  ] " << c.name << ": this user reads files without permission\n";
+            c.mend();
+            continue;
+        }
+        ::testing::internal::CaptureStderr();
+        const std::string expected =
+            "Records cannot be kept: " + RecordsPath().string() + " cannot be read (" + c.why + ").";
+        EXPECT_EQ(RecordsFile::Load(game.Files).status, RecordsFile::Status::Unreadable);
+        EXPECT_NE(RecordsNotice::Now(game.Files).find(expected), std::string::npos) << RecordsNotice::Now(game.Files);
+        PlayRun(1, "RRR");
+        PlayRun(1, "RRR");
+        EXPECT_EQ(RecordsFile::Load(game.Files).status, RecordsFile::Status::Unreadable) << "left as it was";
+        EXPECT_TRUE(OwnFile(game.Files, RecordsFile::FileName).KeptAside().empty()) << "nothing moved aside";
+        EXPECT_NE(RecordsNotice::Now(game.Files).find(expected), std::string::npos) << "still said after the wins";
+        const std::string warning = ::testing::internal::GetCapturedStderr();
+        ASSERT_EQ(state.blnPlaying, False16);
+        EXPECT_NE(warning.find("held back"), std::string::npos) << warning;
+
+        c.mend();
+        PlayRun(1, "RRR");
+        const LevelRecord record = Records().at(1);
+        EXPECT_EQ(record.wins, 5 + 3) << "the file's wins and the three of this game";
+        EXPECT_EQ(record.bestKeys, "RRR");
+        EXPECT_EQ(RecordsNotice::Now(game.Files), "");
     }
 }
 

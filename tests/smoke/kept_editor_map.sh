@@ -2,7 +2,8 @@
 # The editor's map kept between two runs of the real program under Xvfb. The first run paints a cell in the
 # editor and is ended by SIGTERM, as a session's end ends it, with the editor still open; the kept map must
 # hold the cell and level 1's entrance, exit and floor colour. The second run opens the editor on level 1, presses Ctrl+Z, which must bring the kept map
-# back, and ends through File > Quit after Return to Game; the map it keeps must hold the painted cell again.
+# back, paints a second cell on it and ends through File > Quit after Return to Game; the map it keeps must hold
+# both cells (the kept map brought back alone is no new work, and would not be written again).
 # Usage: kept_editor_map.sh PROGRAM LEVEL_TOOL LEVEL1_SOURCE
 set -euo pipefail
 
@@ -100,9 +101,12 @@ program=$work/bin/corridane
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" XDG_DATA_HOME="$work/data" \
   SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
 kept=$work/data/corridane/editor-map.mze
-# Cell (3, 3) is floor in level 1; the line of cell (x, y) is 201 x + y + 1.
+# Cells (3, 3) and (4, 3) are floor in level 1; the line of cell (x, y) is 201 x + y + 1.
 cell_line=$((201 * 3 + 3 + 1))
-[ "$(sed -n "${cell_line}p" "$work/data/corridane/Maze1.mze" | tr -d '\r')" = -1 ] || fail "cell (3, 3) of level 1 is not floor"
+second_line=$((201 * 4 + 3 + 1))
+for line in $cell_line $second_line; do
+  [ "$(sed -n "${line}p" "$work/data/corridane/Maze1.mze" | tr -d '\r')" = -1 ] || fail "line $line of level 1 is not floor"
+done
 
 # First run: tile 0 painted on cell (3, 3) with a left click in the map view (its drawing area starts at
 # 3, 73 of the client area), then SIGTERM with the editor open.
@@ -120,9 +124,12 @@ wait_for_end
 "$tool" check "$kept" >/dev/null || fail "the kept map is not a clean level file"
 echo "first run kept the painted map"
 
-# Second run: the editor opens on level 1; Ctrl+Z brings the kept map back, and ending keeps it again.
+# Second run: the editor opens on level 1; Ctrl+Z brings the kept map back, a second cell is painted on it,
+# and ending keeps that work.
 start_and_open_editor
 xdotool windowfocus --sync "$editor" key ctrl+z
+sleep 1
+xdotool mousemove $((editor_left + 3 + 25 * 4 + 12)) $((editor_top + 73 + 25 * 3 + 12)) click 1
 sleep 1
 # The editor's File > Return to Game (the last item), then the game window's File > Quit (the last item).
 xdotool mousemove $((EDITOR_X + 15)) $((EDITOR_Y + 9)) click 1
@@ -136,7 +143,8 @@ sleep 1
 xdotool key Up Return
 wait_for_end
 [ "$(kept_line $cell_line)" = 0 ] || fail "Ctrl+Z after the first opening did not bring back the kept map"
+[ "$(kept_line $second_line)" = 0 ] || fail "the cell painted on the kept map was not kept"
 [ "$(header_lines "$kept")" = "$(header_lines "$work/data/corridane/Maze1.mze")" ] ||
   fail "the map kept again lost its entrance, exit or floor colour: $(header_lines "$kept" | tr '\n' ' ')"
-echo "second run brought the kept map back with Ctrl+Z and kept it again"
+echo "second run brought the kept map back with Ctrl+Z and kept the work done on it"
 echo "kept map test passed"

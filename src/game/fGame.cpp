@@ -262,8 +262,8 @@ void fGame::BeginRun(bool numbered)
 {
     steps_.Clear();  // the new start has no steps, not even of keys handled at the set-up's event points
     // Such keys may have changed the level already, which then no replay from its start reaches.
-    const LevelHeader& start = run_.level.Header;
-    run_.replayable = run_.replayable && std::ranges::equal(game_.Maze.Cells(), run_.level.Cells.Cells()) &&
+    const LevelHeader& start = run_.level->Header;
+    run_.replayable = run_.replayable && std::ranges::equal(game_.Maze.Cells(), run_.level->Cells.Cells()) &&
                       State.PlayerX == start.EntranceX && State.PlayerY == start.EntranceY && State.numBombs == 0 &&
                       State.bombFuse <= 0 &&
                       std::ranges::all_of(State.HasKey, [](std::int16_t held) { return held == False16; });
@@ -288,7 +288,7 @@ bool fGame::StartedFrom(const std::filesystem::path& file) const
 {
     LevelData onDisk;
     if (!modMap::ReadLevelFile(file, onDisk.Cells, onDisk.Header).Complete()) return false;
-    return onDisk.Header == run_.level.Header && std::ranges::equal(onDisk.Cells.Cells(), run_.level.Cells.Cells());
+    return onDisk.Header == run_.level->Header && std::ranges::equal(onDisk.Cells.Cells(), run_.level->Cells.Cells());
 }
 
 // ----- level set-up -----
@@ -339,8 +339,9 @@ Phase fGame::SetupGame(bool& started)
 }
 void fGame::KeepLevelAtStart()
 {
-    run_.level.Cells = game_.Maze;
-    run_.level.Header = State.header.Header;
+    // A level read again as it was keeps the copy it shares with the starts that restarts keep as steps.
+    if (run_.level->Header != State.header.Header || !std::ranges::equal(run_.level->Cells.Cells(), game_.Maze.Cells()))
+        run_.level = std::make_shared<const LevelData>(LevelData{game_.Maze, State.header.Header});
     // A bomb lit on the level before burns on into this one, where no replay of its keys can light it.
     run_.replayable = State.bombFuse <= 0;
     // An undo asked for at the set-up's later event points must not write the old level's cells here.

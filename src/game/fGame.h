@@ -96,7 +96,7 @@ public:
     bool HintAllowed() const;
     // The level in play as it was read at its start (grid and header), before any key changed it.
     // After an undone restart, the level as the start before the restart read it.
-    const LevelData& LevelAtStart() const { return run_.level; }
+    const LevelData& LevelAtStart() const { return *run_.level; }
     // The kept steps of play as written letters, one string for each (StepHistory::KeptSteps): replayed
     // from LevelAtStart they reach the state now, and without the last k of them the state k undos give.
     std::vector<std::string> KeptSteps() const { return steps_.KeptSteps(); }

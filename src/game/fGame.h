@@ -75,9 +75,10 @@ public:
     void Form_KeyDown(PlayInput input);
 
     // Undo of the last step of play (an addition: Ctrl+Z or BackSpace in the window, Z in the level tool):
-    // puts the level back exactly as it was just before that step's key press, the bomb timer's ticks since
-    // then included, and redraws the frame and the HUD without burning the fuse. Plays no sound. Does nothing
-    // when no level is in play, before the title picture was first hidden, or when there is no step to undo.
+    // puts the level back exactly as it was just before that step's key press (or restart), the bomb timer's
+    // ticks since then included, and redraws the frame and the HUD without burning the fuse. Plays no sound.
+    // Does nothing when no level is in play, before the title picture was first hidden, or when there is no
+    // step to undo.
     // Asked during a blast's frames, it waits for their end like any other event; asked at the event points
     // of a level set-up or a win, it is dropped with the steps that go with them.
     void UndoStep();

@@ -29,7 +29,7 @@ bool SameLevel(const LevelData& a, const LevelData& b)
 std::string GoBackQuestion(std::size_t steps)
 {
     return "This level can no longer be won from here. It could still be won " + std::to_string(steps) +
-           " steps ago. Go back there?";
+           (steps == 1 ? " step" : " steps") + " ago. Go back there?";
 }
 
 }  // namespace

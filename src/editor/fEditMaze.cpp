@@ -440,21 +440,23 @@ std::string fEditMaze::MapName() const
     return caption_.substr(open + 1, close - open - 1);
 }
 
-std::optional<std::string> fEditMaze::WhyTestPlayCannotStartAt(MapCell cell) const
+std::optional<std::string> fEditMaze::WhyTestPlayCannotStartAt(MapCell cell, const std::string& start) const
 {
-    const std::string entrance =
-        "Test play cannot start: the entrance (" + std::to_string(cell.column) + ", " + std::to_string(cell.row) + ")";
+    const std::string named =
+        "Test play cannot start: " + start + " (" + std::to_string(cell.column) + ", " + std::to_string(cell.row) + ")";
     const auto code = game_.Maze.At(cell.column, cell.row);
-    if (!code) return entrance + " is off the board.";
-    if (*code >= 0) return entrance + " is on a blocking cell.";
+    if (!code) return named + " is off the board.";
+    if (*code >= 0) return named + " is on a blocking cell.";
     return std::nullopt;
 }
 
-std::optional<MapCell> fEditMaze::TestPlayCellAt(int x, int y) const
+std::variant<MapCell, std::string> fEditMaze::TestPlayStartAt(int x, int y) const
 {
-    if (x < 0 || y < 0 || x >= picMap_.Width() || y >= picMap_.Height()) return std::nullopt;
+    if (x < 0 || y < 0 || x >= picMap_.Width() || y >= picMap_.Height())
+        return std::string("Test play cannot start: the pointer is not over the map.");
     const MapCell cell = CellAt(x, y);
-    if (WhyTestPlayCannotStartAt(cell)) return std::nullopt;
+    if (std::optional<std::string> why = WhyTestPlayCannotStartAt(cell, "the start under the pointer"))
+        return std::move(*why);
     return cell;
 }
 

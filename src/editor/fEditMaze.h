@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 
 namespace corridane {
 
@@ -92,11 +93,11 @@ public:
     // The name the caption gives the map: the text between its brackets, or the whole caption.
     std::string MapName() const;
     // Why test play cannot start with the figure on cell (off the board, or on a blocking cell), for a
-    // message box; nothing when it can.
-    std::optional<std::string> WhyTestPlayCannotStartAt(MapCell cell) const;
-    // Shift+F5: the cell under point (x, y) of the map view's drawing area, where test play can start;
-    // nothing when the point lies outside the drawing area or the cell is off the board or blocks.
-    std::optional<MapCell> TestPlayCellAt(int x, int y) const;
+    // message box that calls the cell start ("the entrance"); nothing when it can.
+    std::optional<std::string> WhyTestPlayCannotStartAt(MapCell cell, const std::string& start = "the entrance") const;
+    // Shift+F5: the cell under point (x, y) of the map view's drawing area, where test play starts; or, for a
+    // message box, why it cannot: the point lies outside the drawing area, or the cell is off the board or blocks.
+    std::variant<MapCell, std::string> TestPlayStartAt(int x, int y) const;
 
     // Redraws the whole map view from the grid and the header, moves the viewport outline and presents.
     void RenderMap();

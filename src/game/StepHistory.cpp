@@ -3,13 +3,18 @@
 
 #include "rules/RunLetters.h"
 
+#include <algorithm>
+
 namespace corridane {
 
-StepHistory::StepHistory(CellGrid& maze, GameState& state, GameHud& hud) : maze_(maze), state_(state), hud_(hud) {}
+StepHistory::StepHistory(CellGrid& maze, GameState& state, GameHud& hud, RunStart& start)
+    : maze_(maze), state_(state), hud_(hud), start_(start)
+{
+}
 
 void StepHistory::BeginPress(char letter)
 {
-    if (pressDepth_++ == 0) open_ = Step{StepSnapshot::Take(state_, hud_), {}, {}, {}, letter, 0};
+    if (pressDepth_++ == 0) open_ = Step{StepSnapshot::Take(state_, hud_), {}, {}, {}, letter, 0, nullptr};
 }
 
 void StepHistory::EndPress()
@@ -20,6 +25,14 @@ void StepHistory::EndPress()
     step.after = StepSnapshot::Take(state_, hud_);
     if (step.press.empty() && step.after == step.before) return;
 
+    SettleLooseTicks();
+    redo_.clear();
+    undo_.push_back(std::move(step));
+    atNewestPress_ = true;
+}
+
+void StepHistory::SettleLooseTicks()
+{
     // The cells the ticks changed since the newest step now belong to it, so that undoing it later takes
     // them back first. After its redo its old ticks are no longer part of the state: the new ones replace them.
     if (!undo_.empty()) {
@@ -33,9 +46,57 @@ void StepHistory::EndPress()
     }
     loose_.clear();
     looseTicks_ = 0;
-    redo_.clear();
-    undo_.push_back(std::move(step));
+}
+
+StepHistory::SetAsideSteps StepHistory::SetAside()
+{
+    // The newest step's ticks become part of the state set aside, as they are once the restart is undone.
+    SettleLooseTicks();
+    SetAsideSteps aside;
+    aside.undo_ = std::move(undo_);
+    aside.maze_ = maze_;
+    aside.seen_ = state_.Seen;
+    aside.snapshot_ = StepSnapshot::Take(state_, hud_);
+    aside.context_ = Context();
+    Clear();
+    return aside;
+}
+
+void StepHistory::EndRestart(SetAsideSteps aside)
+{
+    Step restart{std::move(aside.snapshot_), StepSnapshot::Take(state_, hud_), {}, {}, 0, 0, nullptr};
+    AddChanges(Layer::Maze, aside.maze_, maze_, restart.press);
+    AddChanges(Layer::Seen, aside.seen_, state_.Seen, restart.press);
+    restart.restart = std::make_unique<const Restart>(Restart{std::move(aside.context_), Context()});
+    Clear();
+    undo_ = std::move(aside.undo_);
+    undo_.push_back(std::move(restart));
     atNewestPress_ = true;
+}
+
+void StepHistory::AddChanges(Layer layer, const CellGrid& before, const CellGrid& after, Changes& changes)
+{
+    for (int x = 0; x < CellGrid::Size; ++x) {
+        for (int y = 0; y < CellGrid::Size; ++y) {
+            const std::int16_t old = *before.At(x, y);
+            const std::int16_t now = *after.At(x, y);
+            if (old != now)
+                changes.push_back({layer, static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), old, now});
+        }
+    }
+}
+
+StepHistory::LevelContext StepHistory::Context() const
+{
+    return {state_.header.Header, state_.intLevel, hud_.Caption(), start_};
+}
+
+void StepHistory::Restore(const LevelContext& context)
+{
+    state_.header.Header = context.header;
+    state_.intLevel = context.level;
+    if (hud_.Caption() != context.caption) hud_.SetCaption(context.caption);
+    start_ = context.start;
 }
 
 void StepHistory::NoteTick()
@@ -45,24 +106,37 @@ void StepHistory::NoteTick()
 
 std::string StepHistory::KeptRun() const
 {
-    // Before any step, the ticks of a bomb lit before the level started are the whole run.
-    std::string run(undo_.empty() ? static_cast<std::size_t>(looseTicks_) : 0, RunLetters::Tick);
-    for (const std::string& step : KeptSteps()) run += step;
+    // Before any step, the ticks of a bomb lit before the start are the whole run.
+    const std::vector<std::string> steps = KeptSteps();
+    std::string run(steps.empty() ? static_cast<std::size_t>(TicksBeforeFirstKept()) : 0, RunLetters::Tick);
+    for (const std::string& step : steps) run += step;
     return run;
 }
 
 std::vector<std::string> StepHistory::KeptSteps() const
 {
     std::vector<std::string> steps;
-    steps.reserve(undo_.size());
-    for (const Step& step : undo_) {
-        steps.emplace_back(1, step.letter);
-        const bool ticksInState = &step != &undo_.back() || !atNewestPress_;
-        if (ticksInState) steps.back().append(static_cast<std::size_t>(step.tickCount), RunLetters::Tick);
+    for (auto step = FirstKept(); step != undo_.end(); ++step) {
+        steps.emplace_back(1, step->letter);
+        const bool ticksInState = &*step != &undo_.back() || !atNewestPress_;
+        if (ticksInState) steps.back().append(static_cast<std::size_t>(step->tickCount), RunLetters::Tick);
     }
     // Ticks since the newest step belong to it.
     if (!steps.empty()) steps.back().append(static_cast<std::size_t>(looseTicks_), RunLetters::Tick);
     return steps;
+}
+
+std::deque<StepHistory::Step>::const_iterator StepHistory::FirstKept() const
+{
+    const auto restart =
+        std::find_if(undo_.rbegin(), undo_.rend(), [](const Step& step) { return step.restart != nullptr; });
+    return restart.base();
+}
+
+int StepHistory::TicksBeforeFirstKept() const
+{
+    const bool restartNewest = !undo_.empty() && undo_.back().restart != nullptr;
+    return looseTicks_ + (restartNewest && !atNewestPress_ ? undo_.back().tickCount : 0);
 }
 
 bool StepHistory::Write(Layer layer, int x, int y, std::int16_t value)
@@ -89,6 +163,7 @@ bool StepHistory::Undo()
     if (!atNewestPress_) Revert(step.ticks);
     Revert(step.press);
     step.before.Restore(state_, hud_);
+    if (step.restart) Restore(step.restart->before);
     redo_.push_back(std::move(step));
     undo_.pop_back();
     atNewestPress_ = false;
@@ -104,6 +179,7 @@ bool StepHistory::Redo()
     Step& step = redo_.back();
     Apply(step.press);
     step.after.Restore(state_, hud_);
+    if (step.restart) Restore(step.restart->after);
     undo_.push_back(std::move(step));
     redo_.pop_back();
     atNewestPress_ = true;

@@ -51,7 +51,7 @@ std::optional<std::int16_t> OriginFor(int cell, int pixel)
 
 fGame::fGame(modGame& game, GameView& view, GameServices services)
     : State(game), game_(game), view_(view), services_(services), hud_(services.controls),
-      steps_(game.Maze, State, hud_), phases_(services.window)
+      steps_(game.Maze, State, hud_, run_), phases_(services.window)
 {
 }
 
@@ -189,7 +189,7 @@ void fGame::PlayNextLevel()
 {
     const std::vector<LevelRow> rows = LevelList::Rows(State.header, game_.Files);
     std::optional<std::int16_t> next;
-    if (numberedInPlay_) {
+    if (run_.numbered) {
         const auto after =
             std::ranges::find_if(rows, [this](const LevelRow& row) { return row.level > State.intLevel; });
         // Past the last level found, the one after it is asked for, which says that it cannot be found.
@@ -236,8 +236,11 @@ void fGame::mnuRestart_Click()
 Phase fGame::Restart()
 {
     if (!hud_.RestartEnabled()) co_return;
+    StepHistory::SetAsideSteps before = steps_.SetAside();
     co_await SetupGame();
     BeginRun(true);  // even a custom level restarts as the numbered level 1
+    // A restart that found no level to play leaves nothing to go back to.
+    if (State.blnPlaying != False16) steps_.EndRestart(std::move(before));
 }
 
 Phase fGame::StartChosenLevel()
@@ -259,17 +262,17 @@ void fGame::BeginRun(bool numbered)
 {
     steps_.Clear();  // the new start has no steps, not even of keys handled at the set-up's event points
     // Such keys may have changed the level already, which then no replay from its start reaches.
-    const LevelHeader& start = levelAtStart_.Header;
-    startReplayable_ = startReplayable_ && std::ranges::equal(game_.Maze.Cells(), levelAtStart_.Cells.Cells()) &&
-                       State.PlayerX == start.EntranceX && State.PlayerY == start.EntranceY && State.numBombs == 0 &&
-                       State.bombFuse <= 0 &&
-                       std::ranges::all_of(State.HasKey, [](std::int16_t held) { return held == False16; });
-    numberedInPlay_ = numbered;
+    const LevelHeader& start = run_.level->Header;
+    run_.replayable = run_.replayable && std::ranges::equal(game_.Maze.Cells(), run_.level->Cells.Cells()) &&
+                      State.PlayerX == start.EntranceX && State.PlayerY == start.EntranceY && State.numBombs == 0 &&
+                      State.bombFuse <= 0 &&
+                      std::ranges::all_of(State.HasKey, [](std::int16_t held) { return held == False16; });
+    run_.numbered = numbered;
 }
 
 void fGame::RecordWin()
 {
-    if (!recordWins_ || !numberedInPlay_) return;
+    if (!recordWins_ || !run_.numbered) return;
     const std::filesystem::path file = State.header.LevelPath(State.intLevel);
     const std::optional<std::string> checksum = LevelChecksum::OfFile(file);
     if (!checksum) return;
@@ -277,7 +280,7 @@ void fGame::RecordWin()
     // win. The run is kept when that start is the file as it stands now and nothing from before it (a bomb
     // lit on an earlier level, a key handled at the set-up's event points) played a part.
     std::optional<std::string> run;
-    if (startReplayable_ && StartedFrom(file)) run = steps_.KeptRun();
+    if (run_.replayable && StartedFrom(file)) run = steps_.KeptRun();
     wins_.RecordWin(game_.Files, State.intLevel, *checksum, run);
 }
 
@@ -285,8 +288,7 @@ bool fGame::StartedFrom(const std::filesystem::path& file) const
 {
     LevelData onDisk;
     if (!modMap::ReadLevelFile(file, onDisk.Cells, onDisk.Header).Complete()) return false;
-    return onDisk.Header == levelAtStart_.Header &&
-           std::ranges::equal(onDisk.Cells.Cells(), levelAtStart_.Cells.Cells());
+    return onDisk.Header == run_.level->Header && std::ranges::equal(onDisk.Cells.Cells(), run_.level->Cells.Cells());
 }
 
 // ----- level set-up -----
@@ -337,10 +339,11 @@ Phase fGame::SetupGame(bool& started)
 }
 void fGame::KeepLevelAtStart()
 {
-    levelAtStart_.Cells = game_.Maze;
-    levelAtStart_.Header = State.header.Header;
+    // A level read again as it was keeps the copy it shares with the starts that restarts keep as steps.
+    if (run_.level->Header != State.header.Header || !std::ranges::equal(run_.level->Cells.Cells(), game_.Maze.Cells()))
+        run_.level = std::make_shared<const LevelData>(LevelData{game_.Maze, State.header.Header});
     // A bomb lit on the level before burns on into this one, where no replay of its keys can light it.
-    startReplayable_ = State.bombFuse <= 0;
+    run_.replayable = State.bombFuse <= 0;
     // An undo asked for at the set-up's later event points must not write the old level's cells here.
     steps_.Clear();
 }
@@ -480,7 +483,7 @@ void fGame::DrawLitBombInItsBlink()
 
 bool fGame::HintAllowed() const
 {
-    return StepsUsable() && !phases_.Busy() && startReplayable_ && State.bombFuse <= 0 && !hud_.BombTimerOn();
+    return StepsUsable() && !phases_.Busy() && run_.replayable && State.bombFuse <= 0 && !hud_.BombTimerOn();
 }
 
 bool fGame::StepsUsable() const

@@ -7,6 +7,7 @@
 #include "game/GameView.h"
 #include "game/Phase.h"
 #include "game/PhaseRunner.h"
+#include "game/RunStart.h"
 #include "game/StepHistory.h"
 #include "maze/LevelData.h"
 #include "maze/modGame.h"
@@ -74,9 +75,10 @@ public:
     void Form_KeyDown(PlayInput input);
 
     // Undo of the last step of play (an addition: Ctrl+Z or BackSpace in the window, Z in the level tool):
-    // puts the level back exactly as it was just before that step's key press, the bomb timer's ticks since
-    // then included, and redraws the frame and the HUD without burning the fuse. Plays no sound. Does nothing
-    // when no level is in play, before the title picture was first hidden, or when there is no step to undo.
+    // puts the level back exactly as it was just before that step's key press (or restart), the bomb timer's
+    // ticks since then included, and redraws the frame and the HUD without burning the fuse. Plays no sound.
+    // Does nothing when no level is in play, before the title picture was first hidden, or when there is no
+    // step to undo.
     // Asked during a blast's frames, it waits for their end like any other event; asked at the event points
     // of a level set-up or a win, it is dropped with the steps that go with them.
     void UndoStep();
@@ -87,14 +89,15 @@ public:
     void RedoStep();
 
     // Empties the undo and redo lists. A level read by Select Level or Load Custom Level (even one that
-    // fails) and Restart Level do it themselves; the window calls it for the Maze Editor command.
+    // fails) does it itself; the window calls it for the Maze Editor command. Restart Level keeps them.
     void ForgetSteps() { steps_.Clear(); }
 
     // Whether a hint (F1) may be asked for now: a level is in play, no bomb burns, nothing is under way,
     // and the level in play can be replayed from LevelAtStart with KeptSteps.
     bool HintAllowed() const;
     // The level in play as it was read at its start (grid and header), before any key changed it.
-    const LevelData& LevelAtStart() const { return levelAtStart_; }
+    // After an undone restart, the level as the start before the restart read it.
+    const LevelData& LevelAtStart() const { return *run_.level; }
     // The kept steps of play as written letters, one string for each (StepHistory::KeptSteps): replayed
     // from LevelAtStart they reach the state now, and without the last k of them the state k undos give.
     std::vector<std::string> KeptSteps() const { return steps_.KeptSteps(); }
@@ -138,7 +141,10 @@ public:
     // play. Reads no file.
     void StartCustomLevel();
 
-    // File > Restart Level: sets up intLevel again. Does nothing while the menu item is disabled.
+    // File > Restart Level: sets up intLevel again. Does nothing while the menu item is disabled. The restart
+    // is a step of its own: undoing it brings back the level in play exactly as it was before (grid, fog,
+    // keys, bombs, a burning fuse, the caption), with the steps before it, from which hints and records then
+    // replay again; not undone, it starts the run of kept steps anew.
     void mnuRestart_Click();
 
 private:
@@ -217,13 +223,12 @@ private:
     GameView& view_;
     GameServices services_;
     GameHud hud_;
+    // Where the kept steps start; its numbered tells whether the level in play (or won last) was read from its
+    // numbered file.
+    RunStart run_;
     StepHistory steps_;
-    bool numberedInPlay_ = false;  // the level in play (or won last) was read from its numbered file
     bool recordWins_ = true;
     WinRecorder wins_;  // the wins of numbered levels, with any that could not be written yet
-    LevelData levelAtStart_;
-    // Whether the level in play started with no bomb burning from before, so its kept steps replay it.
-    bool startReplayable_ = false;
     // Last, so that the handlings still waiting go first, while everything they use is still there.
     PhaseRunner phases_;
 };

@@ -383,6 +383,26 @@ TEST_F(GameWindowTest, UndoAndRedoKeysShowThePlayAreaAsItWasPixelForPixel)
     EXPECT_TRUE(timer->isActive()) << "the bomb burns again";
 }
 
+// Ctrl+R is a step: BackSpace right after it shows the play area as it was before the restart, and the next
+// BackSpace the step before that.
+TEST_F(GameWindowTest, BackSpaceAfterCtrlRShowsThePlayAreaAsItWasBeforeTheRestart)
+{
+    Open();
+    SelectLevel(QStringLiteral("1"));
+    QTest::keyClick(window.get(), Qt::Key_Down);  // the Explosive taken
+    const QImage beforeLastStep = PlayArea();
+    QTest::keyClick(window.get(), Qt::Key_Right);
+    const QImage beforeRestart = PlayArea();
+
+    QTest::keyClick(window.get(), Qt::Key_R, Qt::ControlModifier);
+    ASSERT_TRUE(Settled(window->Game()));
+    EXPECT_NE(PlayArea(), beforeRestart) << "the level started again";
+    QTest::keyClick(window.get(), Qt::Key_Backspace);
+    EXPECT_TRUE(PlayArea() == beforeRestart);
+    QTest::keyClick(window.get(), Qt::Key_Backspace);
+    EXPECT_TRUE(PlayArea() == beforeLastStep);
+}
+
 TEST_F(GameWindowTest, AnUnknownLevelIsReportedInAnInformationBox)
 {
     Open();

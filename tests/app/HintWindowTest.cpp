@@ -168,6 +168,33 @@ TEST_F(HintWindowTest, OnALostLevelYesGoesBackToThePictureOfTheLastWinnableState
     EXPECT_EQ(KeptRun(), "RRRRRR");
 }
 
+// The box counts undo steps, where a bump into the wall already faced is no step: the second run is the one for
+// which corridane-maze hint gives "steps_back": 3 (and "last_winnable": 7, in keys).
+TEST_F(HintWindowTest, TheLostLevelsQuestionCountsUndoSteps)
+{
+    const struct {
+        const char* keys;
+        const char* ago;
+    } runs[] = {
+        {"RRRRRR", "1 step"},
+        {"RRUURRRRUUDD", "3 steps"},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.keys);
+        Play(Yard);
+        Press(run.keys);
+        QString asked;
+        DialogAnswerer<QMessageBox> no([&](QMessageBox* question) {
+            asked = question->text();
+            question->button(QMessageBox::No)->click();
+        });
+        ASSERT_TRUE(PressF1AndWait());
+        EXPECT_EQ(asked.toStdString(),
+                  std::string("This level can no longer be won from here. It could still be won ") + run.ago +
+                      " ago. Go back there?");
+    }
+}
+
 TEST_F(HintWindowTest, NoLeavesTheLostStateAndALevelLostFromItsStartSaysSo)
 {
     Play(Yard);

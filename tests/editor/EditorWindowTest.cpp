@@ -548,9 +548,9 @@ TEST_F(TestPlayTest, AMapWhoseEntranceIsOffTheBoardOrOnABlockingCellIsNotPlayedA
     }
 }
 
-// Shift+F5 starts the figure on the floor cell under the pointer; over a wall, or outside the map view, it
-// does nothing.
-TEST_F(TestPlayTest, ShiftF5StartsOnThePointersCellAndDoesNothingOffTheMap)
+// Shift+F5 starts the figure on the floor cell under the pointer; over a wall, or outside the map view, a
+// message box says why and nothing is played.
+TEST_F(TestPlayTest, ShiftF5StartsOnThePointersCellAndSaysWhyItCannotOffTheMap)
 {
     const auto pointAt = [this](QWidget* widget, QPoint at) {
         QCursor::setPos(widget->mapToGlobal(at));
@@ -569,15 +569,26 @@ TEST_F(TestPlayTest, ShiftF5StartsOnThePointersCellAndDoesNothingOffTheMap)
     ASSERT_EQ(window->CurrentTestPlay(), nullptr);
 
     wavePlayer.played.clear();
-    pointAt(MapView(), QPoint(2 + Centre(4), 2 + Centre(2)));  // the wall
-    StartTestPlay(Qt::ShiftModifier);
-    pointAt(MapView(), QPoint(1, 100));  // the sunken border
-    StartTestPlay(Qt::ShiftModifier);
-    pointAt(MiniMap(), QPoint(30, 30));
-    StartTestPlay(Qt::ShiftModifier);
-    EXPECT_EQ(window->CurrentTestPlay(), nullptr);
+    dialogs.log.clear();
+    const std::string notOverTheMap = "Message Test play cannot start: the pointer is not over the map.";
+    const struct {
+        QWidget* widget;
+        QPoint at;
+        std::string message;
+    } refused[] = {
+        {MapView(), QPoint(2 + Centre(4), 2 + Centre(2)),
+         "Message Test play cannot start: the start under the pointer (4, 2) is on a blocking cell."},
+        {MapView(), QPoint(1, 100), notOverTheMap},  // the sunken border
+        {MiniMap(), QPoint(30, 30), notOverTheMap},
+    };
+    for (const auto& pointer : refused) {
+        pointAt(pointer.widget, pointer.at);
+        StartTestPlay(Qt::ShiftModifier);
+        EXPECT_EQ(dialogs.log, std::vector<std::string>{pointer.message + "|Corridane - Test Play"});
+        EXPECT_EQ(window->CurrentTestPlay(), nullptr);
+        dialogs.log.clear();
+    }
     EXPECT_TRUE(wavePlayer.played.empty());
-    EXPECT_TRUE(dialogs.log.empty());
 }
 
 // Escape pressed while the start sound plays is handled at the set-up's last event point: test play ends

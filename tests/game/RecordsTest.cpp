@@ -85,6 +85,25 @@ TEST_F(RecordsTest, AWinWritesTheKeptRunWithItsTicksAndWithoutUndoneSteps)
         << RecordsBytes();
 }
 
+// A restart that is undone leaves the run as it was before it; one that is not starts the run anew.
+TEST_F(RecordsTest, ARestartStartsTheRunAnewUnlessItIsUndone)
+{
+    WriteNumbered(1, Corridor);
+    WriteNumbered(2, Corridor);
+    PlayRun(1, "RL");
+    logic.mnuRestart_Click();
+    Feed("RRR");
+    PlayRun(2, "RL");
+    logic.mnuRestart_Click();
+    Feed("ZRRR");
+    ASSERT_EQ(state.blnPlaying, False16) << "the level is won";
+
+    const RecordsFile::Records records = Records();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records.at(1).bestKeys, "RRR");
+    EXPECT_EQ(records.at(2).bestKeys, "RLRRR");
+}
+
 TEST_F(RecordsTest, TicksThatTheBlastAnimationLetInAreNotWritten)
 {
     WriteNumbered(1, BombWalk);

@@ -317,7 +317,7 @@ TEST_F(StepUndoTest, HudChangesOfAStepAreUndoneWithIt)
         << "the counter text was 1x before the Explosive as well";
 }
 
-// Each command that starts a level or leaves play empties both lists; before any level nothing is undone.
+// Each command that reads a level empties both lists; before any level nothing is undone.
 TEST_F(StepUndoTest, LevelCommandsEmptyBothLists)
 {
     const std::vector<std::string> rows = {"######", "#S...#", "######"};
@@ -326,7 +326,6 @@ TEST_F(StepUndoTest, LevelCommandsEmptyBothLists)
     EXPECT_EQ(services.Count("Present"), 0) << "no level yet";
 
     const std::pair<const char*, std::function<void()>> commands[] = {
-        {"Restart Level", [&] { logic.mnuRestart_Click(); }},
         {"Select Level", [&] { SelectLevel(state.intLevel == 1 ? "2" : "1"); }},
         {"Load Custom Level",
          [&] {
@@ -350,6 +349,70 @@ TEST_F(StepUndoTest, LevelCommandsEmptyBothLists)
         Feed("ZY");
         EXPECT_TRUE(Same(Now(), after));
         EXPECT_EQ(services.Count("Present"), 0);
+    }
+}
+
+struct RestartCase {
+    const char* name;
+    std::vector<std::string> rows;
+    bool custom;       // started with Load Custom Level, which a restart turns into level 1
+    std::string keys;  // played before the restart
+};
+
+// A restart is a step: undone, the level comes back exactly as it was with its steps, from which the kept
+// steps replay it again; redone, it is the level started anew.
+TEST_F(StepUndoTest, ARestartUndoneGivesBackTheLevelAsItWasWithItsSteps)
+{
+    const RestartCase cases[] = {
+        {"mid-level, a door opened", {"######", "#SbB.#", "######"}, false, "RRRR"},
+        {"a burning fuse", BombRange, false, "RRB" + std::string(10, 'T') + "L"},
+        {"after a blast", BombRange, false, "RRB" + std::string(49, 'T') + "L"},
+        {"a custom level, restarted as level 1", {"#######", "#S.b..#", "#######"}, true, "RRR"},
+    };
+    for (const RestartCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start({"####", "#S.#", "####"});
+        if (c.custom) {
+            WriteLevel(folder / "custom.mze", c.rows);
+            services.fileAnswers.push_back((folder / "custom.mze").string());
+            logic.mmCustom_Click();
+        } else {
+            Start(c.rows);
+        }
+        const LevelData startBefore = logic.LevelAtStart();
+        Feed(c.keys.substr(0, c.keys.size() - 1));
+        const PlayState beforeLastStep = Now();
+        Feed(c.keys.substr(c.keys.size() - 1));
+        const PlayState beforeRestart = Now();
+        const std::string caption = logic.Hud().Caption();
+        const std::vector<std::string> steps = logic.KeptSteps();
+
+        logic.mnuRestart_Click();
+        const PlayState restarted = Now();
+        ASSERT_FALSE(Same(restarted, beforeRestart)) << "the restart changed the level";
+        EXPECT_TRUE(logic.KeptSteps().empty()) << "a restart starts the run anew";
+
+        Feed("Z");
+        EXPECT_TRUE(Same(Now(), beforeRestart));
+        EXPECT_EQ(logic.Hud().Caption(), caption);
+        EXPECT_EQ(logic.KeptSteps(), steps);
+        EXPECT_EQ(logic.LevelAtStart().Cells.Cells(), startBefore.Cells.Cells());
+        EXPECT_EQ(logic.LevelAtStart().Header, startBefore.Header);
+        if (!c.custom && !logic.Hud().BombTimerOn()) {
+            // The kept steps replay from the start to the level on screen.
+            HeadlessGame replay(folder, HeadlessGame::Frames::Counted);
+            ASSERT_TRUE(replay.StartCustomLevel(logic.LevelAtStart()));
+            for (const std::string& step : logic.KeptSteps())
+                for (const char letter : step) RunFeed::Feed(replay.logic, letter);
+            EXPECT_EQ(std::make_pair(int{replay.logic.State.PlayerX}, int{replay.logic.State.PlayerY}), Player());
+            EXPECT_EQ(replay.game.Maze.Cells(), game.Maze.Cells());
+        }
+
+        Feed("Z");
+        EXPECT_TRUE(Same(Now(), beforeLastStep)) << "the step before the restart is undone next";
+        Feed("YY");
+        EXPECT_TRUE(Same(Now(), restarted)) << "and the restart redone";
+        EXPECT_TRUE(logic.KeptSteps().empty());
     }
 }
 

@@ -73,34 +73,41 @@ TEST_F(LevelHintTest, TheToolGivesTheKeysLeftAndTheNextKeyAndLeftZeroAfterAWin)
     EXPECT_EQ(won.out, "{\"winnable\": true, \"left\": 0}\n");
 }
 
-TEST_F(LevelHintTest, ALostRunGivesTheLongestPrefixOfItsKeysAfterWhichTheLevelCouldStillBeWon)
+// last_winnable counts keys, a key that changes nothing included; steps_back counts the undo steps back to the
+// last winnable state as the game's F1 counts them, where such a key is no step.
+TEST_F(LevelHintTest, ALostRunGivesTheLongestPrefixOfItsKeysAfterWhichTheLevelCouldStillBeWonAndTheStepsBack)
 {
     struct Case {
         const char* name;
         const char* map;
         const char* keys;
         const char* lastWinnable;
+        const char* stepsBack;
     };
     const Case cases[] = {
-        // The only bomb, laid where its blast can reach no box; the ticks after it change nothing more.
+        // The only bomb, laid where its blast can reach no box; the ticks after it belong to its step.
         {"a wasted bomb", "#########\n#@*...$>#\n#########\n",
          "RRB"
          "TTTTTTTTTT",
-         "2"},
+         "2", "1"},
         // The box pushed onto the exit, then steps back along the corridor.
-        {"a sealed corridor", Yard, "RRRRRRLL", "5"},
+        {"a sealed corridor", Yard, "RRRRRRLL", "5", "3"},
         // The blue key spent on the door down the dead end instead of the one before the exit.
         {"a key spent on the wrong door", "#########\n#.b.B..>#\n#@#######\n#B#######\n#.#######\n#########\n", "URLDD",
-         "4"},
-        // Bumps and undone steps are part of the keys: the prefix counts them.
-        {"with bumps and an undo", Yard, "RRURRZRRRR", "8"},
+         "4", "1"},
+        // Undone steps are part of the keys: the prefix counts them, the steps back do not.
+        {"with bumps and an undo", Yard, "RRURRZRRRR", "8", "2"},
+        // A second bump into the wall already faced changes nothing, so it is no step.
+        {"with wall bumps", Yard, "RRUURRRRUUDD", "7", "3"},
         // The box can only go onto the exit: lost before any key.
-        {"lost from the start", "#####\n#@$>#\n#####\n", "L", "null"},
+        {"lost from the start", "#####\n#@$>#\n#####\n", "L", "null", "null"},
     };
     for (const Case& c : cases) {
         const ToolRun run = RunTool({"hint", LevelFile(RoomSource(c.map)).string(), c.keys});
         EXPECT_EQ(run.status, MazeTool::Success) << c.name << "\n" << run.err;
-        EXPECT_EQ(run.out, std::string("{\"winnable\": false, \"last_winnable\": ") + c.lastWinnable + "}\n") << c.name;
+        EXPECT_EQ(run.out, std::string("{\"winnable\": false, \"last_winnable\": ") + c.lastWinnable +
+                               ", \"steps_back\": " + c.stepsBack + "}\n")
+            << c.name;
     }
 }
 

@@ -85,7 +85,7 @@ public:
         report.Frames = frames_;
         for (const WaveRequest& wave : play_.services.WavesRequested)
             report.Sounds.push_back(wave.path.filename().string());
-        for (const std::string& step : play_.logic.KeptSteps()) report.KeptRun += step;
+        report.KeptSteps = play_.logic.KeptSteps();
         return report;
     }
 
@@ -115,6 +115,13 @@ std::string PlayReport::ToJson() const
     for (std::size_t i = 0; i < Sounds.size(); ++i) json << (i ? "," : "") << "\"" << Sounds[i] << "\"";
     json << "]}";
     return json.str();
+}
+
+std::string PlayReport::KeptRun() const
+{
+    std::string run;
+    for (const std::string& step : KeptSteps) run += step;
+    return run;
 }
 
 std::optional<char> LevelPlayer::FirstBadKey(std::string_view keys)

@@ -27,7 +27,11 @@ struct PlayReport {
     int Revealed = 0;                 // cells of the fog revealed
     std::int64_t Frames = 0;          // frames the game presented, from the level's start on
     std::vector<std::string> Sounds;  // file names of the waves requested, in order
-    std::string KeptRun;              // the kept steps that reach the state from the level's start (not in JSON)
+    // The game's kept steps, one string each, that reach the state from the level's start (not in JSON).
+    std::vector<std::string> KeptSteps;
+
+    // The kept steps as one run.
+    std::string KeptRun() const;
 
     // The report as one line of JSON:
     // {"player":[x,y],"facing":n,"keys":[b,r,g,y],"bombs":n,"bomb":{"x":n,"y":n,"fuse":n},

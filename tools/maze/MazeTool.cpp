@@ -296,7 +296,8 @@ std::string HintStopReason(SearchStop stop, const SearchLimits& limits)
     }
 }
 
-std::string HintJson(const HintAnswer& answer, const SearchLimits& limits)
+// stepsBack: on a lost level, the undo steps back to the last winnable state, as the game counts them.
+std::string HintJson(const HintAnswer& answer, std::optional<std::size_t> stepsBack, const SearchLimits& limits)
 {
     std::ostringstream json;
     switch (answer.verdict) {
@@ -307,6 +308,9 @@ std::string HintJson(const HintAnswer& answer, const SearchLimits& limits)
     case HintAnswer::Verdict::Lost:
         json << "{\"winnable\": false, \"last_winnable\": ";
         if (answer.lastWinnable) json << *answer.lastWinnable;
+        else json << "null";
+        json << ", \"steps_back\": ";
+        if (stepsBack) json << *stepsBack;
         else json << "null";
         break;
     case HintAnswer::Verdict::Stopped:
@@ -339,6 +343,7 @@ int Hint(const Args& args, std::ostream& out, std::ostream& err)
     if (!played) return BadUsage(err, error);
 
     HintAnswer answer;
+    std::optional<std::size_t> stepsBack;
     if (played->Won) {
         answer.verdict = HintAnswer::Verdict::Winnable;
     } else {
@@ -352,12 +357,20 @@ int Hint(const Args& args, std::ostream& out, std::ostream& err)
             if (!undoes) return pressed.substr(0, length);
             std::string unused;
             return LevelPlayer::Play(args[0], std::string_view(pressed).substr(0, length), std::nullopt, unused)
-                ->KeptRun;
+                ->KeptRun();
         };
         std::optional<SolutionPath> stored = SolutionPath::StoredBeside(args[0], *level);
-        answer = LevelHint::Ask(*level, pressed.size() + 1, keysTo, limits, stored ? &*stored : nullptr);
+        SolutionPath* const solution = stored ? &*stored : nullptr;
+        const SearchLimits started = limits.Started();  // both searches share the time
+        answer = LevelHint::Ask(*level, pressed.size() + 1, keysTo, started, solution);
+        if (answer.verdict == HintAnswer::Verdict::Lost && answer.lastWinnable) {
+            // The game's F1 looks back over its kept steps, where a key that changed nothing is no step.
+            const HintAnswer game = LevelHint::AskAfterSteps(*level, played->KeptSteps, started, solution);
+            if (game.verdict == HintAnswer::Verdict::Stopped) answer = game;
+            else if (game.lastWinnable) stepsBack = played->KeptSteps.size() - *game.lastWinnable;
+        }
     }
-    out << HintJson(answer, limits) << "\n";
+    out << HintJson(answer, stepsBack, limits) << "\n";
     return answer.verdict == HintAnswer::Verdict::Stopped ? MazeTool::Findings : MazeTool::Success;
 }
 

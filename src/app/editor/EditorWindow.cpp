@@ -27,6 +27,8 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <variant>
+
 namespace corridane {
 
 namespace {
@@ -263,7 +265,12 @@ void EditorWindow::StartTestPlayAtPointer()
 {
     if (testPlay_ != nullptr) return;
     const QPoint at = mapView_->mapFromGlobal(QCursor::pos()) - QPoint(fEditMaze::Border, fEditMaze::Border);
-    if (const auto cell = editor_->TestPlayCellAt(at.x(), at.y())) StartTestPlayAt(*cell);
+    const std::variant<MapCell, std::string> start = editor_->TestPlayStartAt(at.x(), at.y());
+    if (const auto* why = std::get_if<std::string>(&start)) {
+        play_.dialogs.ShowInformation(*why, TestPlayWindow::Title);
+        return;
+    }
+    StartTestPlayAt(std::get<MapCell>(start));
 }
 
 void EditorWindow::StartTestPlayAt(MapCell cell)

@@ -59,8 +59,8 @@ public:
     // why. Does nothing while a test play is under way; a level check under way is given up.
     void StartTestPlay();
     // Shift+F5: test play as F5, with the figure starting on the cell under the pointer as if the entrance
-    // were there (the editor's entrance stays where it is). Does nothing with the pointer outside the map
-    // view's drawing area, or over a cell off the board or a blocking one.
+    // were there (the editor's entrance stays where it is). With the pointer outside the map view's drawing
+    // area, or over a cell off the board or a blocking one, a message box says why, as F5's does.
     void StartTestPlayAtPointer();
 
     // F6: checks the map as it stands on a thread of its own, with the hourglass pointer, while the window

@@ -128,7 +128,10 @@ void PlayHint::Act(const HintAnswer& answer)
 
 void PlayHint::Step(char letter)
 {
-    if (const std::optional<PlayInput> input = RunLetters::InputOf(letter)) game_.Form_KeyDown(*input);
+    const std::optional<PlayInput> input = RunLetters::InputOf(letter);
+    if (!input) return;
+    game_.MarkHelped();
+    game_.Form_KeyDown(*input);
 }
 
 void PlayHint::EndSearch()

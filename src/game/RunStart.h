@@ -15,6 +15,7 @@ struct RunStart {
     std::shared_ptr<const LevelData> level = std::make_shared<const LevelData>();
     bool replayable = false;  // no bomb burnt on from before the start and no key changed the level before it
     bool numbered = false;    // read from its numbered level file (not a custom level)
+    bool helped = false;      // a hint played a step of the run: its win is a helped one
 };
 
 }  // namespace corridane

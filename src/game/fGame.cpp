@@ -281,7 +281,7 @@ void fGame::RecordWin()
     // lit on an earlier level, a key handled at the set-up's event points) played a part.
     std::optional<std::string> run;
     if (run_.replayable && StartedFrom(file)) run = steps_.KeptRun();
-    wins_.RecordWin(game_.Files, State.intLevel, *checksum, run);
+    wins_.RecordWin(game_.Files, State.intLevel, *checksum, run, run_.helped);
 }
 
 bool fGame::StartedFrom(const std::filesystem::path& file) const
@@ -344,6 +344,7 @@ void fGame::KeepLevelAtStart()
         run_.level = std::make_shared<const LevelData>(LevelData{game_.Maze, State.header.Header});
     // A bomb lit on the level before burns on into this one, where no replay of its keys can light it.
     run_.replayable = State.bombFuse <= 0;
+    run_.helped = false;
     // An undo asked for at the set-up's later event points must not write the old level's cells here.
     steps_.Clear();
 }

@@ -98,6 +98,10 @@ public:
     // The level in play as it was read at its start (grid and header), before any key changed it.
     // After an undone restart, the level as the start before the restart read it.
     const LevelData& LevelAtStart() const { return *run_.level; }
+    // Marks the run in play as helped, for a step a hint is about to play: its win counts as a helped win,
+    // whose run is never kept as the best. Undoing a restart brings back the mark of the run before it.
+    void MarkHelped() { run_.helped = true; }
+
     // The kept steps of play as written letters, one string for each (StepHistory::KeptSteps): replayed
     // from LevelAtStart they reach the state now, and without the last k of them the state k undos give.
     std::vector<std::string> KeptSteps() const { return steps_.KeptSteps(); }

@@ -32,6 +32,7 @@ std::vector<LevelRow> LevelList::Rows(const std::vector<LevelFile>& levels, cons
         if (record != records.end() && file.checksum == record->second.level) {
             row.bestKeys = record->second.bestKeys;
             row.wins = record->second.wins;
+            row.helpedWins = record->second.helpedWins;
         }
         rows.push_back(std::move(row));
     }

@@ -16,6 +16,7 @@ std::array<std::string, 5> LevelRow::Texts() const
     };
     std::string best = numberOrDash(Best());
     if (Optimal()) best += " \u2605";
+    if (!Best() && wins > 0 && helpedWins == wins) best = "with hints";
     return {std::to_string(level), title.value_or("-"), numberOrDash(par), best, std::to_string(wins)};
 }
 

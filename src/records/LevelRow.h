@@ -14,6 +14,7 @@ struct LevelRow {
     std::optional<int> par;            // from the level index
     std::string bestKeys;              // the best run of a record on this level file; empty when none
     int wins = 0;                      // wins of the record on this level file
+    int helpedWins = 0;                // those of the wins in which a hint helped
 
     // The length of the best run (the measure of the par), or nothing when none is kept.
     std::optional<int> Best() const;
@@ -21,7 +22,7 @@ struct LevelRow {
     bool Optimal() const { return par && Best() == par; }
 
     // The texts of the columns Level, Title, Par, Best, Wins: "-" for what is not known, the best followed
-    // by " ★" when it is optimal.
+    // by " ★" when it is optimal, and "with hints" for the best of a level won only with a hint's help.
     std::array<std::string, 5> Texts() const;
 
     bool operator==(const LevelRow&) const = default;

@@ -38,7 +38,8 @@ std::optional<LevelRecord> RecordOf(const IniDocument::Group& group)
     const std::optional<std::string> steps = IniDocument::Value(group, "BestSteps");
     const std::optional<std::string> wins = IniDocument::Value(group, "Wins");
     const std::optional<std::string> level = IniDocument::Value(group, "Level");
-    const std::size_t known = (keys ? 1 : 0) + (steps ? 1 : 0) + (wins ? 1 : 0) + (level ? 1 : 0);
+    const std::optional<std::string> helped = IniDocument::Value(group, "HelpedWins");
+    const std::size_t known = (keys ? 1 : 0) + (steps ? 1 : 0) + (wins ? 1 : 0) + (level ? 1 : 0) + (helped ? 1 : 0);
     if (!wins || !level || known != group.pairs.size() || keys.has_value() != steps.has_value()) return std::nullopt;
 
     LevelRecord record;
@@ -46,6 +47,11 @@ std::optional<LevelRecord> RecordOf(const IniDocument::Group& group)
     if (!winCount || !LevelChecksum::IsChecksum(*level)) return std::nullopt;
     record.wins = *winCount;
     record.level = *level;
+    if (helped) {
+        const std::optional<int> helpedCount = Whole(*helped, 0, *winCount);
+        if (!helpedCount) return std::nullopt;
+        record.helpedWins = *helpedCount;
+    }
     if (keys) {
         if (keys->empty() || !RunLetters::IsRun(*keys) || Whole(*steps, 1, INT32_MAX) != static_cast<int>(keys->size()))
             return std::nullopt;
@@ -85,6 +91,7 @@ std::string RecordsFile::ToText(const Records& records)
             group.pairs.emplace_back("BestSteps", std::to_string(record.BestSteps()));
         }
         group.pairs.emplace_back("Wins", std::to_string(record.wins));
+        if (record.helpedWins > 0) group.pairs.emplace_back("HelpedWins", std::to_string(record.helpedWins));
         group.pairs.emplace_back("Level", record.level);
         document.Add(std::move(group));
     }
@@ -111,11 +118,15 @@ RecordsFile::Contents RecordsFile::Load(const ProgramFiles& files)
 }
 
 void RecordsFile::AddWin(Records& records, std::int16_t level, const std::string& checksum,
-                         const std::optional<std::string>& run)
+                         const std::optional<std::string>& run, bool helped)
 {
     LevelRecord& record = records[level];
     if (record.level != checksum) record = LevelRecord{{}, 0, checksum};
     if (record.wins < INT32_MAX) ++record.wins;
+    if (helped) {
+        if (record.helpedWins < record.wins) ++record.helpedWins;
+        return;
+    }
     if (run && !run->empty() && (record.bestKeys.empty() || run->size() < record.bestKeys.size()))
         record.bestKeys = *run;
 }

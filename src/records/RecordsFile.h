@@ -37,9 +37,10 @@ public:
 
     // What a win does to records: the level's record counts one more win and keeps run when it is shorter
     // than the best kept (or none is kept). A record made on another level file (checksum) starts anew.
-    // run is nothing when the win has no run that can be kept.
+    // run is nothing when the win has no run that can be kept. A helped win (a hint played a step of it)
+    // counts in helpedWins too, and its run is never kept.
     static void AddWin(Records& records, std::int16_t level, const std::string& checksum,
-                       const std::optional<std::string>& run);
+                       const std::optional<std::string>& run, bool helped = false);
 
     // The records of text, or nothing when it is damaged.
     static std::optional<Records> Parse(std::string_view text);

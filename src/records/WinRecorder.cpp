@@ -16,8 +16,12 @@ void Warn(const std::filesystem::path& path, const std::string& what)
 
 // Adds a win to records, without its run when keeping the run would make the file too large to be read back.
 void Add(RecordsFile::Records& records, std::int16_t level, const std::string& checksum,
-         const std::optional<std::string>& run)
+         const std::optional<std::string>& run, bool helped)
 {
+    if (helped) {
+        RecordsFile::AddWin(records, level, checksum, std::nullopt, true);
+        return;
+    }
     if (run) {
         RecordsFile::Records withRun = records;
         RecordsFile::AddWin(withRun, level, checksum, run);
@@ -32,9 +36,9 @@ void Add(RecordsFile::Records& records, std::int16_t level, const std::string& c
 }  // namespace
 
 bool WinRecorder::RecordWin(const ProgramFiles& files, std::int16_t level, const std::string& checksum,
-                            const std::optional<std::string>& run)
+                            const std::optional<std::string>& run, bool helped)
 {
-    heldBack_.push_back({level, checksum, run});
+    heldBack_.push_back({level, checksum, run, helped});
     return WriteHeldBack(files);
 }
 
@@ -62,7 +66,7 @@ bool WinRecorder::WriteHeldBack(const ProgramFiles& files)
              "damaged records file, moved aside to " + aside->filename().string() + "; records start anew");
         records.emplace();
     }
-    for (const Win& win : heldBack_) Add(*records, win.level, win.checksum, win.run);
+    for (const Win& win : heldBack_) Add(*records, win.level, win.checksum, win.run, win.helped);
     if (!file.Write(RecordsFile::ToText(*records))) return holdBack("the records cannot be written");
     heldBack_.clear();
     return true;

@@ -22,9 +22,10 @@ public:
     // FileText::MostBytes is not kept: the win counts without it. When the lock is not had within
     // FileLock::Patience, the file cannot be read, the damaged file cannot be moved or the write fails, the
     // wins are held back in memory for the next win. Every problem is reported on standard error.
-    // Returns whether every win is written.
+    // A helped win (a hint played a step of it) counts as RecordsFile::AddWin says. Returns whether every win
+    // is written.
     bool RecordWin(const ProgramFiles& files, std::int16_t level, const std::string& checksum,
-                   const std::optional<std::string>& run);
+                   const std::optional<std::string>& run, bool helped = false);
 
     // The wins held back, not written yet.
     std::size_t HeldBack() const { return heldBack_.size(); }
@@ -34,6 +35,7 @@ private:
         std::int16_t level;
         std::string checksum;
         std::optional<std::string> run;
+        bool helped;
     };
 
     // Writes the held-back wins; false when they stay held back.

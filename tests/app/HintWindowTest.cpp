@@ -5,6 +5,7 @@
 #include "maze/modMap.h"
 #include "records/LevelChecksum.h"
 #include "records/LevelIndex.h"
+#include "records/RecordsFile.h"
 #include "solver/LevelSolver.h"
 
 #include <QMessageBox>
@@ -122,6 +123,12 @@ TEST_F(HintWindowTest, F1TakesTheSolversFirstStepAndFollowsItsWayWithoutANewSear
     QTest::keyClick(window.get(), Qt::Key_F1);
     ASSERT_TRUE(Settled(window->Game()));
     EXPECT_EQ(window->Game().State.blnPlaying, False16) << "the last step of the way wins";
+
+    // A win the hints walked counts as a helped win, with no best run.
+    const LevelRecord record = RecordsFile::Load(game.Files).records.at(1);
+    EXPECT_EQ(record.wins, 1);
+    EXPECT_EQ(record.helpedWins, 1);
+    EXPECT_EQ(record.bestKeys, "");
 }
 
 TEST_F(HintWindowTest, F1OnANumberedLevelFollowsTheStoredSolutionOfTheIndexOnlyWhileItWasMadeForItsFile)

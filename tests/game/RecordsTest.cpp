@@ -139,6 +139,59 @@ TEST_F(RecordsTest, ALaterWinKeepsTheShorterRunAndCountsEveryWin)
     }
 }
 
+// A win in which a hint played a step counts, as a helped win, but its run never becomes the best: a shorter
+// helped run leaves the best alone, and a level won only with help keeps no best at all.
+TEST_F(RecordsTest, AHelpedWinCountsInHelpedWinsAndLeavesTheBestRunAlone)
+{
+    WriteNumbered(1, Corridor);
+    WriteNumbered(2, Corridor);
+    PlayRun(1, "RLRRR");
+    PlayRun(1, "R");
+    logic.MarkHelped();
+    Feed("RR");
+    ASSERT_EQ(state.blnPlaying, False16);
+    EXPECT_EQ(Records().at(1).bestKeys, "RLRRR") << "the shorter helped run is not the best";
+    PlayRun(2, "R");
+    logic.MarkHelped();
+    Feed("RR");
+    PlayRun(1, "RRR");  // the next run is not helped
+
+    const RecordsFile::Records records = Records();
+    EXPECT_EQ(records.at(1).bestKeys, "RRR");
+    EXPECT_EQ(records.at(1).wins, 3);
+    EXPECT_EQ(records.at(1).helpedWins, 1);
+    EXPECT_EQ(records.at(2).bestKeys, "");
+    EXPECT_EQ(records.at(2).wins, 1);
+    EXPECT_EQ(records.at(2).helpedWins, 1);
+    EXPECT_NE(RecordsBytes().find("HelpedWins=1"), std::string::npos);
+
+    const std::vector<LevelRow> rows = LevelList::Rows(logic.State.header, game.Files);
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[0].Texts()[3], "3");
+    EXPECT_EQ(rows[1].Texts()[3], "with hints") << "level 2 was won only with help";
+}
+
+// The mark of help belongs to the run: a restart starts an unhelped one, and undoing the restart brings the
+// helped run back.
+TEST_F(RecordsTest, AnUndoneRestartBringsBackTheHelpOfTheRunBeforeIt)
+{
+    WriteNumbered(1, Corridor);
+    PlayRun(1, "R");
+    logic.MarkHelped();
+    logic.mnuRestart_Click();
+    Feed("Z");
+    Feed("RR");
+    ASSERT_EQ(state.blnPlaying, False16);
+    EXPECT_EQ(Records().at(1).helpedWins, 1);
+
+    PlayRun(1, "R");
+    logic.MarkHelped();
+    logic.mnuRestart_Click();
+    Feed("RRR");
+    EXPECT_EQ(Records().at(1).helpedWins, 1) << "the restarted run had no help";
+    EXPECT_EQ(Records().at(1).bestKeys, "RRR");
+}
+
 TEST_F(RecordsTest, ARecordOfALevelFileThatHasChangedIsIgnoredAndStartsAnew)
 {
     WriteNumbered(1, Corridor);
@@ -472,6 +525,9 @@ TEST(RecordsFileTest, ReadsWhatItWritesAndRefusesEveryOtherForm)
     EXPECT_LT(text.find("[Level1]"), text.find("[Level12]"));
     EXPECT_EQ(RecordsFile::Parse("\r\n; a comment\r\n[Level2]\r\nWins=1\r\nLevel=0123456789abcdef\r\n"),
               (RecordsFile::Records{{2, {"", 1, "0123456789abcdef"}}}));
+    const RecordsFile::Records helped = {{5, {"RR", 3, "0123456789abcdef", 2}}};
+    EXPECT_EQ(RecordsFile::Parse(RecordsFile::ToText(helped)), helped);
+    EXPECT_EQ(RecordsFile::ToText(records).find("HelpedWins"), std::string::npos) << "written only when some";
 
     const char* const damaged[] = {
         "Wins=1\n",                                                               // a pair outside a group
@@ -483,6 +539,8 @@ TEST(RecordsFileTest, ReadsWhatItWritesAndRefusesEveryOtherForm)
         "[Level1]\nBestKeys=RR\nBestSteps=3\nWins=1\nLevel=0123456789abcdef\n",   // steps unlike the run
         "[Level1]\nBestKeys=RR\nWins=1\nLevel=0123456789abcdef\n",                // a run without its steps
         "[Level1]\nWins=1\nLevel=0123456789abcdef\nColour=red\n",                 // a key of no meaning
+        "[Level1]\nWins=1\nLevel=0123456789abcdef\nHelpedWins=2\n",               // more helped wins than wins
+        "[Level1]\nWins=1\nLevel=0123456789abcdef\nHelpedWins=-1\n",              // fewer than none
         "[Level1]\nWins=1\nWins=2\nLevel=0123456789abcdef\n",                     // a key twice
         "[Level1]\nWins=1\nLevel=0123456789abcdef\nWins=2\n",                     // a key twice, apart
         "[Level01]\nWins=1\nLevel=0123456789abcdef\n",                            // a level written unlike ours

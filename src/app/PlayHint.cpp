@@ -2,6 +2,7 @@
 #include "app/PlayHint.h"
 
 #include "rules/RunLetters.h"
+#include "solver/LevelNudge.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -54,6 +55,20 @@ void PlayHint::Ask()
         Step(way_[run.size() - wayFrom_.size()]);
         return;
     }
+    nudging_ = false;
+    Start(std::move(question));
+}
+
+void PlayHint::AskNudge()
+{
+    if (searching_ || !game_.HintAllowed()) return;
+    Question question{game_.LevelAtStart(), game_.KeptSteps(), game_.State.header.LevelPath(game_.State.intLevel)};
+    const std::string run = Joined(question.steps);
+    if (SameLevel(question.level, asked_.level) && FollowsWay(run)) {
+        ShowNudge(question.level, question.steps, std::string_view(way_).substr(run.size() - wayFrom_.size()));
+        return;
+    }
+    nudging_ = true;
     Start(std::move(question));
 }
 
@@ -109,7 +124,8 @@ void PlayHint::Act(const HintAnswer& answer)
         if (answer.way.empty()) return;
         wayFrom_ = Joined(asked_.steps);
         way_ = answer.way;
-        Step(way_.front());
+        if (nudging_) ShowNudge(asked_.level, asked_.steps, way_);
+        else Step(way_.front());
         return;
     case HintAnswer::Verdict::Lost:
         if (!answer.lastWinnable) {
@@ -132,6 +148,14 @@ void PlayHint::Step(char letter)
     if (!input) return;
     game_.MarkHelped();
     game_.Form_KeyDown(*input);
+}
+
+void PlayHint::ShowNudge(const LevelData& level, const std::vector<std::string>& steps, std::string_view way)
+{
+    const std::optional<Nudge> nudge = LevelNudge::Along(level, steps, way);
+    if (!nudge) return;
+    game_.MarkHelped();
+    dialogs_.ShowInformation(nudge->Text(), Title);
 }
 
 void PlayHint::EndSearch()

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace corridane {
@@ -35,6 +36,10 @@ public:
 
     // F1: does nothing unless the game allows a hint now and no search runs.
     void Ask();
+    // Shift+F1, a nudge: asked as F1 is, but a winnable level's answer is a box that names the next key,
+    // door, box, Explosive, bomb or exit a shortest way uses and how many steps away it is; nothing moves.
+    // A nudge makes the run's win a helped one, as a hint's step does.
+    void AskNudge();
     // Stops the search in progress, whose answer is then dropped; nothing when none runs.
     void Cancel();
     // Whether a search is in progress.
@@ -56,6 +61,7 @@ private:
     void Act(const HintAnswer& answer);
     bool FollowsWay(const std::string& run) const;
     void Step(char letter);
+    void ShowNudge(const LevelData& level, const std::vector<std::string>& steps, std::string_view way);
     void EndSearch();
 
     fGame& game_;
@@ -64,10 +70,11 @@ private:
     QTimer hourglass_;
     bool hourglassShown_ = false;
     bool searching_ = false;
-    Question asked_;       // what the search asked for last was asked about
-    std::string wayFrom_;  // the run the last way found starts from
-    std::string way_;      // that way
-    SearchThread search_;  // last, so that its thread is stopped and joined first
+    bool nudging_ = false;  // the search in progress was asked for by a nudge
+    Question asked_;        // what the search asked for last was asked about
+    std::string wayFrom_;   // the run the last way found starts from
+    std::string way_;       // that way
+    SearchThread search_;   // last, so that its thread is stopped and joined first
 };
 
 }  // namespace corridane

@@ -2,8 +2,10 @@
 #include "app/GameWindow.h"
 
 #include "app/BestRunPlayer.h"
+#include "app/KeysWindow.h"
 #include "app/LevelListDialog.h"
 #include "app/PlayHint.h"
+#include "app/QtKeys.h"
 #include "app/SurfaceWidget.h"
 #include "app/WindowDecorations.h"
 #include "app/editor/EditorWindow.h"
@@ -31,54 +33,6 @@ namespace {
 const QColor Teal(0x00, 0x80, 0x80);           // colour value 0x808000
 const QColor CounterColour(0x80, 0xFF, 0xFF);  // colour value 0xFFFF80, light cyan
 constexpr int CounterRightEdge = 13 + 11;      // "1x" sits at x 13, 11 wide; longer counts grow left
-
-// The keys of play and the inputs they stand for.
-struct PlayKey {
-    int qtKey;
-    PlayInput input;
-};
-constexpr PlayKey PlayKeys[] = {
-    {Qt::Key_Space, PlayInput::Space}, {Qt::Key_Left, PlayInput::Left}, {Qt::Key_Up, PlayInput::Up},
-    {Qt::Key_Right, PlayInput::Right}, {Qt::Key_Down, PlayInput::Down},
-};
-
-// The modifiers held with a key, without the keypad flag.
-Qt::KeyboardModifiers Chord(const QKeyEvent& event)
-{
-    return event.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
-}
-
-// Undo and redo of steps in play: Ctrl+Z or BackSpace, and Ctrl+Y or Ctrl+Shift+Z. The arrows and Space
-// keep their meaning whatever the modifiers; none of these chords is one of them.
-bool IsUndoKey(const QKeyEvent& event)
-{
-    return (event.key() == Qt::Key_Z && Chord(event) == Qt::ControlModifier) ||
-           (event.key() == Qt::Key_Backspace && Chord(event) == Qt::NoModifier);
-}
-
-bool IsRedoKey(const QKeyEvent& event)
-{
-    return (event.key() == Qt::Key_Y && Chord(event) == Qt::ControlModifier) ||
-           (event.key() == Qt::Key_Z && Chord(event) == (Qt::ControlModifier | Qt::ShiftModifier));
-}
-
-// The level commands of the keyboard, in the window at the title and in play.
-bool IsLevelListKey(const QKeyEvent& event)
-{
-    return event.key() == Qt::Key_F2 && Chord(event) == Qt::NoModifier;
-}
-bool IsNextLevelKey(const QKeyEvent& event)
-{
-    return event.key() == Qt::Key_N && Chord(event) == Qt::ControlModifier;
-}
-bool IsRestartKey(const QKeyEvent& event)
-{
-    return event.key() == Qt::Key_R && Chord(event) == Qt::ControlModifier;
-}
-bool IsHintKey(const QKeyEvent& event)
-{
-    return event.key() == Qt::Key_F1 && Chord(event) == Qt::NoModifier;
-}
 
 void Fill(QWidget* widget, const QColor& colour)
 {
@@ -337,39 +291,39 @@ void GameWindow::keyPressEvent(QKeyEvent* event)
         watcher_->Stop();  // the key only stops the run: play goes on from where it is
         return;
     }
+    const auto chord = QtKeys::ChordOf(*event);
+    const auto command = chord ? KeyTable::CommandFor(Place(), *chord) : std::nullopt;
     // F1 asks for a hint, and holding it down never cancels the search it started; any other key does.
-    if (IsHintKey(*event)) {
-        hint_->Ask();
-        return;
-    }
-    hint_->Cancel();
-    if (HandleLevelCommandKey(*event)) return;
-    if (IsUndoKey(*event)) {
-        game_.UndoStep();
-        return;
-    }
-    if (IsRedoKey(*event)) {
-        game_.RedoStep();
-        return;
-    }
-    for (const PlayKey& key : PlayKeys) {
-        if (event->key() == key.qtKey) {
-            game_.Form_KeyDown(key.input);
-            return;
-        }
-    }
-    QMainWindow::keyPressEvent(event);
+    if (command != KeyCommand::Hint) hint_->Cancel();
+    if (!command || !RunKeyCommand(*command, chord->key)) QMainWindow::keyPressEvent(event);
 }
 
-bool GameWindow::HandleLevelCommandKey(const QKeyEvent& event)
+KeyPlace GameWindow::Place() const
 {
-    const bool listKey = IsLevelListKey(event), nextKey = IsNextLevelKey(event), restartKey = IsRestartKey(event);
-    if (!listKey && !nextKey && !restartKey) return false;
-    if (!OffersLevelCommands()) return true;
-    if (listKey) ShowLevelList();
-    if (nextKey) game_.PlayNextLevel();
-    if (restartKey) game_.mnuRestart_Click();
+    return game_.Hud().IsVisible(GameControl::picSplash) ? TitlePlace : LevelPlace;
+}
+
+bool GameWindow::RunKeyCommand(KeyCommand command, BoundKey key)
+{
+    switch (command) {
+    case KeyCommand::Step:
+    case KeyCommand::LayBomb: game_.Form_KeyDown(QtKeys::InputOf(key)); break;
+    case KeyCommand::UndoStep: game_.UndoStep(); break;
+    case KeyCommand::RedoStep: game_.RedoStep(); break;
+    case KeyCommand::Hint: hint_->Ask(); break;
+    case KeyCommand::ShowKeys: ShowKeysWindow(); break;
+    case KeyCommand::LevelList: ShowLevelList(); break;
+    case KeyCommand::NextLevel: game_.PlayNextLevel(); break;
+    case KeyCommand::Restart: game_.mnuRestart_Click(); break;
+    case KeyCommand::EndTestPlay: close(); break;
+    default: return false;
+    }
     return true;
+}
+
+void GameWindow::ShowKeysWindow()
+{
+    KeysWindow(shared_.Files.WritePath(KeptEditorMap::FileName).parent_path(), this).exec();
 }
 
 void GameWindow::ShowLevelList()

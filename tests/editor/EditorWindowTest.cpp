@@ -1,8 +1,11 @@
 // The editor window offscreen: its controls, and mouse, wheel, key, scroll bar, menu and close events reaching
 // the logic.
 #include "AudioFakes.h"
+#include "DialogAnswerer.h"
 #include "EditorFixture.h"
 #include "SettledGame.h"
+#include "app/KeysWindow.h"
+#include "app/QtKeys.h"
 #include "app/QtWindowSystem.h"
 #include "app/editor/EditorWindow.h"
 #include "app/editor/TestPlay.h"
@@ -10,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
 #include <QKeyEvent>
@@ -18,6 +22,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -708,6 +713,49 @@ TEST_F(TestPlayTest, TheHistoryOutlivesTheWindowAndCtrlZAfterReopeningBringsBack
     EXPECT_TRUE(game.Maze.Cells() == closing);
     EXPECT_EQ(window->windowTitle(), "Maze Editor [Level5]");
     EXPECT_EQ(window->Logic().Header().Header.lgMazeColor, EditedFloor);
+}
+
+// ----- keys -----
+
+// The editor binds exactly the editor's keys of the key table: a shortcut the table does not name, or a line
+// of the table with no shortcut, fails.
+TEST_F(EditorWindowTest, TheEditorsShortcutsAreTheKeyTablesEditorKeys)
+{
+    std::vector<QKeyCombination> bound;
+    for (const QShortcut* shortcut : window->findChildren<QShortcut*>()) bound.push_back(shortcut->key()[0]);
+    std::vector<QKeyCombination> table;
+    for (const auto& [chord, command] : KeyTable::Bindings(EditorPlace)) table.push_back(QtKeys::Combination(chord));
+    const auto order = [](QKeyCombination a, QKeyCombination b) { return a.toCombined() < b.toCombined(); };
+    std::ranges::sort(bound, order);
+    std::ranges::sort(table, order);
+    EXPECT_EQ(bound, table);
+}
+
+// F1 opens the Keys window over the editor; Ctrl+C there copies its whole text and Escape closes it.
+TEST_F(EditorWindowTest, F1OpensTheKeysWindowWhichCopiesItsTextAndClosesOnEscape)
+{
+    window->show();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QGuiApplication::clipboard()->clear();
+    QString title, text, copied;
+    bool closedByEscape = false;
+    DialogAnswerer<KeysWindow> answer([&](KeysWindow* keys) {
+        title = keys->windowTitle();
+        text = keys->Text();
+        QTest::keyClick(keys, Qt::Key_C, Qt::ControlModifier);
+        copied = QGuiApplication::clipboard()->text();
+        QTest::keyClick(keys, Qt::Key_Escape);
+        closedByEscape = !keys->isVisible();
+        if (!closedByEscape) keys->reject();
+    });
+    QTest::keyClick(window, Qt::Key_F1);
+    ASSERT_TRUE(answer.Answered());
+    EXPECT_EQ(title, QStringLiteral("Corridane - Keys"));
+    EXPECT_TRUE(text.contains(QStringLiteral("In the maze editor\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("editor-map.mze"))) << text.toStdString();
+    EXPECT_EQ(copied, text);
+    EXPECT_TRUE(closedByEscape);
 }
 
 // ----- level check -----

@@ -88,9 +88,7 @@ const std::vector<KeyAction>& KeyLines()
 
 constexpr std::array<KeyNote, 2> KeyNoteLines = {{
     {"records.ini", "your records: for each numbered level won, your shortest run, its length and your wins"},
-    {"editor-map.mze",
-     "the editor's map, kept when the program ends after the editor was used; Ctrl+Z right "
-     "after the editor's first opening in the next run brings it back"},
+    {"editor-map.mze", "the editor's map at the end of a run; the next run's editor gets it back with Ctrl+Z"},
 }};
 
 struct KeyPlaceName {

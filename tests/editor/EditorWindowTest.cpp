@@ -3,6 +3,7 @@
 #include "AudioFakes.h"
 #include "DialogAnswerer.h"
 #include "EditorFixture.h"
+#include "KeyProbe.h"
 #include "SettledGame.h"
 #include "app/KeysWindow.h"
 #include "app/QtKeys.h"
@@ -471,6 +472,46 @@ TEST_F(TestPlayTest, F5PlaysTheEditedMapInAMenuLessGameWindowAndEscapeGivesBackT
 }
 
 // The exit on the key's cell: the key is taken in place and the next step onto the emptied cell wins.
+// Test play takes exactly the keys that the key table binds there: an unbound key (the level commands F2,
+// Ctrl+N and Ctrl+R among them) is passed on and moves nothing, and every bound one is taken, Escape last,
+// which ends test play.
+TEST_F(TestPlayTest, TestPlayTakesExactlyTheKeysTheKeyTableBindsThere)
+{
+    // The exit moves out of the room, so that no run of arrows wins and ends test play early.
+    QTest::mouseClick(MapView(), Qt::RightButton, Qt::ShiftModifier, QPoint(2 + Centre(6), 2 + Centre(6)));
+    ASSERT_EQ(window->Logic().Header().Header.ExitX, 6);
+    StartTestPlay();
+    TestPlayWindow* play = PlayWindow();
+    ASSERT_NE(play, nullptr);
+    const auto state = [play] {
+        const GameState& s = play->Game().State;
+        return std::tuple(s.PlayerX, s.PlayerY, s.intFacing, s.intLevel);
+    };
+    std::vector<std::pair<QKeyCombination, KeyCommand>> bound;
+    for (QKeyCombination keys : KeysToTry()) {
+        const QKeyEvent probe(QEvent::KeyPress, keys.key(), keys.keyboardModifiers());
+        if (const auto command = QtKeys::CommandOf(TestPlayPlace, probe)) {
+            bound.emplace_back(keys, *command);
+            continue;
+        }
+        const auto before = state();
+        EXPECT_FALSE(Taken(*play, keys)) << QKeySequence(keys).toString().toStdString();
+        ASSERT_TRUE(Settled(play->Game()));
+        EXPECT_EQ(state(), before) << QKeySequence(keys).toString().toStdString();
+    }
+    for (const auto& [chord, command] : KeyTable::Bindings(TestPlayPlace))
+        EXPECT_NE(std::ranges::find(bound, QtKeys::Combination(chord), [](const auto& b) { return b.first; }),
+                  bound.end())
+            << KeyTable::ChordText(chord) << " is never tried";
+    std::ranges::stable_partition(bound, [](const auto& b) { return b.second != KeyCommand::EndTestPlay; });
+    for (const auto& [keys, command] : bound) {
+        ASSERT_EQ(PlayWindow(), play) << "test play ended before " << QKeySequence(keys).toString().toStdString();
+        EXPECT_TRUE(Taken(*play, keys)) << QKeySequence(keys).toString().toStdString();
+        ASSERT_TRUE(Settled(play->Game()));
+    }
+    QTRY_VERIFY(window->CurrentTestPlay() == nullptr);
+}
+
 TEST_F(TestPlayTest, TheWinEndsTestPlayOnceTheWinSoundHasPlayed)
 {
     EditTheRoom();

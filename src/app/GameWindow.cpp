@@ -2,8 +2,10 @@
 #include "app/GameWindow.h"
 
 #include "app/BestRunPlayer.h"
+#include "app/KeysWindow.h"
 #include "app/LevelListDialog.h"
 #include "app/PlayHint.h"
+#include "app/QtKeys.h"
 #include "app/SurfaceWidget.h"
 #include "app/WindowDecorations.h"
 #include "app/editor/EditorWindow.h"
@@ -33,72 +35,19 @@ const QColor Teal(0x00, 0x80, 0x80);           // colour value 0x808000
 const QColor CounterColour(0x80, 0xFF, 0xFF);  // colour value 0xFFFF80, light cyan
 constexpr int CounterRightEdge = 13 + 11;      // "1x" sits at x 13, 11 wide; longer counts grow left
 
-// The keys of play and the inputs they stand for.
-struct PlayKey {
-    int qtKey;
-    PlayInput input;
-};
-constexpr PlayKey PlayKeys[] = {
-    {Qt::Key_Space, PlayInput::Space}, {Qt::Key_Left, PlayInput::Left}, {Qt::Key_Up, PlayInput::Up},
-    {Qt::Key_Right, PlayInput::Right}, {Qt::Key_Down, PlayInput::Down},
-};
-
-// The modifiers held with a key, without the keypad flag.
-Qt::KeyboardModifiers Chord(const QKeyEvent& event)
-{
-    return event.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
-}
-
-// Undo and redo of steps in play: Ctrl+Z or BackSpace, and Ctrl+Y or Ctrl+Shift+Z. The arrows and Space
-// keep their meaning whatever the modifiers; none of these chords is one of them.
-bool IsUndoKey(const QKeyEvent& event)
-{
-    return (event.key() == Qt::Key_Z && Chord(event) == Qt::ControlModifier) ||
-           (event.key() == Qt::Key_Backspace && Chord(event) == Qt::NoModifier);
-}
-
-bool IsRedoKey(const QKeyEvent& event)
-{
-    return (event.key() == Qt::Key_Y && Chord(event) == Qt::ControlModifier) ||
-           (event.key() == Qt::Key_Z && Chord(event) == (Qt::ControlModifier | Qt::ShiftModifier));
-}
-
-// The level commands of the keyboard, in the window at the title and in play.
-bool IsLevelListKey(const QKeyEvent& event)
-{
-    return event.key() == Qt::Key_F2 && Chord(event) == Qt::NoModifier;
-}
-bool IsNextLevelKey(const QKeyEvent& event)
-{
-    return event.key() == Qt::Key_N && Chord(event) == Qt::ControlModifier;
-}
-bool IsRestartKey(const QKeyEvent& event)
-{
-    return event.key() == Qt::Key_R && Chord(event) == Qt::ControlModifier;
-}
-bool IsHintKey(const QKeyEvent& event)
-{
-    return event.key() == Qt::Key_F1 && Chord(event) == Qt::NoModifier;
-}
-
-// What a key does while a best run is watched: + makes it faster (so does =, the key that carries +), - slower,
-// a modifier pressed alone (Shift, on the way to +) nothing, and any other key stops the run.
-enum class WatchKey { Faster, Slower, Modifier, Stop };
-
-WatchKey WatchKeyOf(const QKeyEvent& event)
+// Keys pressed alone on the way to another, as Shift on the way to +: while a best run is watched, they
+// neither change its pace nor stop it.
+bool IsModifierAlone(const QKeyEvent& event)
 {
     switch (event.key()) {
-    case Qt::Key_Plus:
-    case Qt::Key_Equal: return WatchKey::Faster;
-    case Qt::Key_Minus: return WatchKey::Slower;
     case Qt::Key_Shift:
     case Qt::Key_Control:
     case Qt::Key_Alt:
     case Qt::Key_AltGr:
     case Qt::Key_Meta:
     case Qt::Key_CapsLock:
-    case Qt::Key_NumLock: return WatchKey::Modifier;
-    default: return WatchKey::Stop;
+    case Qt::Key_NumLock: return true;
+    default: return false;
     }
 }
 
@@ -359,39 +308,40 @@ void GameWindow::keyPressEvent(QKeyEvent* event)
         HandleWatchKey(*event);
         return;
     }
+    const auto chord = QtKeys::ChordOf(*event);
+    const auto command = chord ? KeyTable::CommandFor(Place(), *chord) : std::nullopt;
     // F1 asks for a hint, and holding it down never cancels the search it started; any other key does.
-    if (IsHintKey(*event)) {
-        hint_->Ask();
-        return;
-    }
-    hint_->Cancel();
-    if (HandleLevelCommandKey(*event)) return;
-    if (IsUndoKey(*event)) {
-        game_.UndoStep();
-        return;
-    }
-    if (IsRedoKey(*event)) {
-        game_.RedoStep();
-        return;
-    }
-    for (const PlayKey& key : PlayKeys) {
-        if (event->key() == key.qtKey) {
-            game_.Form_KeyDown(key.input);
-            return;
-        }
-    }
-    QMainWindow::keyPressEvent(event);
+    if (command != KeyCommand::Hint && command != KeyCommand::Nudge) hint_->Cancel();
+    if (!command || !RunKeyCommand(*command, chord->key)) QMainWindow::keyPressEvent(event);
 }
 
-bool GameWindow::HandleLevelCommandKey(const QKeyEvent& event)
+KeyPlace GameWindow::Place() const
 {
-    const bool listKey = IsLevelListKey(event), nextKey = IsNextLevelKey(event), restartKey = IsRestartKey(event);
-    if (!listKey && !nextKey && !restartKey) return false;
-    if (!OffersLevelCommands()) return true;
-    if (listKey) ShowLevelList();
-    if (nextKey) game_.PlayNextLevel();
-    if (restartKey) game_.mnuRestart_Click();
+    return game_.Hud().IsVisible(GameControl::picSplash) ? TitlePlace : LevelPlace;
+}
+
+bool GameWindow::RunKeyCommand(KeyCommand command, BoundKey key)
+{
+    switch (command) {
+    case KeyCommand::Step:
+    case KeyCommand::LayBomb: game_.Form_KeyDown(QtKeys::InputOf(key)); break;
+    case KeyCommand::UndoStep: game_.UndoStep(); break;
+    case KeyCommand::RedoStep: game_.RedoStep(); break;
+    case KeyCommand::Hint: hint_->Ask(); break;
+    case KeyCommand::Nudge: hint_->AskNudge(); break;
+    case KeyCommand::ShowKeys: ShowKeysWindow(); break;
+    case KeyCommand::LevelList: ShowLevelList(); break;
+    case KeyCommand::NextLevel: game_.PlayNextLevel(); break;
+    case KeyCommand::Restart: game_.mnuRestart_Click(); break;
+    case KeyCommand::EndTestPlay: close(); break;
+    default: return false;
+    }
     return true;
+}
+
+void GameWindow::ShowKeysWindow()
+{
+    KeysWindow(shared_.Files.WritePath(KeptEditorMap::FileName).parent_path(), this).exec();
 }
 
 void GameWindow::ShowLevelList()
@@ -415,12 +365,12 @@ void GameWindow::WatchBest(const LevelRow& row)
 
 void GameWindow::HandleWatchKey(const QKeyEvent& event)
 {
+    if (IsModifierAlone(event)) return;
     const int pace = audio_.WatchPace();
-    switch (WatchKeyOf(event)) {
-    case WatchKey::Faster: audio_.SetWatchPace(BestRunPlayer::FasterPace(pace)); break;
-    case WatchKey::Slower: audio_.SetWatchPace(BestRunPlayer::SlowerPace(pace)); break;
-    case WatchKey::Modifier: return;
-    case WatchKey::Stop: watcher_->Stop(); return;  // the key only stops the run: play goes on from where it is
+    switch (QtKeys::CommandOf(WatchingPlace, event).value_or(KeyCommand::None)) {
+    case KeyCommand::WatchFaster: audio_.SetWatchPace(BestRunPlayer::FasterPace(pace)); break;
+    case KeyCommand::WatchSlower: audio_.SetWatchPace(BestRunPlayer::SlowerPace(pace)); break;
+    default: watcher_->Stop(); return;  // the key only stops the run: play goes on from where it is
     }
     watcher_->SetPace(audio_.WatchPace());
 }

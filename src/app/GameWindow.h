@@ -4,6 +4,7 @@
 #include "editor/EditorHistory.h"
 #include "game/GameControls.h"
 #include "game/GameView.h"
+#include "game/KeyTable.h"
 #include "game/SpriteSheets.h"
 #include "game/fGame.h"
 #include "platform/Dialogs.h"
@@ -87,8 +88,8 @@ protected:
     void SetRestartEnabled(bool enabled) override;
     void SetBombTimer(bool on, int intervalMs) override;
 
-    // Whether the level commands of the keyboard (F2, Ctrl+N, Ctrl+R) work in this window.
-    virtual bool OffersLevelCommands() const { return true; }
+    // Where the keys are looked up in the key table: at the title picture, or in a level.
+    virtual KeyPlace Place() const;
 
 private:
     void BuildControls();
@@ -97,9 +98,12 @@ private:
     void LoadStep();
     void LoadTitlePicture();
     void mnuEdit_Click();
-    bool HandleLevelCommandKey(const QKeyEvent& event);
-    // A key pressed while a best run is watched: + and - change and remember its pace, a modifier alone does
-    // nothing, and any other key stops the run.
+    // Carries out a command of the key table for key; false for a command this window does not have.
+    bool RunKeyCommand(KeyCommand command, BoundKey key);
+    // F1 at the title picture: the Keys window, modal.
+    void ShowKeysWindow();
+    // A key pressed while a best run is watched: the table's + and - change and remember its pace, a
+    // modifier pressed alone does nothing, and any other key stops the run.
     void HandleWatchKey(const QKeyEvent& event);
     void ShowLevelList();
     void WatchBest(const LevelRow& row);

@@ -2,6 +2,7 @@
 // they follow straight on an input box.
 #include "DialogAnswerer.h"
 #include "GameWindowServices.h"
+#include "app/KeysWindow.h"
 #include "app/editor/EditorWindow.h"
 
 #include <QAction>
@@ -10,6 +11,7 @@
 #include <QInputDialog>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -142,6 +144,40 @@ TEST_F(DialogOwnerTest, TheSaveQuestionBelongsToTheEditorWindow)
     ASSERT_TRUE(answers.Answered());
     EXPECT_EQ(answers.Seen().text, QStringLiteral("Are you sure that you want to save level3?"));
     ExpectOwnedBy(answers.Seen(), *editor);
+    delete editor;
+}
+
+// F1 opens the Keys window over the game window at its title picture and over the editor: it belongs to the
+// window it was asked from, stands wholly on the screen (it is taller than either window), and Escape closes it.
+TEST_F(DialogOwnerTest, TheKeysWindowBelongsToTheWindowOfItsF1AndStandsOnTheScreen)
+{
+    const std::unique_ptr<GameWindow> game = services.OpenWindow();
+    auto* editor = services.NewEditor();
+    for (QWidget* window : {static_cast<QWidget*>(game.get()), static_cast<QWidget*>(editor)}) {
+        window->show();
+        MoveToCorner(*window);
+        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        SeenBox seen;
+        bool closedByEscape = false;
+        DialogAnswerer<KeysWindow> answer([&](KeysWindow* keys) {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(keys));
+            seen = {keys->windowTitle(), keys->parentWidget(), keys->windowHandle()->transientParent(),
+                    keys->frameGeometry()};
+            QTest::keyClick(keys, Qt::Key_Escape);
+            closedByEscape = !keys->isVisible();
+            if (!closedByEscape) keys->reject();
+        });
+        QTest::keyClick(window == game.get() ? game->findChild<QWidget*>(QStringLiteral("picSplash")) : window,
+                        Qt::Key_F1);
+        ASSERT_TRUE(answer.Answered());
+        EXPECT_EQ(seen.text, QStringLiteral("Corridane - Keys"));
+        EXPECT_EQ(seen.parent, window);
+        EXPECT_EQ(seen.transientParent, window->windowHandle());
+        EXPECT_TRUE(window->screen()->geometry().contains(seen.frame))
+            << seen.frame.x() << "," << seen.frame.y() << " " << seen.frame.width() << "x" << seen.frame.height();
+        EXPECT_TRUE(closedByEscape);
+    }
     delete editor;
 }
 

@@ -1,8 +1,11 @@
 // The game window offscreen: start-up, levels chosen through the menus and dialogs, keys, HUD and reopening.
 #include "DialogAnswerer.h"
 #include "GameWindowServices.h"
+#include "KeyProbe.h"
 #include "app/GameWindow.h"
+#include "app/KeysWindow.h"
 #include "app/QtDialogs.h"
+#include "app/QtKeys.h"
 #include "app/QtSettingsStore.h"
 #include "app/QtWindowSystem.h"
 #include "app/editor/EditorWindow.h"
@@ -13,6 +16,7 @@
 #include "sprites/SpriteSheetLoader.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
 #include <QIcon>
@@ -31,7 +35,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 namespace corridane {
 namespace {
@@ -257,6 +264,76 @@ TEST_F(GameWindowTest, KeysOnTheTitlePictureDoNotReachTheGame)
     QTest::keyClick(Control("picSplash"), Qt::Key_Up);
     EXPECT_EQ(shown.Game().State.PlayerX, -25);
     EXPECT_EQ(shown.Game().State.intFacing, 0);
+}
+
+// F1 at the title picture opens the Keys window over the game window: Ctrl+C copies its whole text, Escape
+// closes it, and the title picture is still there with no level in play.
+TEST_F(GameWindowTest, F1AtTheTitleOpensTheKeysWindowWhichCopiesItsTextAndClosesOnEscape)
+{
+    GameWindow& shown = Open();
+    QGuiApplication::clipboard()->clear();
+    QString title, text, copied;
+    QWidget* owner = nullptr;
+    bool closedByEscape = false;
+    DialogAnswerer<KeysWindow> answer([&](KeysWindow* keys) {
+        title = keys->windowTitle();
+        text = keys->Text();
+        owner = keys->parentWidget();
+        QTest::keyClick(keys, Qt::Key_C, Qt::ControlModifier);
+        copied = QGuiApplication::clipboard()->text();
+        QTest::keyClick(keys, Qt::Key_Escape);
+        closedByEscape = !keys->isVisible();
+        if (!closedByEscape) keys->reject();
+    });
+    QTest::keyClick(Control("picSplash"), Qt::Key_F1);
+    ASSERT_TRUE(answer.Answered());
+    EXPECT_EQ(title, QStringLiteral("Corridane - Keys"));
+    EXPECT_EQ(owner, &shown);
+    for (const char* part : {"At the title picture", "In a level and in test play", "In test play\n",
+                             "In the maze editor\n", "records.ini", "editor-map.mze"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(part))) << part;
+    EXPECT_TRUE(text.contains(folder.path())) << "the Keys window says where the game's own files are";
+    EXPECT_EQ(copied, text);
+    EXPECT_TRUE(closedByEscape);
+    EXPECT_TRUE(Control("picSplash")->isVisible());
+}
+
+// At the title picture and in a level, the window takes exactly the keys that the key table binds there: an
+// unbound key is passed on and changes nothing, and every bound one is taken (those that open dialogs, which
+// are closed at once, included; the next level last, as it leaves the level).
+TEST_F(GameWindowTest, TheWindowTakesExactlyTheKeysTheKeyTableBindsAtTheTitleAndInALevel)
+{
+    GameWindow& shown = Open();
+    for (KeyPlace place : {TitlePlace, LevelPlace}) {
+        if (place == LevelPlace) SelectLevel(QStringLiteral("1"));
+        ASSERT_EQ(Control("picSplash")->isVisible(), place == TitlePlace);
+        ModalCloser closer;
+        const auto state = [&] {
+            const GameState& s = shown.Game().State;
+            return std::tuple(s.PlayerX, s.PlayerY, s.intFacing, s.intLevel, shown.windowTitle());
+        };
+        std::vector<std::pair<QKeyCombination, KeyCommand>> bound;
+        for (QKeyCombination keys : KeysToTry()) {
+            const QKeyEvent probe(QEvent::KeyPress, keys.key(), keys.keyboardModifiers());
+            if (const auto command = QtKeys::CommandOf(place, probe)) {
+                bound.emplace_back(keys, *command);
+                continue;
+            }
+            const auto before = state();
+            EXPECT_FALSE(Taken(shown, keys)) << QKeySequence(keys).toString().toStdString() << " in " << place;
+            ASSERT_TRUE(Settled(shown.Game()));
+            EXPECT_EQ(state(), before) << QKeySequence(keys).toString().toStdString() << " in " << place;
+        }
+        for (const auto& [chord, command] : KeyTable::Bindings(place))
+            EXPECT_NE(std::ranges::find(bound, QtKeys::Combination(chord), [](const auto& b) { return b.first; }),
+                      bound.end())
+                << KeyTable::ChordText(chord) << " is never tried";
+        std::ranges::stable_partition(bound, [](const auto& b) { return b.second != KeyCommand::NextLevel; });
+        for (const auto& [keys, command] : bound) {
+            EXPECT_TRUE(Taken(shown, keys)) << QKeySequence(keys).toString().toStdString() << " in " << place;
+            ASSERT_TRUE(Settled(shown.Game()));
+        }
+    }
 }
 
 TEST_F(GameWindowTest, SelectLevelThroughTheMenuStartsTheLevel)

@@ -1,6 +1,7 @@
 // F1 in the game window: the solver's first step taken, the way back from a lost level, a key cancelling.
 #include "DialogAnswerer.h"
 #include "GameWindowServices.h"
+#include "app/KeysWindow.h"
 #include "app/PlayHint.h"
 #include "maze/modMap.h"
 #include "records/LevelChecksum.h"
@@ -236,10 +237,18 @@ TEST_F(HintWindowTest, AKeyDuringTheSearchCancelsItAndIsHandledAsUsual)
     EXPECT_EQ(KeptRun(), "RR");
 }
 
-TEST_F(HintWindowTest, F1DoesNothingWhileAFuseBurnsOrAtTheTitle)
+// At the title picture F1 opens the Keys window instead of searching; while a fuse burns it does nothing.
+TEST_F(HintWindowTest, F1GivesNoHintWhileAFuseBurnsOrAtTheTitle)
 {
     window = OpenWindow();
+    bool searching = true;
+    DialogAnswerer<KeysWindow> keys([&](KeysWindow* shown) {
+        searching = window->Hint().Searching();
+        shown->reject();
+    });
     QTest::keyClick(window.get(), Qt::Key_F1);
+    EXPECT_TRUE(keys.Answered()) << "the Keys window at the title";
+    EXPECT_FALSE(searching) << "at the title";
     EXPECT_FALSE(window->Hint().Searching()) << "at the title";
 
     Play({"#####", "#@*.#", "#.#>#", "#####"});

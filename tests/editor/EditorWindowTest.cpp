@@ -1,8 +1,12 @@
 // The editor window offscreen: its controls, and mouse, wheel, key, scroll bar, menu and close events reaching
 // the logic.
 #include "AudioFakes.h"
+#include "DialogAnswerer.h"
 #include "EditorFixture.h"
+#include "KeyProbe.h"
 #include "SettledGame.h"
+#include "app/KeysWindow.h"
+#include "app/QtKeys.h"
 #include "app/QtWindowSystem.h"
 #include "app/editor/EditorWindow.h"
 #include "app/editor/TestPlay.h"
@@ -10,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
 #include <QKeyEvent>
@@ -18,6 +23,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -466,6 +472,46 @@ TEST_F(TestPlayTest, F5PlaysTheEditedMapInAMenuLessGameWindowAndEscapeGivesBackT
 }
 
 // The exit on the key's cell: the key is taken in place and the next step onto the emptied cell wins.
+// Test play takes exactly the keys that the key table binds there: an unbound key (the level commands F2,
+// Ctrl+N and Ctrl+R among them) is passed on and moves nothing, and every bound one is taken, Escape last,
+// which ends test play.
+TEST_F(TestPlayTest, TestPlayTakesExactlyTheKeysTheKeyTableBindsThere)
+{
+    // The exit moves out of the room, so that no run of arrows wins and ends test play early.
+    QTest::mouseClick(MapView(), Qt::RightButton, Qt::ShiftModifier, QPoint(2 + Centre(6), 2 + Centre(6)));
+    ASSERT_EQ(window->Logic().Header().Header.ExitX, 6);
+    StartTestPlay();
+    TestPlayWindow* play = PlayWindow();
+    ASSERT_NE(play, nullptr);
+    const auto state = [play] {
+        const GameState& s = play->Game().State;
+        return std::tuple(s.PlayerX, s.PlayerY, s.intFacing, s.intLevel);
+    };
+    std::vector<std::pair<QKeyCombination, KeyCommand>> bound;
+    for (QKeyCombination keys : KeysToTry()) {
+        const QKeyEvent probe(QEvent::KeyPress, keys.key(), keys.keyboardModifiers());
+        if (const auto command = QtKeys::CommandOf(TestPlayPlace, probe)) {
+            bound.emplace_back(keys, *command);
+            continue;
+        }
+        const auto before = state();
+        EXPECT_FALSE(Taken(*play, keys)) << QKeySequence(keys).toString().toStdString();
+        ASSERT_TRUE(Settled(play->Game()));
+        EXPECT_EQ(state(), before) << QKeySequence(keys).toString().toStdString();
+    }
+    for (const auto& [chord, command] : KeyTable::Bindings(TestPlayPlace))
+        EXPECT_NE(std::ranges::find(bound, QtKeys::Combination(chord), [](const auto& b) { return b.first; }),
+                  bound.end())
+            << KeyTable::ChordText(chord) << " is never tried";
+    std::ranges::stable_partition(bound, [](const auto& b) { return b.second != KeyCommand::EndTestPlay; });
+    for (const auto& [keys, command] : bound) {
+        ASSERT_EQ(PlayWindow(), play) << "test play ended before " << QKeySequence(keys).toString().toStdString();
+        EXPECT_TRUE(Taken(*play, keys)) << QKeySequence(keys).toString().toStdString();
+        ASSERT_TRUE(Settled(play->Game()));
+    }
+    QTRY_VERIFY(window->CurrentTestPlay() == nullptr);
+}
+
 TEST_F(TestPlayTest, TheWinEndsTestPlayOnceTheWinSoundHasPlayed)
 {
     EditTheRoom();
@@ -719,6 +765,49 @@ TEST_F(TestPlayTest, TheHistoryOutlivesTheWindowAndCtrlZAfterReopeningBringsBack
     EXPECT_TRUE(game.Maze.Cells() == closing);
     EXPECT_EQ(window->windowTitle(), "Maze Editor [Level5]");
     EXPECT_EQ(window->Logic().Header().Header.lgMazeColor, EditedFloor);
+}
+
+// ----- keys -----
+
+// The editor binds exactly the editor's keys of the key table: a shortcut the table does not name, or a line
+// of the table with no shortcut, fails.
+TEST_F(EditorWindowTest, TheEditorsShortcutsAreTheKeyTablesEditorKeys)
+{
+    std::vector<QKeyCombination> bound;
+    for (const QShortcut* shortcut : window->findChildren<QShortcut*>()) bound.push_back(shortcut->key()[0]);
+    std::vector<QKeyCombination> table;
+    for (const auto& [chord, command] : KeyTable::Bindings(EditorPlace)) table.push_back(QtKeys::Combination(chord));
+    const auto order = [](QKeyCombination a, QKeyCombination b) { return a.toCombined() < b.toCombined(); };
+    std::ranges::sort(bound, order);
+    std::ranges::sort(table, order);
+    EXPECT_EQ(bound, table);
+}
+
+// F1 opens the Keys window over the editor; Ctrl+C there copies its whole text and Escape closes it.
+TEST_F(EditorWindowTest, F1OpensTheKeysWindowWhichCopiesItsTextAndClosesOnEscape)
+{
+    window->show();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QGuiApplication::clipboard()->clear();
+    QString title, text, copied;
+    bool closedByEscape = false;
+    DialogAnswerer<KeysWindow> answer([&](KeysWindow* keys) {
+        title = keys->windowTitle();
+        text = keys->Text();
+        QTest::keyClick(keys, Qt::Key_C, Qt::ControlModifier);
+        copied = QGuiApplication::clipboard()->text();
+        QTest::keyClick(keys, Qt::Key_Escape);
+        closedByEscape = !keys->isVisible();
+        if (!closedByEscape) keys->reject();
+    });
+    QTest::keyClick(window, Qt::Key_F1);
+    ASSERT_TRUE(answer.Answered());
+    EXPECT_EQ(title, QStringLiteral("Corridane - Keys"));
+    EXPECT_TRUE(text.contains(QStringLiteral("In the maze editor\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("editor-map.mze"))) << text.toStdString();
+    EXPECT_EQ(copied, text);
+    EXPECT_TRUE(closedByEscape);
 }
 
 // ----- level check -----

@@ -103,15 +103,18 @@ QImage TitleArt::Make(const ArtSet& art)
 {
     QImage image = MazeView(art);
     DarkenBand(image, 34, 150, 18, 0.72);
-    DarkenBand(image, 420, 462, 12, 0.7);
+    DarkenBand(image, 414, 464, 12, 0.7);
     const QString name = "Corridane";
     const int scale = 11;
     const int nameWidth = PixelFont::Width(name) * scale;
     DrawLettering(image, name, scale, (Width - nameWidth) / 2, 46);
     const QString tagline = "KEYS, DOORS, BOMBS AND A WAY OUT";
     PixelFont::Draw(image, (Width - PixelFont::Width(tagline) * 2) / 2, 138, tagline, 2, Rgb(128, 255, 255), true);
-    const QString hint = "CHOOSE A LEVEL FROM THE FILE MENU";
-    PixelFont::Draw(image, (Width - PixelFont::Width(hint) * 2) / 2, 434, hint, 2, Rgb(255, 255, 255), true);
+    // Two lines of hints in one lettering: the menu, then the keys that a new player would not find alone.
+    const QString hints[] = {TitleArt::MenuHint, TitleArt::KeysHint};
+    for (int line = 0; line < 2; ++line)
+        PixelFont::Draw(image, (Width - PixelFont::Width(hints[line]) * 2) / 2, HintTop + line * HintLineStep,
+                        hints[line], 2, Rgb(255, 255, 255), true);
     return image;
 }
 

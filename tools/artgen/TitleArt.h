@@ -11,6 +11,10 @@ class ArtSet;
 class TitleArt {
 public:
     static constexpr int Width = 640, Height = 480;
+    // The hints at the foot of the picture, in white lettering two pixels a font pixel, one under the other.
+    static constexpr const char* MenuHint = "CHOOSE A LEVEL FROM THE FILE MENU";
+    static constexpr const char* KeysHint = "F1 KEYS AND HINTS   F2 LEVELS   CTRL+N PLAY";
+    static constexpr int HintTop = 424, HintLineStep = 20;
 
     static QImage Make(const ArtSet& art);
 

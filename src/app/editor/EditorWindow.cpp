@@ -1,7 +1,9 @@
 // The maze editor window: the editor's controls at their places, forwarding every event to fEditMaze.
 #include "app/editor/EditorWindow.h"
 
+#include "app/KeysWindow.h"
 #include "app/QtDialogs.h"
+#include "app/QtKeys.h"
 #include "app/WindowDecorations.h"
 #include "app/editor/EditorMapView.h"
 #include "app/editor/EditorMiniMap.h"
@@ -11,6 +13,8 @@
 #include "app/editor/LevelCheckRun.h"
 #include "app/editor/TestPlay.h"
 #include "app/editor/TestPlayWindow.h"
+#include "editor/KeptEditorMap.h"
+#include "game/KeyTable.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -224,29 +228,37 @@ void EditorWindow::BuildMenus()
     item(mnuEdit, "Clear", [](fEditMaze& e) { e.mnuClear_Click(); });
 }
 
-// The undo and redo keys work wherever the focus lies in the window.
+// Every key of the editor comes from the key table and works wherever the focus lies in the window.
 void EditorWindow::BuildShortcuts()
 {
-    const auto shortcut = [this](QKeyCombination keys, auto handler) {
-        auto* keysShortcut = new QShortcut(QKeySequence(keys), this);
-        keysShortcut->setContext(Qt::WindowShortcut);
-        connect(keysShortcut, &QShortcut::activated, this, [this, handler] { Forward(handler); });
-    };
-    const auto redo = [](fEditMaze& e) { e.Redo(); };
-    shortcut(Qt::CTRL | Qt::Key_Z, [](fEditMaze& e) { e.Undo(); });
-    shortcut(Qt::CTRL | Qt::Key_Y, redo);
-    shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_Z, redo);
-    const auto key = [this](QKeyCombination keys, void (EditorWindow::*command)()) {
-        auto* keyShortcut = new QShortcut(QKeySequence(keys), this);
-        keyShortcut->setContext(Qt::WindowShortcut);
-        connect(keyShortcut, &QShortcut::activated, this, command);
-        return keyShortcut;
-    };
-    key(Qt::Key_F5, &EditorWindow::StartTestPlay);
-    key(Qt::SHIFT | Qt::Key_F5, &EditorWindow::StartTestPlayAtPointer);
-    key(Qt::Key_F6, &EditorWindow::StartLevelCheck);
-    cancelCheckKey_ = key(Qt::Key_Escape, &EditorWindow::CancelLevelCheck);
-    cancelCheckKey_->setEnabled(false);
+    for (const auto& [chord, command] : KeyTable::Bindings(EditorPlace)) {
+        auto* shortcut = new QShortcut(QKeySequence(QtKeys::Combination(chord)), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, command] { RunKeyCommand(command); });
+        if (command == KeyCommand::CancelLevelCheck) {
+            cancelCheckKey_ = shortcut;
+            cancelCheckKey_->setEnabled(false);  // only while a check runs
+        }
+    }
+}
+
+void EditorWindow::RunKeyCommand(KeyCommand command)
+{
+    switch (command) {
+    case KeyCommand::EditorUndo: Forward([](fEditMaze& e) { e.Undo(); }); break;
+    case KeyCommand::EditorRedo: Forward([](fEditMaze& e) { e.Redo(); }); break;
+    case KeyCommand::TestPlay: StartTestPlay(); break;
+    case KeyCommand::TestPlayAtPointer: StartTestPlayAtPointer(); break;
+    case KeyCommand::LevelCheck: StartLevelCheck(); break;
+    case KeyCommand::CancelLevelCheck: CancelLevelCheck(); break;
+    case KeyCommand::ShowKeys: ShowKeysWindow(); break;
+    default: break;
+    }
+}
+
+void EditorWindow::ShowKeysWindow()
+{
+    KeysWindow(game_.Files.WritePath(KeptEditorMap::FileName).parent_path(), this).exec();
 }
 
 void EditorWindow::StartTestPlay()

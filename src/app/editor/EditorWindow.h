@@ -5,6 +5,7 @@
 #include "editor/EditorDialogs.h"
 #include "editor/EditorHistory.h"
 #include "editor/fEditMaze.h"
+#include "game/KeyTable.h"
 #include "game/SpriteSheets.h"
 #include "maze/modGame.h"
 #include "platform/Dialogs.h"
@@ -30,9 +31,10 @@ class EditorTileStrip;
 class LevelCheckRun;
 class TestPlay;
 
-// A 640 by 480 window holding the editor's logic. Besides its menus and mouse actions, Ctrl+Z undoes and
-// Ctrl+Y or Ctrl+Shift+Z redo, F5 test-plays the map as it stands, Shift+F5 test-plays it from the cell under
-// the pointer, and F6 checks the map (Escape cancels the check), wherever the focus lies in the window. Construction
+// A 640 by 480 window holding the editor's logic. Besides its menus and mouse actions, it binds the editor's
+// keys of the key table (KeyTable, EditorPlace) wherever the focus lies in the window: Ctrl+Z undoes and
+// Ctrl+Y or Ctrl+Shift+Z redo, F1 shows the Keys window, F5 test-plays the map as it stands, Shift+F5
+// test-plays it from the cell under the pointer, and F6 checks the map (Escape cancels the check). Construction
 // runs the opening steps (level 1 is read into the shared grid of game and drawn); the caller then shows it. The window
 // deletes itself when closed (create it with new): closing by any means (close box or File, Return to Game) runs the
 // closing steps and then emits closed(), where the caller shows the game window again.
@@ -89,6 +91,10 @@ private:
     void BuildControls();
     void BuildMenus();
     void BuildShortcuts();
+    // Carries out a command of the key table bound in the editor.
+    void RunKeyCommand(KeyCommand command);
+    // F1: the Keys window, modal.
+    void ShowKeysWindow();
     void EndTestPlay();
     // Test play with the figure starting on cell.
     void StartTestPlayAt(MapCell cell);

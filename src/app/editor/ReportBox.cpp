@@ -13,10 +13,15 @@ ReportBox::ReportBox(const QString& title, const QString& text, QWidget* owner)
     setTextFormat(Qt::PlainText);
 }
 
+void ReportBox::CopyWholeText(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
 void ReportBox::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Copy)) {
-        QGuiApplication::clipboard()->setText(text());
+        CopyWholeText(text());
         event->accept();
         return;
     }

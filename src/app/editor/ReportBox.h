@@ -12,6 +12,9 @@ class ReportBox final : public QMessageBox {
 public:
     ReportBox(const QString& title, const QString& text, QWidget* owner);
 
+    // What Ctrl+C does in a box of text meant to be pasted elsewhere: puts text, whole, on the clipboard.
+    static void CopyWholeText(const QString& text);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 };

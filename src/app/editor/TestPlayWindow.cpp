@@ -1,7 +1,6 @@
 // The game window without its menus, titled "Corridane - Test Play", for playing the editor's map.
 #include "app/editor/TestPlayWindow.h"
 
-#include <QKeyEvent>
 #include <QMenuBar>
 
 namespace corridane {
@@ -13,15 +12,6 @@ TestPlayWindow::TestPlayWindow(modGame& board, const SpriteSheets& sheets, Audio
     setObjectName(QStringLiteral("TestPlay"));
     setWindowTitle(QString::fromLatin1(Title));
     menuBar()->hide();
-}
-
-void TestPlayWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    GameWindow::keyPressEvent(event);
 }
 
 void TestPlayWindow::SetVisible(GameControl control, bool visible)

@@ -21,9 +21,9 @@ public:
                    WindowSystem& windowSystem);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    // Test play plays the editor's map alone: no level list, next level or restart from its file.
-    bool OffersLevelCommands() const override { return false; }
+    // Test play plays the editor's map alone: the keys of play and Escape, but no level list, next level or
+    // restart from its file.
+    KeyPlace Place() const override { return TestPlayPlace; }
 
 private:
     void SetVisible(GameControl control, bool visible) override;

@@ -1,0 +1,29 @@
+// The Keys window, "Corridane - Keys": every key and mouse action of play, test play and the editor.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <filesystem>
+
+namespace corridane {
+
+// A modal window showing the key table's text (KeyTable::HelpText) and the folder where the game keeps its
+// own files. Its own keys come from the table too: Escape closes it, Ctrl+C copies its whole text.
+class KeysWindow final : public QDialog {
+    Q_OBJECT
+public:
+    // filesFolder: where records.ini and editor-map.mze are kept in this run.
+    KeysWindow(const std::filesystem::path& filesFolder, QWidget* owner);
+
+    // The whole text shown, as Ctrl+C copies it.
+    const QString& Text() const { return text_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QString text_;
+};
+
+}  // namespace corridane

@@ -222,6 +222,40 @@ TEST_F(HintWindowTest, NoLeavesTheLostStateAndALevelLostFromItsStartSaysSo)
     EXPECT_EQ(told.toStdString(), "This level cannot be won.");
 }
 
+// Shift+F1 names what comes next on a shortest way and moves nothing, from a new search and from the way
+// F1 found; the win after it is a helped one.
+TEST_F(HintWindowTest, ShiftF1NamesTheNextThingOfTheWayAndMovesNothing)
+{
+    Play(Walk);
+    QStringList told;
+    DialogAnswerer<QMessageBox> ok([&](QMessageBox* box) {
+        told << box->text();
+        box->accept();
+    });
+    QSignalSpy finished(&window->Hint(), &PlayHint::finished);
+    QTest::keyClick(window.get(), Qt::Key_F1, Qt::ShiftModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0; }, 20000));
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told.front().toStdString(), "Next: the exit, 6 steps away.");
+    EXPECT_EQ(KeptRun(), "") << "a nudge moves nothing";
+
+    Press("RR");
+    DialogAnswerer<QMessageBox> again([&](QMessageBox* box) {
+        told << box->text();
+        box->accept();
+    });
+    QTest::keyClick(window.get(), Qt::Key_F1, Qt::ShiftModifier);
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_EQ(told.back().toStdString(), "Next: the exit, 4 steps away.") << "the way found serves the nudge too";
+
+    Press("RRDD");
+    ASSERT_TRUE(Settled(window->Game()));
+    ASSERT_EQ(window->Game().State.blnPlaying, False16);
+    const LevelRecord record = RecordsFile::Load(game.Files).records.at(1);
+    EXPECT_EQ(record.helpedWins, 1);
+    EXPECT_EQ(record.bestKeys, "");
+}
+
 TEST_F(HintWindowTest, AKeyDuringTheSearchCancelsItAndIsHandledAsUsual)
 {
     Play(Walk);

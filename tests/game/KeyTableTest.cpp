@@ -25,7 +25,12 @@ TEST(KeyTable, EachKeyMeansWhatItsPlaceBindsItTo)
         {"F1 in a level", LevelPlace, {BoundKey::F1}, Hint},
         {"F1 in test play", TestPlayPlace, {BoundKey::F1}, Hint},
         {"F1 in the editor", EditorPlace, {BoundKey::F1}, ShowKeys},
-        {"Shift+F1 is not F1", LevelPlace, {BoundKey::F1, KeyMods::Shift}, std::nullopt},
+        {"Shift+F1 in a level is the nudge, not F1", LevelPlace, {BoundKey::F1, KeyMods::Shift}, Nudge},
+        {"Shift+F1 at the title", TitlePlace, {BoundKey::F1, KeyMods::Shift}, std::nullopt},
+        {"+ while watching, with the Shift it takes", WatchingPlace, {BoundKey::Plus, KeyMods::Shift}, WatchFaster},
+        {"= while watching", WatchingPlace, {BoundKey::Equal}, WatchFaster},
+        {"- while watching", WatchingPlace, {BoundKey::Minus}, WatchSlower},
+        {"+ in a level", LevelPlace, {BoundKey::Plus}, std::nullopt},
         {"an arrow with Ctrl held", LevelPlace, {BoundKey::Right, KeyMods::Ctrl}, Step},
         {"Space with Shift held", TestPlayPlace, {BoundKey::Space, KeyMods::Shift}, LayBomb},
         {"an arrow at the title", TitlePlace, {BoundKey::Left}, std::nullopt},
@@ -52,7 +57,7 @@ TEST(KeyTable, EachKeyMeansWhatItsPlaceBindsItTo)
 // A chord bound twice in one place would do whichever line comes first, and the text would say both.
 TEST(KeyTable, NoPlaceBindsAChordTwiceAndEveryBoundLineHasACommand)
 {
-    for (KeyPlace place : {TitlePlace, LevelPlace, TestPlayPlace, EditorPlace, KeysWindowPlace}) {
+    for (KeyPlace place : {TitlePlace, LevelPlace, TestPlayPlace, EditorPlace, KeysWindowPlace, WatchingPlace}) {
         std::set<std::string> seen;
         for (const auto& [chord, command] : KeyTable::Bindings(place)) {
             EXPECT_TRUE(seen.insert(KeyTable::ChordText(chord)).second)

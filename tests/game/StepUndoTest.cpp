@@ -83,6 +83,18 @@ protected:
     }
     PlayState Now() const { return Capture(logic, game.Maze); }
 
+    // The kept steps, replayed in a game of their own from the level at their start, reach the player's cell
+    // and the grid of this game.
+    void ExpectKeptStepsReplayToTheGame()
+    {
+        HeadlessGame replay(folder, HeadlessGame::Frames::Counted);
+        ASSERT_TRUE(replay.StartCustomLevel(logic.LevelAtStart()));
+        for (const std::string& step : logic.KeptSteps())
+            for (const char letter : step) RunFeed::Feed(replay.logic, letter);
+        EXPECT_EQ(std::make_pair(int{replay.logic.State.PlayerX}, int{replay.logic.State.PlayerY}), Player());
+        EXPECT_EQ(replay.game.Maze.Cells(), game.Maze.Cells());
+    }
+
     // Starts rows as a new level, once the bomb of an earlier level (which set-up leaves lit) has blown up.
     // Select Level alternates between levels 1 and 2, since it does nothing for the level already in play.
     void Start(const std::vector<std::string>& rows)
@@ -400,12 +412,7 @@ TEST_F(StepUndoTest, ARestartUndoneGivesBackTheLevelAsItWasWithItsSteps)
         EXPECT_EQ(logic.LevelAtStart().Header, startBefore.Header);
         if (!c.custom && !logic.Hud().BombTimerOn()) {
             // The kept steps replay from the start to the level on screen.
-            HeadlessGame replay(folder, HeadlessGame::Frames::Counted);
-            ASSERT_TRUE(replay.StartCustomLevel(logic.LevelAtStart()));
-            for (const std::string& step : logic.KeptSteps())
-                for (const char letter : step) RunFeed::Feed(replay.logic, letter);
-            EXPECT_EQ(std::make_pair(int{replay.logic.State.PlayerX}, int{replay.logic.State.PlayerY}), Player());
-            EXPECT_EQ(replay.game.Maze.Cells(), game.Maze.Cells());
+            ExpectKeptStepsReplayToTheGame();
         }
 
         Feed("Z");
@@ -472,12 +479,7 @@ TEST_F(StepUndoTest, AKeyPressedDuringTheBlastIsAStepOfItsOwnThatTheKeptStepsRep
     ASSERT_EQ(state.bombFuse, 0);
     ASSERT_EQ(Player(), std::make_pair(1, 1));
 
-    HeadlessGame replay(folder, HeadlessGame::Frames::Counted);
-    ASSERT_TRUE(replay.StartCustomLevel(logic.LevelAtStart()));
-    for (const std::string& step : logic.KeptSteps())
-        for (const char letter : step) RunFeed::Feed(replay.logic, letter);
-    EXPECT_EQ(std::make_pair(int{replay.logic.State.PlayerX}, int{replay.logic.State.PlayerY}), Player());
-    EXPECT_EQ(replay.game.Maze.Cells(), game.Maze.Cells());
+    ExpectKeptStepsReplayToTheGame();
 
     Feed("Z");
     EXPECT_EQ(Player(), std::make_pair(2, 1)) << "one undo takes back one key";

@@ -1,4 +1,6 @@
 // Tests of the built corridane-maze program and of the level files the build puts beside it.
+#include "LevelToolProgram.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -15,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path Program = CORRIDANE_MAZE_PROGRAM;
+const fs::path Program = corridane::test::LevelToolProgram();
 
 struct ProgramRun {
     int status;

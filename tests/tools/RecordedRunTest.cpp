@@ -1,6 +1,7 @@
 // A shipped level won in the game writes a best run that the level tool's play command wins, and the level
 // index beside the program holds every shipped level's title, par and stored solution, bound to its file.
 #include "LevelFile.h"
+#include "LevelToolProgram.h"
 #include "game/HeadlessGame.h"
 #include "game/RunFeed.h"
 #include "records/LevelChecksum.h"
@@ -23,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path Program = CORRIDANE_MAZE_PROGRAM;
+const fs::path Program = test::LevelToolProgram();
 const fs::path LevelSources = CORRIDANE_LEVELS_DIR;
 
 std::string ReadText(const fs::path& path)

@@ -26,8 +26,8 @@ class GamepadInput : public QObject {
     Q_OBJECT
 public:
     using Clock = std::function<std::chrono::milliseconds()>;
-    // How often the open pads are read.
-    static constexpr int PollIntervalMs = 10;
+    // How often the open pads are read: about once a frame, finer than any press a hand makes.
+    static constexpr int PollIntervalMs = 16;
 
     // Where the system makes a node for each input device; a new pad shows up there first.
     static constexpr const char* DeviceFolder = "/dev/input";

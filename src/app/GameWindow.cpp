@@ -330,9 +330,9 @@ void GameWindow::RunGivenCommand(KeyCommand command, BoundKey key)
         RunKeyCommand(command, key);
 }
 
-GameWindow* GameWindow::Active()
+void GameWindow::RunInActiveWindow(KeyCommand command, BoundKey key)
 {
-    return qobject_cast<GameWindow*>(QApplication::activeWindow());
+    if (auto* active = qobject_cast<GameWindow*>(QApplication::activeWindow())) active->RunGivenCommand(command, key);
 }
 
 KeyPlace GameWindow::Place() const

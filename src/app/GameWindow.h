@@ -69,8 +69,9 @@ public:
     // key table binds to command, with the same effects on a watched run and a hint's search, and run only
     // where the window stands binds command.
     void RunGivenCommand(KeyCommand command, BoundKey key);
-    // The game or test play window that is active, which the keyboard's presses reach; nothing otherwise.
-    static GameWindow* Active();
+    // RunGivenCommand in the game or test play window that is active, the one the keyboard's presses reach;
+    // nothing when another window is active or none.
+    static void RunInActiveWindow(KeyCommand command, BoundKey key);
 
 signals:
     // File > Quit was chosen or the window was closed by its close box: the program should end.

@@ -122,9 +122,7 @@ int main(int argc, char* argv[])
     // window that the keyboard reaches.
     GamepadInput pads;
     QObject::connect(&window, &GameWindow::titleShown, &pads, &GamepadInput::Start);
-    QObject::connect(&pads, &GamepadInput::commandGiven, &application, [](KeyCommand command, BoundKey key) {
-        if (GameWindow* active = GameWindow::Active()) active->RunGivenCommand(command, key);
-    });
+    QObject::connect(&pads, &GamepadInput::commandGiven, &application, &GameWindow::RunInActiveWindow);
     window.OpenWindow();
     return QApplication::exec();
 }

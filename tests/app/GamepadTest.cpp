@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include <QFile>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -80,9 +81,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         ASSERT_TRUE(pads.Start());
         // As the program routes them: to the game window the keyboard reaches.
-        QObject::connect(&pads, &GamepadInput::commandGiven, [](KeyCommand command, BoundKey key) {
-            if (GameWindow* active = GameWindow::Active()) active->RunGivenCommand(command, key);
-        });
+        QObject::connect(&pads, &GamepadInput::commandGiven, &GameWindow::RunInActiveWindow);
         pad.emplace();
         ASSERT_TRUE(pad->Attached()) << SDL_GetError();
         pads.Rescan();
@@ -157,6 +156,21 @@ TEST_F(GamepadTest, Level1IsWonWithThePadAloneAndRecordedAsTheKeysWouldBe)
     EXPECT_EQ(record.wins, 1);
     EXPECT_EQ(record.helpedWins, 0);
     EXPECT_EQ(record.bestKeys, solution);
+
+    // The run just won, watched from the level list: a button stops it, as a key does, and does nothing more.
+    {
+        DialogAnswerer<LevelListDialog> list(
+            [](LevelListDialog* dialog) { dialog->findChild<QPushButton*>(QStringLiteral("WatchBest"))->click(); });
+        Press(SDL_CONTROLLER_BUTTON_BACK);
+        ASSERT_TRUE(list.Answered());
+    }
+    ASSERT_TRUE(window->Watching());
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const int x = window->Game().State.PlayerX;
+    Press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    EXPECT_FALSE(window->Watching());
+    EXPECT_EQ(window->Game().State.PlayerX, x) << "the button only stops the run";
 }
 
 TEST_F(GamepadTest, AHeldDirectionRepeatsAsAHeldKeyAndStopsWhenLetGo)

@@ -15,6 +15,7 @@
 #include "records/RecordsNotice.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -26,6 +27,8 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace corridane {
 
@@ -313,6 +316,23 @@ void GameWindow::keyPressEvent(QKeyEvent* event)
     // F1 asks for a hint, and holding it down never cancels the search it started; any other key does.
     if (command != KeyCommand::Hint && command != KeyCommand::Nudge) hint_->Cancel();
     if (!command || !RunKeyCommand(*command, chord->key)) QMainWindow::keyPressEvent(event);
+}
+
+void GameWindow::RunGivenCommand(KeyCommand command, BoundKey key)
+{
+    if (watcher_->Playing()) {
+        watcher_->Stop();  // as any key that is not a change of pace
+        return;
+    }
+    if (command != KeyCommand::Hint && command != KeyCommand::Nudge) hint_->Cancel();
+    const auto bindings = KeyTable::Bindings(Place());
+    if (std::ranges::find(bindings, command, [](const auto& bound) { return bound.second; }) != bindings.end())
+        RunKeyCommand(command, key);
+}
+
+void GameWindow::RunInActiveWindow(KeyCommand command, BoundKey key)
+{
+    if (auto* active = qobject_cast<GameWindow*>(QApplication::activeWindow())) active->RunGivenCommand(command, key);
 }
 
 KeyPlace GameWindow::Place() const

@@ -65,6 +65,14 @@ public:
     // F1's hint, worked out off the window's thread.
     PlayHint& Hint() { return *hint_; }
 
+    // A command given by another device than the keyboard (a gamepad): handled as a press of key that the
+    // key table binds to command, with the same effects on a watched run and a hint's search, and run only
+    // where the window stands binds command.
+    void RunGivenCommand(KeyCommand command, BoundKey key);
+    // RunGivenCommand in the game or test play window that is active, the one the keyboard's presses reach;
+    // nothing when another window is active or none.
+    static void RunInActiveWindow(KeyCommand command, BoundKey key);
+
 signals:
     // File > Quit was chosen or the window was closed by its close box: the program should end.
     void quitRequested();

@@ -1,5 +1,6 @@
 // Start-up: the sprite sheets, the shared grid, the services, and the game window at its title picture.
 #include "app/GameWindow.h"
+#include "app/GamepadInput.h"
 #include "app/QtDialogs.h"
 #include "app/QtSettingsStore.h"
 #include "app/QtWindowSystem.h"
@@ -117,6 +118,11 @@ int main(int argc, char* argv[])
     // With Music on, the soundfont loads in the background once the title is on screen, so that neither the
     // start-up nor the first level start waits for it.
     QObject::connect(&window, &GameWindow::titleShown, &application, [&audio] { audio.PrepareMusic(); });
+    // Gamepads are looked for once the title is on screen too; their buttons reach the game or test play
+    // window that the keyboard reaches.
+    GamepadInput pads;
+    QObject::connect(&window, &GameWindow::titleShown, &pads, &GamepadInput::Start);
+    QObject::connect(&pads, &GamepadInput::commandGiven, &application, &GameWindow::RunInActiveWindow);
     window.OpenWindow();
     return QApplication::exec();
 }

@@ -61,6 +61,17 @@ const std::vector<KeyAction>& KeyLines()
          {},
          "a nudge: names the next key, door, box, bomb or exit of a shortest win; moves nothing"},
         {Restart, LevelPlace, {{R, KeyMods::Ctrl}}, {}, "restarts the level, as File > Restart Level does"},
+        {None,
+         GamepadPlace,
+         {},
+         "D-pad or left stick",
+         "turn and step as the arrow keys do, repeating while held, in a level and in test play"},
+        {None, GamepadPlace, {}, "A", "lays a bomb, as Space does"},
+        {None, GamepadPlace, {}, "B", "undoes your last step, as BackSpace does"},
+        {None, GamepadPlace, {}, "Y", "redoes the step undone last, as Ctrl+Y does"},
+        {None, GamepadPlace, {}, "X", "a hint, as F1 does in play"},
+        {None, GamepadPlace, {}, "Start", "restarts the level, as Ctrl+R does"},
+        {None, GamepadPlace, {}, "Back", "the level list, as F2 does"},
         {WatchFaster,
          WatchingPlace,
          {{Plus, KeyMods::None, true}, {Equal}},
@@ -112,7 +123,7 @@ struct KeyPlaceName {
     unsigned place;
     std::string_view name;
 };
-constexpr std::array<KeyPlaceName, 8> KeyPlaceNames = {{
+constexpr std::array<KeyPlaceName, 9> KeyPlaceNames = {{
     {TitlePlace, "at the title picture"},
     {LevelPlace, "in a level"},
     {TestPlayPlace, "in test play"},
@@ -121,6 +132,7 @@ constexpr std::array<KeyPlaceName, 8> KeyPlaceNames = {{
     {LevelCheckPlace, "in the level check's box"},
     {KeysWindowPlace, "in the Keys window"},
     {WatchingPlace, "while a best run is watched"},
+    {GamepadPlace, "with a gamepad"},
 }};
 
 constexpr std::string_view NameOfKey(BoundKey key)

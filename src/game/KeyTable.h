@@ -56,6 +56,7 @@ enum KeyPlace : unsigned {
     LevelListPlace = 32,   // the level list: its lines are described only, Qt's dialog binds them
     LevelCheckPlace = 64,  // the level check's box: described only, the box binds its copy key itself
     WatchingPlace = 128,   // the game window while a best run is watched
+    GamepadPlace = 256,    // a gamepad's buttons: described only, the pad gives them as its keys' commands
 };
 
 // What a key does. None marks a line that only describes an action bound elsewhere (the mouse, a dialog's

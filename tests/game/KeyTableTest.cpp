@@ -1,8 +1,11 @@
 // The key table: what a key means where, that no place binds a chord twice, and the text made from it.
 #include "game/KeyTable.h"
 
+#include "game/PadCommands.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <string>
@@ -108,6 +111,32 @@ TEST(KeyTable, TheHelpTextHoldsEveryLineOnceUnderItsGroup)
     EXPECT_NE(groups.front().heading.find("At the title picture"), std::string::npos);
     for (const KeyNote& note : KeyTable::Notes())
         EXPECT_NE(text.find("  " + std::string(note.file) + " "), std::string::npos);
+}
+
+// The gamepad's lines name the buttons the pad reads and, for each, the key whose command it gives, so the
+// Keys window and the manual page cannot drift from what the pad does.
+TEST(KeyTable, EachGamepadLineNamesAButtonThePadReadsAndTheKeyOfItsCommand)
+{
+    std::vector<const KeyAction*> padLines;
+    for (const KeyAction& action : KeyTable::Actions())
+        if (action.places & GamepadPlace) padLines.push_back(&action);
+    const auto lineNamed = [&](std::string_view label) {
+        const auto found = std::ranges::find(padLines, label, &KeyAction::label);
+        return found == padLines.end() ? nullptr : *found;
+    };
+    for (const PadBinding& binding : PadCommands::Bindings()) {
+        const bool direction = binding.given.command == KeyCommand::Step;
+        const KeyAction* line = lineNamed(direction ? "D-pad or left stick" : binding.name);
+        ASSERT_NE(line, nullptr) << binding.name;
+        EXPECT_EQ(line->places, GamepadPlace) << binding.name;
+        const auto keys = KeyTable::Bindings(LevelPlace);
+        const auto key = std::ranges::find(keys, binding.given.command, [](const auto& bound) { return bound.second; });
+        ASSERT_NE(key, keys.end()) << binding.name << "'s command has no key in a level";
+        const std::string keyText = direction ? "the arrow keys" : KeyTable::ChordText(key->first);
+        EXPECT_NE(line->effect.find("as " + keyText + " do"), std::string_view::npos) << binding.name;
+    }
+    const std::size_t buttonLines = PadCommands::Bindings().size() - 4 + 1;  // the four directions share one line
+    EXPECT_EQ(padLines.size(), buttonLines);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "app/QtKeys.h"
 #include "app/SurfaceWidget.h"
 #include "app/WindowDecorations.h"
+#include "app/WindowZoom.h"
+#include "app/ZoomView.h"
 #include "app/editor/EditorWindow.h"
 #include "app/fAbout.h"
 #include "audio/AudioSystem.h"
@@ -26,6 +28,8 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+
+#include <iostream>
 
 namespace corridane {
 
@@ -97,6 +101,7 @@ GameWindow::GameWindow(modGame& game, const SpriteSheets& sheets, AudioSystem& a
     BuildControls();
     BuildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    bindings_.Read(audio_.Settings(), std::cerr);
 }
 
 GameWindow::~GameWindow()
@@ -110,12 +115,16 @@ GameWindow::~GameWindow()
 void GameWindow::BuildControls()
 {
     // Widgets made later lie above those made earlier: from the view at the bottom up to the counter panel.
-    auto* area = new QWidget(this);
-    area->setFixedSize(GameView::Width, GameView::Height);
-    setCentralWidget(area);
+    auto* zoomView = new ZoomView(QSize(GameView::Width, GameView::Height), this);
+    zoomView->setObjectName(QStringLiteral("ZoomView"));
+    setCentralWidget(zoomView);
+    zoom_ = std::make_unique<WindowZoom>(*this, *zoomView, audio_.Settings());
+    QWidget* area = &zoomView->Area();
 
     auto* view = new SurfaceWidget(view_, area);
     view->setObjectName(QStringLiteral("GameView"));
+    // A frame presented during a wait that holds events back still reaches a zoomed picture.
+    connect(view, &SurfaceWidget::presented, zoomView, &ZoomView::RefreshNow);
 
     auto* statusBar = new QStatusBar(area);
     statusBar->setObjectName(QStringLiteral("StatusBar1"));
@@ -238,6 +247,7 @@ void GameWindow::BuildMenus()
 void GameWindow::OpenWindow()
 {
     LoadStep();
+    zoom_->ApplyStored();
     CentreOnScreen(*this);
     show();
     raise();
@@ -308,11 +318,16 @@ void GameWindow::keyPressEvent(QKeyEvent* event)
         HandleWatchKey(*event);
         return;
     }
-    const auto chord = QtKeys::ChordOf(*event);
-    const auto command = chord ? KeyTable::CommandFor(Place(), *chord) : std::nullopt;
+    const auto bound = bindings_.CommandFor(Place(), KeyBindings::Pressed(*event));
+    if (!bound) hint_->Cancel();
+    if (!bound || !Perform(bound->command, bound->key)) QMainWindow::keyPressEvent(event);
+}
+
+bool GameWindow::Perform(KeyCommand command, BoundKey key)
+{
     // F1 asks for a hint, and holding it down never cancels the search it started; any other key does.
     if (command != KeyCommand::Hint && command != KeyCommand::Nudge) hint_->Cancel();
-    if (!command || !RunKeyCommand(*command, chord->key)) QMainWindow::keyPressEvent(event);
+    return RunKeyCommand(command, key);
 }
 
 KeyPlace GameWindow::Place() const
@@ -334,6 +349,10 @@ bool GameWindow::RunKeyCommand(KeyCommand command, BoundKey key)
     case KeyCommand::NextLevel: game_.PlayNextLevel(); break;
     case KeyCommand::Restart: game_.mnuRestart_Click(); break;
     case KeyCommand::EndTestPlay: close(); break;
+    case KeyCommand::ZoomIn: zoom_->ZoomIn(); break;
+    case KeyCommand::ZoomOut: zoom_->ZoomOut(); break;
+    case KeyCommand::ZoomReset: zoom_->Reset(); break;
+    case KeyCommand::FullScreen: zoom_->ToggleFullScreen(); break;
     default: return false;
     }
     return true;
@@ -341,7 +360,9 @@ bool GameWindow::RunKeyCommand(KeyCommand command, BoundKey key)
 
 void GameWindow::ShowKeysWindow()
 {
-    KeysWindow(shared_.Files.WritePath(KeptEditorMap::FileName).parent_path(), this).exec();
+    KeysWindow keys(shared_.Files.WritePath(KeptEditorMap::FileName).parent_path(), this);
+    keys.OfferChanges(bindings_, audio_.Settings());
+    keys.exec();
 }
 
 void GameWindow::ShowLevelList()
@@ -394,7 +415,9 @@ void GameWindow::showEvent(QShowEvent* event)
 void GameWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange) game_.Form_Resize();  // minimised or restored
+    if (event->type() != QEvent::WindowStateChange) return;
+    zoom_->FollowWindowState();
+    game_.Form_Resize();  // minimised, restored, full screen
 }
 
 bool GameWindow::eventFilter(QObject* watched, QEvent* event)

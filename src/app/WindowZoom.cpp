@@ -50,8 +50,26 @@ void WindowZoom::ZoomTo(int factor)
     // Maximised or full screen, the picture already takes the largest factor: the keys change nothing.
     if (view_.Filling()) return;
     factor = std::max(1, factor);
-    if (factor != view_.FixedFactor()) view_.SetFactor(factor);
+    if (factor != view_.FixedFactor()) {
+        const QRect before = window_.frameGeometry();
+        const QSize growth = view_.Area().size() * factor - view_.size();
+        view_.SetFactor(factor);
+        KeepOnScreen(before, growth);
+    }
     setting_.Store(factor);
+}
+
+void WindowZoom::KeepOnScreen(const QRect& before, QSize growth)
+{
+    // The window grows or shrinks about its centre and is then pushed back onto the available area.
+    QRect after(before.topLeft(), before.size() + growth);
+    after.moveCenter(before.center());
+    if (const QScreen* screen = window_.screen()) {
+        const QRect room = screen->availableGeometry();
+        after.moveLeft(std::clamp(after.left(), room.left(), std::max(room.left(), room.right() + 1 - after.width())));
+        after.moveTop(std::clamp(after.top(), room.top(), std::max(room.top(), room.bottom() + 1 - after.height())));
+    }
+    window_.move(after.topLeft());
 }
 
 void WindowZoom::ToggleFullScreen()
@@ -60,10 +78,20 @@ void WindowZoom::ToggleFullScreen()
         window_.showNormal();
     } else {
         // The fixed size is let go first, or the window system would keep the window at it.
-        window_.layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
-        view_.SetFilling(true);
+        LetGoOfFixedSize();
         window_.showFullScreen();
     }
+}
+
+void WindowZoom::LetGoOfFixedSize()
+{
+    // The fixed size constraint leaves the window's minimum and maximum behind, which the window manager reads
+    // as size hints: they go too.
+    if (!view_.Filling()) placeBefore_ = window_.geometry();
+    window_.layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    window_.setMinimumSize(0, 0);
+    window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    view_.SetFilling(true);
 }
 
 void WindowZoom::FollowWindowState()
@@ -71,11 +99,12 @@ void WindowZoom::FollowWindowState()
     const bool filling = window_.windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized);
     if (filling == view_.Filling()) return;
     if (filling) {
-        window_.layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
-        view_.SetFilling(true);
+        LetGoOfFixedSize();
     } else {
         view_.SetFilling(false);
         window_.layout()->setSizeConstraint(QLayout::SetFixedSize);
+        // The window inside its frame, where and as large as it was: the frame's own size may not be known yet.
+        window_.setGeometry(placeBefore_);
     }
 }
 

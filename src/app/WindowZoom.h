@@ -3,6 +3,8 @@
 
 #include "app/ZoomSetting.h"
 
+#include <QRect>
+
 class QMainWindow;
 
 namespace corridane {
@@ -34,10 +36,16 @@ public:
 
 private:
     void ZoomTo(int factor);
+    // Lets the window take any size, the view filling it.
+    void LetGoOfFixedSize();
+    // Moves the window, whose frame was before and has grown by growth, so that it keeps its centre where the
+    // screen allows and lies wholly on the screen's available area.
+    void KeepOnScreen(const QRect& before, QSize growth);
 
     QMainWindow& window_;
     ZoomView& view_;
     ZoomSetting setting_;
+    QRect placeBefore_;  // the window inside its frame before it filled the screen
 };
 
 }  // namespace corridane

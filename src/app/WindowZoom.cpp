@@ -20,14 +20,17 @@ int WindowZoom::LargestFitting() const
 {
     const QScreen* screen = window_.screen();
     if (!screen) return 1;
-    // Everything around the view keeps its size at any factor: the frame, the title and the menu bar.
-    const QSize extra = window_.frameGeometry().size() - view_.size();
+    // Everything around the view keeps its size at any factor: the frame, the title and the menu bar. They are
+    // measured apart, as the window's own size lags behind the view's until its layout runs.
+    QSize extra = window_.frameGeometry().size() - window_.geometry().size();
+    if (const QWidget* menu = window_.menuWidget()) extra.rheight() += menu->sizeHint().height();
     return ZoomSetting::Largest(screen->availableGeometry().size(), extra, view_.Area().size());
 }
 
 void WindowZoom::ApplyStored()
 {
-    if (!view_.Filling()) view_.SetFactor(std::min(setting_.Stored(), LargestFitting()));
+    if (view_.Filling()) return;
+    view_.SetFactor(std::min(setting_.Stored(), LargestFitting()));
 }
 
 void WindowZoom::ZoomIn()

@@ -19,7 +19,8 @@ public:
     // window, view and store must outlive this object.
     WindowZoom(QMainWindow& window, ZoomView& view, SettingsStore& store);
 
-    // The stored factor, or the largest that fits when it no longer does; for the window's opening.
+    // The stored factor, or the largest that fits when it no longer does; for the window's opening. The frame
+    // of a window never shown is not known yet and counts as none.
     void ApplyStored();
     // One factor larger, up to the largest that fits; one smaller, down to 1; back to 1. Each is remembered.
     void ZoomIn();

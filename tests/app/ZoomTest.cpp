@@ -1,6 +1,7 @@
 // Zoom: whole factors that fit the screen, the factor kept in the settings, and the zoomed picture in exact
 // blocks of the picture at factor 1.
 #include "GameWindowServices.h"
+#include "app/WindowZoom.h"
 #include "app/ZoomSetting.h"
 #include "app/ZoomView.h"
 #include "maze/Maze.h"
@@ -8,6 +9,9 @@
 
 #include <QDir>
 #include <QImage>
+#include <QLayout>
+#include <QMainWindow>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -70,6 +74,52 @@ TEST(ZoomSettingTest, OnlyAWholeFactorOfAtLeastOneIsReadAndAChangeAloneIsWritten
     setting.Store(3);
     EXPECT_EQ(store.values["View/Zoom"], "3");
     EXPECT_EQ(store.writes, 1);
+}
+
+// A window laid out as the game window is, around an area small enough for several factors to fit the test
+// screen.
+struct SmallZoomWindow {
+    explicit SmallZoomWindow(SettingsStore& store)
+    {
+        window.setCentralWidget(view);
+        window.layout()->setSizeConstraint(QLayout::SetFixedSize);
+        zoom = std::make_unique<WindowZoom>(window, *view, store);
+        window.show();
+        zoom->ApplyStored();
+    }
+    QMainWindow window;
+    ZoomView* view = new ZoomView(QSize(100, 75), &window);
+    std::unique_ptr<WindowZoom> zoom;
+};
+
+TEST(WindowZoomTest, TheKeysStepThroughTheFactorsThatFitAndTheNextStartTakesTheOneLeft)
+{
+    ZoomMemoryStore store;
+    int largest = 0;
+    {
+        SmallZoomWindow shown(store);
+        largest = shown.zoom->LargestFitting();
+        ASSERT_GE(largest, 3) << "the test screen is too small";
+        EXPECT_EQ(shown.view->FixedFactor(), 1);
+        for (int factor = 2; factor <= largest; ++factor) {
+            shown.zoom->ZoomIn();
+            EXPECT_EQ(shown.view->size(), QSize(100, 75) * factor);
+        }
+        shown.zoom->ZoomIn();
+        EXPECT_EQ(shown.view->FixedFactor(), largest) << "no factor beyond the screen";
+        EXPECT_TRUE(shown.window.screen()->availableGeometry().contains(shown.window.frameGeometry()));
+        shown.zoom->ZoomOut();
+        EXPECT_EQ(store.values.at("View/Zoom"), std::to_string(largest - 1));
+    }
+    SmallZoomWindow next(store);
+    EXPECT_EQ(next.view->FixedFactor(), largest - 1);
+    next.zoom->Reset();
+    EXPECT_EQ(next.view->FixedFactor(), 1);
+    EXPECT_EQ(store.values.at("View/Zoom"), "1");
+
+    store.values["View/Zoom"] = std::to_string(largest + 1);
+    SmallZoomWindow tooLarge(store);
+    EXPECT_EQ(tooLarge.view->FixedFactor(), largest) << "a factor that no longer fits";
 }
 
 class ZoomWindowTest : public ::testing::Test, protected GameWindowServices {

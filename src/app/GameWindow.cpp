@@ -8,6 +8,8 @@
 #include "app/QtKeys.h"
 #include "app/SurfaceWidget.h"
 #include "app/WindowDecorations.h"
+#include "app/WindowZoom.h"
+#include "app/ZoomView.h"
 #include "app/editor/EditorWindow.h"
 #include "app/fAbout.h"
 #include "audio/AudioSystem.h"
@@ -29,6 +31,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <iostream>
 
 namespace corridane {
 
@@ -100,6 +103,7 @@ GameWindow::GameWindow(modGame& game, const SpriteSheets& sheets, AudioSystem& a
     BuildControls();
     BuildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    bindings_.Read(audio_.Settings(), std::cerr);
 }
 
 GameWindow::~GameWindow()
@@ -113,12 +117,16 @@ GameWindow::~GameWindow()
 void GameWindow::BuildControls()
 {
     // Widgets made later lie above those made earlier: from the view at the bottom up to the counter panel.
-    auto* area = new QWidget(this);
-    area->setFixedSize(GameView::Width, GameView::Height);
-    setCentralWidget(area);
+    auto* zoomView = new ZoomView(QSize(GameView::Width, GameView::Height), this);
+    zoomView->setObjectName(QStringLiteral("ZoomView"));
+    setCentralWidget(zoomView);
+    zoom_ = std::make_unique<WindowZoom>(*this, *zoomView, audio_.Settings());
+    QWidget* area = &zoomView->Area();
 
     auto* view = new SurfaceWidget(view_, area);
     view->setObjectName(QStringLiteral("GameView"));
+    // A frame presented during a wait that holds events back still reaches a zoomed picture.
+    connect(view, &SurfaceWidget::presented, zoomView, &ZoomView::RefreshNow);
 
     auto* statusBar = new QStatusBar(area);
     statusBar->setObjectName(QStringLiteral("StatusBar1"));
@@ -241,6 +249,7 @@ void GameWindow::BuildMenus()
 void GameWindow::OpenWindow()
 {
     LoadStep();
+    zoom_->ApplyStored();
     CentreOnScreen(*this);
     show();
     raise();
@@ -311,11 +320,16 @@ void GameWindow::keyPressEvent(QKeyEvent* event)
         HandleWatchKey(*event);
         return;
     }
-    const auto chord = QtKeys::ChordOf(*event);
-    const auto command = chord ? KeyTable::CommandFor(Place(), *chord) : std::nullopt;
+    const auto bound = bindings_.CommandFor(Place(), KeyBindings::Pressed(*event));
+    if (!bound) hint_->Cancel();
+    if (!bound || !Perform(bound->command, bound->key)) QMainWindow::keyPressEvent(event);
+}
+
+bool GameWindow::Perform(KeyCommand command, BoundKey key)
+{
     // F1 asks for a hint, and holding it down never cancels the search it started; any other key does.
     if (command != KeyCommand::Hint && command != KeyCommand::Nudge) hint_->Cancel();
-    if (!command || !RunKeyCommand(*command, chord->key)) QMainWindow::keyPressEvent(event);
+    return RunKeyCommand(command, key);
 }
 
 void GameWindow::RunGivenCommand(KeyCommand command, BoundKey key)
@@ -324,10 +338,12 @@ void GameWindow::RunGivenCommand(KeyCommand command, BoundKey key)
         watcher_->Stop();  // as any key that is not a change of pace
         return;
     }
-    if (command != KeyCommand::Hint && command != KeyCommand::Nudge) hint_->Cancel();
+    // The places a command applies in are the key table's, whichever keys the player bound to it.
     const auto bindings = KeyTable::Bindings(Place());
     if (std::ranges::find(bindings, command, [](const auto& bound) { return bound.second; }) != bindings.end())
-        RunKeyCommand(command, key);
+        Perform(command, key);
+    else
+        hint_->Cancel();
 }
 
 void GameWindow::RunInActiveWindow(KeyCommand command, BoundKey key)
@@ -354,6 +370,10 @@ bool GameWindow::RunKeyCommand(KeyCommand command, BoundKey key)
     case KeyCommand::NextLevel: game_.PlayNextLevel(); break;
     case KeyCommand::Restart: game_.mnuRestart_Click(); break;
     case KeyCommand::EndTestPlay: close(); break;
+    case KeyCommand::ZoomIn: zoom_->ZoomIn(); break;
+    case KeyCommand::ZoomOut: zoom_->ZoomOut(); break;
+    case KeyCommand::ZoomReset: zoom_->Reset(); break;
+    case KeyCommand::FullScreen: zoom_->ToggleFullScreen(); break;
     default: return false;
     }
     return true;
@@ -361,7 +381,9 @@ bool GameWindow::RunKeyCommand(KeyCommand command, BoundKey key)
 
 void GameWindow::ShowKeysWindow()
 {
-    KeysWindow(shared_.Files.WritePath(KeptEditorMap::FileName).parent_path(), this).exec();
+    KeysWindow keys(shared_.Files.WritePath(KeptEditorMap::FileName).parent_path(), this);
+    keys.OfferChanges(bindings_, audio_.Settings());
+    keys.exec();
 }
 
 void GameWindow::ShowLevelList()
@@ -414,7 +436,9 @@ void GameWindow::showEvent(QShowEvent* event)
 void GameWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange) game_.Form_Resize();  // minimised or restored
+    if (event->type() != QEvent::WindowStateChange) return;
+    zoom_->FollowWindowState();
+    game_.Form_Resize();  // minimised, restored, full screen
 }
 
 bool GameWindow::eventFilter(QObject* watched, QEvent* event)

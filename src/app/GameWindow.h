@@ -1,6 +1,8 @@
-// The game window: a fixed 640 by 480 play area with its heads-up display and menus, forwarding to fGame.
+// The game window: a fixed 640 by 480 play area, zoomed by whole factors, with its heads-up display and menus,
+// forwarding to fGame.
 #pragma once
 
+#include "app/KeyBindings.h"
 #include "editor/EditorHistory.h"
 #include "game/GameControls.h"
 #include "game/GameView.h"
@@ -15,6 +17,7 @@
 #include <QPointer>
 
 #include <array>
+#include <memory>
 
 class QAction;
 class QKeyEvent;
@@ -28,6 +31,7 @@ class BestRunPlayer;
 class PlayHint;
 struct LevelRow;
 class EditorWindow;
+class WindowZoom;
 
 // The window lives for the whole run; closing it for the editor (File > Maze Editor) only hides it until the
 // editor closes, and every opening runs the load step again, so the controls start afresh while the game
@@ -62,12 +66,19 @@ public:
     // file (KeptEditorMap::Keep). Returns false only when a write was needed and failed.
     bool KeepEditorMap();
 
+    // Carries out a command of play as a key bound to it does, whatever device asked: key is the arrow of a
+    // move, Space for the bomb. Cancels a hint's search first unless the command asks for one. False for a
+    // command this window does not carry out.
+    bool Perform(KeyCommand command, BoundKey key);
+
+    // The keys of play the player has chosen, read from [Keys] when the window is made.
+    KeyBindings& Bindings() { return bindings_; }
+
     // F1's hint, worked out off the window's thread.
     PlayHint& Hint() { return *hint_; }
 
-    // A command given by another device than the keyboard (a gamepad): handled as a press of key that the
-    // key table binds to command, with the same effects on a watched run and a hint's search, and run only
-    // where the window stands binds command.
+    // A command given by another device than the keyboard (a gamepad): stops a watched run as a key does,
+    // else Perform where the window stands has the command.
     void RunGivenCommand(KeyCommand command, BoundKey key);
     // RunGivenCommand in the game or test play window that is active, the one the keyboard's presses reach;
     // nothing when another window is active or none.
@@ -137,6 +148,8 @@ private:
     QAction* mnuMusic_ = nullptr;
     BestRunPlayer* watcher_ = nullptr;
     PlayHint* hint_ = nullptr;
+    std::unique_ptr<WindowZoom> zoom_;
+    KeyBindings bindings_;
     bool closingForEditor_ = false;
 };
 

@@ -14,7 +14,8 @@ namespace corridane {
 
 class QtKeys {
 public:
-    // The chord event stands for, or nothing for a key the table never names. The keypad flag is dropped.
+    // The chord event stands for, or nothing for a key the table never names. The keypad flag is dropped, and so
+    // is Shift held with +, which most layouts type with it.
     static std::optional<KeyChord> ChordOf(const QKeyEvent& event);
     // The command event stands for in place, or nothing.
     static std::optional<KeyCommand> CommandOf(KeyPlace place, const QKeyEvent& event);

@@ -23,6 +23,8 @@ std::string QtSettingsStore::Read(const std::string& section, const std::string&
     settings_.sync();
     const QVariant value = settings_.value(SettingsKey(section, key));
     if (!value.isValid()) return fallback;
+    // An entry written by hand with commas and no quotes reads as a list: its text is the list joined again.
+    if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(u',').toStdString();
     return value.toString().toStdString();
 }
 

@@ -11,7 +11,10 @@ SurfaceWidget::SurfaceWidget(Surface& surface, QWidget* parent) : QWidget(parent
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(surface.Width(), surface.Height());
-    surface_.SetPresentHook([this](const Surface&) { repaint(); });
+    surface_.SetPresentHook([this](const Surface&) {
+        repaint();
+        emit presented();
+    });
 }
 
 SurfaceWidget::~SurfaceWidget()

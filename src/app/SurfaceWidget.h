@@ -8,12 +8,16 @@
 namespace corridane {
 
 // Shows surface at its own size from the widget's top left corner. Takes over the surface's present
-// hook: each Present repaints the widget at once. The surface must outlive the widget.
+// hook: each Present repaints the widget at once, then signals presented. The surface must outlive the widget.
 class SurfaceWidget : public QWidget {
     Q_OBJECT
 public:
     SurfaceWidget(Surface& surface, QWidget* parent = nullptr);
     ~SurfaceWidget() override;
+
+signals:
+    // The surface was presented and this widget repainted with it.
+    void presented();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -44,6 +44,8 @@ public:
     // Watch best's pace in steps a second, remembered with the options (Options::SetWatchPace).
     int WatchPace() const { return options_.WatchPace(); }
     void SetWatchPace(int stepsPerSecond) { options_.SetWatchPace(stepsPerSecond); }
+    // The settings store the options live in, for the windows' own settings (zoom, keys).
+    SettingsStore& Settings() { return options_.Store(); }
 
     // Invert one check mark and write "True" or "False" under its key. Switching Music off stops the
     // piece; switching it on starts nothing until the next StartMusic, but prepares the music as

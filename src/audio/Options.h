@@ -40,6 +40,9 @@ public:
     void ToggleSounds();
     void ToggleMusic();
 
+    // The store the options are kept in, where the windows keep their own settings beside them.
+    SettingsStore& Store() { return store_; }
+
     // Turns a stored text into on/off: True or False in any letter case, or a number where 0 is off and
     // any other is on. Blanks around the text are allowed. Any other text reads as on, like an absent key.
     static bool OptionIsOn(std::string_view storedText);

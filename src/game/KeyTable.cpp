@@ -61,6 +61,18 @@ const std::vector<KeyAction>& KeyLines()
          {},
          "a nudge: names the next key, door, box, bomb or exit of a shortest win; moves nothing"},
         {Restart, LevelPlace, {{R, KeyMods::Ctrl}}, {}, "restarts the level, as File > Restart Level does"},
+        {ZoomIn,
+         InGameWindow,
+         {{Plus, KeyMods::Ctrl}, {Equal, KeyMods::Ctrl}},
+         {},
+         "zooms the game window in by a whole factor, as far as the screen allows; remembered"},
+        {ZoomOut, InGameWindow, {{Minus, KeyMods::Ctrl}}, {}, "zooms out by a whole factor"},
+        {ZoomReset, InGameWindow, {{Zero, KeyMods::Ctrl}}, {}, "back to the window's own size"},
+        {FullScreen,
+         InGameWindow,
+         {{F11}},
+         {},
+         "full screen at the largest whole factor, black around; again for the window as it was"},
         {None,
          GamepadPlace,
          {},
@@ -137,9 +149,9 @@ constexpr std::array<KeyPlaceName, 9> KeyPlaceNames = {{
 
 constexpr std::string_view NameOfKey(BoundKey key)
 {
-    constexpr std::array<std::string_view, 19> names = {"Left", "Up", "Right", "Down", "Space", "BackSpace", "Escape",
+    constexpr std::array<std::string_view, 21> names = {"Left", "Up", "Right", "Down", "Space", "BackSpace", "Escape",
                                                         "F1",   "F2", "F5",    "F6",   "C",     "N",         "R",
-                                                        "Y",    "Z",  "+",     "-",    "="};
+                                                        "Y",    "Z",  "+",     "-",    "=",     "F11",       "0"};
     return names[static_cast<std::size_t>(key)];
 }
 

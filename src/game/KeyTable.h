@@ -30,7 +30,9 @@ enum class BoundKey {
     Z,
     Plus,
     Minus,
-    Equal
+    Equal,
+    F11,
+    Zero
 };
 
 // The modifiers held with a key, as bits.
@@ -84,6 +86,10 @@ enum class KeyCommand {
     CopyText,           // Ctrl+C in the Keys window
     WatchFaster,        // + while a best run is watched
     WatchSlower,        // - while a best run is watched
+    ZoomIn,             // Ctrl+Plus: the game window one whole factor larger
+    ZoomOut,            // Ctrl+Minus: one whole factor smaller
+    ZoomReset,          // Ctrl+0: back to factor 1
+    FullScreen,         // F11: full screen and back
 };
 
 // One line of the table: a command, its chords (none for a described action, whose label names it), where

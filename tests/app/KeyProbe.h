@@ -32,7 +32,7 @@ inline std::vector<QKeyCombination> KeysToTry()
 {
     std::vector<Qt::Key> keys = {Qt::Key_Left,      Qt::Key_Up,     Qt::Key_Right,  Qt::Key_Down, Qt::Key_Space,
                                  Qt::Key_Backspace, Qt::Key_Escape, Qt::Key_Return, Qt::Key_Tab,  Qt::Key_Delete,
-                                 Qt::Key_Plus,      Qt::Key_Minus,  Qt::Key_0,      Qt::Key_9};
+                                 Qt::Key_Plus,      Qt::Key_Minus,  Qt::Key_Equal,  Qt::Key_0,    Qt::Key_9};
     for (int key = Qt::Key_F1; key <= Qt::Key_F12; ++key) keys.push_back(static_cast<Qt::Key>(key));
     for (int key = Qt::Key_A; key <= Qt::Key_Z; ++key) keys.push_back(static_cast<Qt::Key>(key));
     std::vector<QKeyCombination> tries;

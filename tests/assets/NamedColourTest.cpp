@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -84,7 +85,7 @@ TEST_P(KeysAndDoors, KeyLiesAtItsPlaceInItsColourOnBlack)
     for (int y = 0; y < 25; ++y)
         for (int x = 0; x < 25; ++x) {
             const unsigned p = Rgb(keys, left + x, y);
-            const bool inKeyArea = x >= 8 && x <= 17 && y >= 11 && y <= 14;
+            const bool inKeyArea = x >= 6 && x <= 19 && y >= 9 && y <= 15;
             if (!inKeyArea) {
                 ASSERT_EQ(p, Black) << c.name << " key cell at " << x << ", " << y;
             } else if (p != Black) {
@@ -107,10 +108,14 @@ TEST_P(KeysAndDoors, IndicatorIsTealSquareWithTheKeyOfPicKeys)
     const Positions inHud = Where(hud, 0, 0, hud.width(), hud.height(), c.key);
     ASSERT_FALSE(inHud.empty()) << c.name;
     EXPECT_EQ(Normalised(inHud), Normalised(Where(keys, 25 * (4 + GetParam()), 0, 25, 25, c.key))) << c.name;
-    // The key sits in the middle of the square.
-    const auto [minX, minY] = *inHud.begin();
-    EXPECT_NEAR(minX + 5, c.hudWidth / 2.0, 2.0) << c.name;
-    EXPECT_NEAR(minY + 2, 12.5, 2.0) << c.name;
+    // The key sits in the middle of the square: the middle of its lit pixels' box, within a pixel.
+    int minX = hud.width(), maxX = 0, minY = hud.height(), maxY = 0;
+    for (const auto& [x, y] : inHud) {
+        minX = std::min(minX, x), maxX = std::max(maxX, x);
+        minY = std::min(minY, y), maxY = std::max(maxY, y);
+    }
+    EXPECT_NEAR((minX + maxX + 1) / 2.0, c.hudWidth / 2.0, 1.0) << c.name;
+    EXPECT_NEAR((minY + maxY + 1) / 2.0, 12.5, 1.0) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(FourColours, KeysAndDoors, ::testing::Range(0, 4));

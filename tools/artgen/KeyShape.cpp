@@ -7,19 +7,18 @@ namespace corridane {
 
 namespace {
 
-// '#' is always lit, '1' to '4' is a tooth lit for keys with at least that many teeth, '.' is outside.
-constexpr std::array<const char*, KeyShape::Height> Pattern = {
-    ".#........",
-    "#.########",
-    "#.########",
-    ".#.4.3.2.1",
-};
+// The bow of each colour, '#' lit: a ring, a square, a triangle pointing away from the blade, a diamond.
+constexpr std::array<std::array<const char*, KeyShape::Height>, KeyShape::ColourCount> Bows = {{
+    {"..###..", ".#...#.", "#.....#", "#.....#", "#.....#", ".#...#.", "..###.."},
+    {"#######", "#.....#", "#.....#", "#.....#", "#.....#", "#.....#", "#######"},
+    {"......#", "....###", "..#####", "#######", "..#####", "....###", "......#"},
+    {"...#...", "..#.#..", ".#...#.", "#.....#", ".#...#.", "..#.#..", "...#..."},
+}};
 
-char PatternAt(int col, int row)
-{
-    if (col < 0 || row < 0 || col >= KeyShape::Width || row >= KeyShape::Height) return '.';
-    return Pattern[static_cast<std::size_t>(row)][col];
-}
+// Right of the bow: '#' is always lit, '1' to '4' is a tooth lit for keys with at least that many teeth.
+constexpr std::array<const char*, KeyShape::Height> Blade = {
+    ".......", ".......", ".......", "#######", "#######", "4.3.2.1", "4.3.2.1",
+};
 
 }  // namespace
 
@@ -36,12 +35,16 @@ QRgb KeyShape::Colour(int colourIndex)
 
 bool KeyShape::InSilhouette(int col, int row)
 {
-    return PatternAt(col, row) != '.';
+    for (int colour = 0; colour < ColourCount; ++colour)
+        if (Lit(colour, col, row)) return true;
+    return false;
 }
 
 bool KeyShape::Lit(int colourIndex, int col, int row)
 {
-    const char c = PatternAt(col, row);
+    if (col < 0 || row < 0 || col >= Width || row >= Height) return false;
+    if (col < BowWidth) return Bows[static_cast<std::size_t>(colourIndex)][static_cast<std::size_t>(row)][col] == '#';
+    const char c = Blade[static_cast<std::size_t>(row)][col - BowWidth];
     if (c == '#') return true;
     return c >= '1' && c <= '4' && c - '0' <= TeethCount(colourIndex);
 }

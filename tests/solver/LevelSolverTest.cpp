@@ -7,6 +7,7 @@
 #include "RandomLevel.h"
 #include "solver/LevelSolver.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 
@@ -73,6 +74,43 @@ TEST_F(LevelSolverTest, KeysPressedWhileTheFuseBurnsCountTowardsTheBlast)
     ASSERT_TRUE(report) << error;
     EXPECT_TRUE(report->Won) << "the fixture's slower solution must win too";
     EXPECT_EQ(waited.size(), 60u);
+}
+
+// A bomb is offered only where a box can come into its blast before it goes off. The box in the loop's top
+// row moves only along it, and only pushes from its far side bring it to the bomb laid in the corner; a push
+// leaves the player where it stood, so each push but the last needs a step after it. The walk round the loop
+// and the pushes take 48 of the fuse's 49 frames, and playing them clears the box. A box that walls hold on
+// every side never moves, so a bomb two cells from it is not offered.
+TEST_F(LevelSolverTest, OffersABombOnlyWhereABoxCanComeIntoItsBlastInTime)
+{
+    constexpr int Width = 23, Box = 5;  // the loop's inner width and the box's column; the blast reaches column 2
+    std::string map = std::string(Width + 2, '#') + "\n";
+    map += "#@" + std::string(Box - 2, '.') + "$" + std::string(Width - Box, '.') + "#\n";
+    map += "#*>" + std::string(Width - 3, '#') + ".#\n";
+    map += "#" + std::string(Width, '.') + "#\n" + std::string(Width + 2, '#') + "\n";
+    const auto spaceOffered = [](const std::string& room) {
+        LevelRules rules(Parse(RoomSource(room)), {}, LevelRules::Bombs::Useful);
+        const std::optional<PlayState> armed = rules.After("D");  // takes the Explosive below
+        EXPECT_TRUE(armed && rules.WorldAt(armed->World).Bombs == 1) << room;
+        const std::vector<PlayMove> moves = armed ? rules.Moves(*armed) : std::vector<PlayMove>{};
+        return std::any_of(moves.begin(), moves.end(),
+                           [](const PlayMove& move) { return move.Key == LevelRules::SpaceKey; });
+    };
+    EXPECT_TRUE(spaceOffered(map));
+    EXPECT_FALSE(spaceOffered("######\n#@.$##\n#*>###\n######\n"));
+
+    const int frames = 2 * Width + Box - 3;
+    std::string keys = "DBDD" + std::string(Width - 1, 'R') + "UU" + std::string(Width + Box - 6, 'L');
+    ASSERT_EQ(static_cast<int>(keys.size()) - 2, frames);
+    LevelRules rules(Parse(RoomSource(map)));
+    const std::optional<PlayState> pushed = rules.After(keys);
+    ASSERT_TRUE(pushed);
+    const int target = LevelRules::IndexOf(22, 21);  // beside the bomb in the corner (21, 21)
+    EXPECT_EQ(rules.CodeAt(rules.WorldAt(pushed->World), target), CellCode::MoveableBox);
+    const std::optional<PlayState> blasted = rules.After(keys + std::string(LevelSolver::FuseTicks - frames, 'T'));
+    ASSERT_TRUE(blasted);
+    EXPECT_EQ(blasted->Fuse, 0);
+    EXPECT_EQ(rules.CodeAt(rules.WorldAt(blasted->World), target), CellCode::Floor);
 }
 
 TEST_F(LevelSolverTest, SaysWhenEveryStateFailsWithoutHittingItsBound)

@@ -58,6 +58,13 @@ public:
     {
     }
 
+    // A search on the same level as outer, sharing the distances its bound measures.
+    Search(const Search& outer, const SearchLimits& limits, Mechanics forbidden)
+        : level_(outer.level_), limits_(limits.Started()), forbidden_(forbidden),
+          rules_(level_, forbidden, LevelRules::Bombs::Useful), exit_(rules_.Exit()), bound_(rules_, outer.bound_)
+    {
+    }
+
     SolveResult Run(std::string_view pressed)
     {
         SolveResult result;
@@ -125,7 +132,7 @@ private:
         SearchLimits first = limits_;
         first.MaxStates = std::min(limits_.MaxStates / 4, FirstSearchStates);
         first.MaxBytes = limits_.MaxBytes / 4;
-        return Search(level_, first, noBombs).Run(pressed);
+        return Search(*this, first, noBombs).Run(pressed);
     }
 
     SolveResult& Finished(SolveResult& result)

@@ -56,11 +56,12 @@ LevelRules::LevelRules(const LevelData& level, Mechanics forbidden, Bombs bombs)
     : forbidden_(forbidden), bombs_(bombs), base_(CellGrid::CellCount), touched_(CellGrid::CellCount, false)
 {
     // Every negative code is floor to every rule, so the searches see one floor code.
-    for (std::size_t i = 0; i < base_.size(); ++i) {
-        const std::int16_t code = level.Cells.Cells()[i];
-        base_[i] = code < 0 ? CellCode::Floor : code;
-        if (code == CellCode::MoveableBox) loadedBoxes_.push_back(static_cast<int>(i));
-    }
+    const auto& cells = level.Cells.Cells();
+    std::transform(cells.begin(), cells.end(), base_.begin(),
+                   [](std::int16_t code) { return std::max(code, CellCode::Floor); });
+    for (auto box = std::find(cells.begin(), cells.end(), CellCode::MoveableBox); box != cells.end();
+         box = std::find(box + 1, cells.end(), CellCode::MoveableBox))
+        loadedBoxes_.push_back(static_cast<int>(box - cells.begin()));
     entrance_ = CellIf(level.Header.EntranceX, level.Header.EntranceY);
     exit_ = CellIf(level.Header.ExitX, level.Header.ExitY);
     exitAt_ = CellAt{level.Header.ExitX, level.Header.ExitY};
@@ -233,9 +234,18 @@ void LevelRules::Moves(const PlayState& state, std::vector<PlayMove>& moves, boo
 {
     moves.clear();
     const PlayPosition position = PositionOf(state);
-    for (std::size_t i = 0; i < ArrowInputs.size(); ++i)
-        if (auto move = Offered(state, position, ArrowInputs[i], Directions[i].key, spareLitBomb))
+    for (std::size_t i = 0; i < ArrowInputs.size(); ++i) {
+        // With no bomb burning, a step onto floor only moves the player, so the engine need not be asked. The
+        // world is looked up for each step: a move before it may have added a world and moved the pool.
+        const int next = Neighbour(state.Cell, Directions[i]);
+        if (state.Fuse == 0 && next >= 0 && CodeAt(WorldAt(state.World), next) < 0) {
+            PlayState walked = state;
+            walked.Cell = static_cast<std::uint16_t>(next);
+            moves.push_back({walked, Directions[i].key, std::nullopt, next == exit_});
+        } else if (auto move = Offered(state, position, ArrowInputs[i], Directions[i].key, spareLitBomb)) {
             moves.push_back(*move);
+        }
+    }
     if (state.Fuse == 0) {
         if (auto laid = Offered(state, position, PlayInput::Space, SpaceKey, spareLitBomb)) moves.push_back(*laid);
         return;

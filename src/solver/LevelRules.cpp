@@ -233,25 +233,34 @@ std::vector<PlayMove> LevelRules::Moves(const PlayState& state)
 void LevelRules::Moves(const PlayState& state, std::vector<PlayMove>& moves, bool spareLitBomb)
 {
     moves.clear();
-    const PlayPosition position = PositionOf(state);
+    // The rules engine's view of the state, made once it is needed.
+    std::optional<PlayPosition> position;
+    const auto offered = [&](PlayInput input, char key) {
+        if (!position) position = PositionOf(state);
+        return Offered(state, *position, input, key, spareLitBomb);
+    };
     for (std::size_t i = 0; i < ArrowInputs.size(); ++i) {
+        const int next = Neighbour(state.Cell, Directions[i]);
+        // Off the board or into a wall, an arrow only turns the player or bumps, which is never offered.
+        if (next < 0 || IsPermanentBlock(next)) continue;
         // With no bomb burning, a step onto floor only moves the player, so the engine need not be asked. The
         // world is looked up for each step: a move before it may have added a world and moved the pool.
-        const int next = Neighbour(state.Cell, Directions[i]);
-        if (state.Fuse == 0 && next >= 0 && CodeAt(WorldAt(state.World), next) < 0) {
+        if (state.Fuse == 0 && CodeAt(WorldAt(state.World), next) < 0) {
             PlayState walked = state;
             walked.Cell = static_cast<std::uint16_t>(next);
             moves.push_back({walked, Directions[i].key, std::nullopt, next == exit_});
-        } else if (auto move = Offered(state, position, ArrowInputs[i], Directions[i].key, spareLitBomb)) {
+        } else if (auto move = offered(ArrowInputs[i], Directions[i].key)) {
             moves.push_back(*move);
         }
     }
     if (state.Fuse == 0) {
-        if (auto laid = Offered(state, position, PlayInput::Space, SpaceKey, spareLitBomb)) moves.push_back(*laid);
+        // Space with no bomb carried lays nothing; it could only win on the exit.
+        if (WorldAt(state.World).Bombs == 0 && state.Cell != exit_) return;
+        if (auto laid = offered(PlayInput::Space, SpaceKey)) moves.push_back(*laid);
         return;
     }
     if (bombs_ == Bombs::Any) {
-        if (auto ticked = Offered(state, position, PlayInput::Tick, TickKey, spareLitBomb)) moves.push_back(*ticked);
+        if (auto ticked = offered(PlayInput::Tick, TickKey)) moves.push_back(*ticked);
         return;
     }
     // Only useful bombs: the ticks are one run up to the blast, which the last of them sets off. Ticks

@@ -171,7 +171,8 @@ TEST_F(LevelSolverTest, AnExitOffTheBoardHasNoSolution)
 
 // The solver walks a burning bomb's keys as one edge and offers only bombs that clear a box; the plain
 // search offers every key in every state. Both must find the same shortest length, from the start and from
-// states that random keys leave, a bomb burning or wasted included, and every solution must win.
+// states that random keys leave, a bomb burning or wasted included, and every solution must win; the search
+// for any win must find one exactly where they do.
 TEST_F(LevelSolverTest, FindsThePlainSearchsShortestLengthOnSeededLevels)
 {
     LevelMix mix;
@@ -193,6 +194,14 @@ TEST_F(LevelSolverTest, FindsThePlainSearchsShortestLengthOnSeededLevels)
         const SolveResult solved = LevelSolver::SolveAfter(level, prefix, SearchLimits{});
         EXPECT_FALSE(solved.HitLimit);
         ASSERT_EQ(solved.Solved, plain.Shortest().has_value());
+        // The search for any win finds one exactly when a win exists, and its keys win.
+        const SolveResult any = LevelSolver::AnyWinAfter(level, prefix, SearchLimits{});
+        EXPECT_FALSE(any.HitLimit);
+        EXPECT_EQ(any.Solved, solved.Solved);
+        if (any.Solved) {
+            EXPECT_GE(any.Keys.size(), solved.Keys.size());
+            EXPECT_FALSE(LevelRules(level).After(prefix + any.Keys)) << any.Keys << " does not win";
+        }
         if (!solved.Solved) continue;
         EXPECT_EQ(solved.Keys.size(), *plain.Shortest());
         const auto file = folder / "seeded.mze";

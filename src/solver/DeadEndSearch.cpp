@@ -107,7 +107,7 @@ private:
         if (Work() >= limits_.MaxStates) return;
         SearchLimits bounded = limits_;
         bounded.MaxStates = std::min(limits_.MaxStates - Work(), ProofStates);
-        const SolveResult rest = LevelSolver::SolveAfter(level_, KeysTo(suspect), bounded);
+        const SolveResult rest = LevelSolver::AnyWinAfter(level_, KeysTo(suspect), bounded);
         proofWork_ += rest.States;
         if (!rest.Solved && !rest.HitLimit) lostAt_ = suspect;
     }

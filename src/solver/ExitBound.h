@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -26,6 +27,10 @@ public:
 
     // The bound on the level of rules, whose worlds it reads as the search meets them.
     explicit ExitBound(const LevelRules& rules);
+    // The bound on the level of rules, sharing the distances already measured by (and still to be measured
+    // for) sharing, a bound on the same level whatever its rules forbid: the distances depend on the level
+    // alone, so a search made within another measures each table once.
+    ExitBound(const LevelRules& rules, const ExitBound& sharing);
 
     // The keys state needs at least before it wins; Unreachable when it can never reach the exit.
     std::uint32_t Of(const PlayState& state);
@@ -45,6 +50,19 @@ private:
         std::vector<std::uint16_t> distances;
     };
 
+    // What the bound knows of the level itself, shared by the bounds of searches on it.
+    struct Measured {
+        std::vector<std::uint32_t> dense;                // each cell's number among the open cells, or NoTable
+        std::vector<int> cells;                          // the open cells by number
+        std::vector<std::array<std::uint32_t, 4>> next;  // by open cell, its open neighbours' numbers or NoTable
+        std::vector<int> itemOf;                         // each cell's number among the level's keys and doors, or -1
+        std::vector<int> items;                          // the cells of the level's keys and doors
+        std::vector<std::uint16_t> plain;                // by open cell
+        std::unordered_map<std::string, std::uint32_t> tableIds;  // by the keys and doors still present
+        std::vector<Table> tables;
+        std::size_t tableBytes = 0;
+    };
+
     std::uint32_t TableOf(std::uint32_t world);
     Table Measure(const std::vector<bool>& present) const;
     // The layer of the held colours keys among colours.
@@ -52,16 +70,8 @@ private:
 
     const LevelRules& rules_;
     int exit_;
-    std::vector<std::uint32_t> dense_;                // each cell's number among the open cells, or NoTable for a wall
-    std::vector<int> cells_;                          // the open cells by number
-    std::vector<std::array<std::uint32_t, 4>> next_;  // by open cell, its open neighbours' numbers or NoTable
-    std::vector<int> itemOf_;                         // each cell's number among the keys and doors of the level, or -1
-    std::vector<int> items_;                          // the cells of the level's keys and doors
-    std::vector<std::uint16_t> plain_;                // by open cell
-    std::unordered_map<std::string, std::uint32_t> tableIds_;
-    std::vector<Table> tables_;
-    std::size_t tableBytes_ = 0;
-    std::vector<std::uint32_t> worldTables_;  // by world number, NoTable until met
+    std::shared_ptr<Measured> measured_;
+    std::vector<std::uint32_t> worldTables_;  // by world number of rules_, NoTable until met
 };
 
 }  // namespace corridane

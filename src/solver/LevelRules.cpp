@@ -46,6 +46,9 @@ int CellIf(int x, int y)
 
 // Above this many boxes in a level, bombs are offered by a table made once instead of a look at each box.
 constexpr std::size_t ManyBoxes = 64;
+// The most cells whose box reach is measured; boxes on others are judged by the plain distance.
+constexpr std::size_t ReachBudgetBytes = std::size_t{8} << 20;
+constexpr std::size_t MostReaches = ReachBudgetBytes / (2 * CellGrid::CellCount);
 
 }  // namespace
 
@@ -53,11 +56,12 @@ LevelRules::LevelRules(const LevelData& level, Mechanics forbidden, Bombs bombs)
     : forbidden_(forbidden), bombs_(bombs), base_(CellGrid::CellCount), touched_(CellGrid::CellCount, false)
 {
     // Every negative code is floor to every rule, so the searches see one floor code.
-    for (std::size_t i = 0; i < base_.size(); ++i) {
-        const std::int16_t code = level.Cells.Cells()[i];
-        base_[i] = code < 0 ? CellCode::Floor : code;
-        if (code == CellCode::MoveableBox) loadedBoxes_.push_back(static_cast<int>(i));
-    }
+    const auto& cells = level.Cells.Cells();
+    std::transform(cells.begin(), cells.end(), base_.begin(),
+                   [](std::int16_t code) { return std::max(code, CellCode::Floor); });
+    for (auto box = std::find(cells.begin(), cells.end(), CellCode::MoveableBox); box != cells.end();
+         box = std::find(box + 1, cells.end(), CellCode::MoveableBox))
+        loadedBoxes_.push_back(static_cast<int>(box - cells.begin()));
     entrance_ = CellIf(level.Header.EntranceX, level.Header.EntranceY);
     exit_ = CellIf(level.Header.ExitX, level.Header.ExitY);
     exitAt_ = CellAt{level.Header.ExitX, level.Header.ExitY};
@@ -229,16 +233,34 @@ std::vector<PlayMove> LevelRules::Moves(const PlayState& state)
 void LevelRules::Moves(const PlayState& state, std::vector<PlayMove>& moves, bool spareLitBomb)
 {
     moves.clear();
-    const PlayPosition position = PositionOf(state);
-    for (std::size_t i = 0; i < ArrowInputs.size(); ++i)
-        if (auto move = Offered(state, position, ArrowInputs[i], Directions[i].key, spareLitBomb))
+    // The rules engine's view of the state, made once it is needed.
+    std::optional<PlayPosition> position;
+    const auto offered = [&](PlayInput input, char key) {
+        if (!position) position = PositionOf(state);
+        return Offered(state, *position, input, key, spareLitBomb);
+    };
+    for (std::size_t i = 0; i < ArrowInputs.size(); ++i) {
+        const int next = Neighbour(state.Cell, Directions[i]);
+        // Off the board or into a wall, an arrow only turns the player or bumps, which is never offered.
+        if (next < 0 || IsPermanentBlock(next)) continue;
+        // With no bomb burning, a step onto floor only moves the player, so the engine need not be asked. The
+        // world is looked up for each step: a move before it may have added a world and moved the pool.
+        if (state.Fuse == 0 && CodeAt(WorldAt(state.World), next) < 0) {
+            PlayState walked = state;
+            walked.Cell = static_cast<std::uint16_t>(next);
+            moves.push_back({walked, Directions[i].key, std::nullopt, next == exit_});
+        } else if (auto move = offered(ArrowInputs[i], Directions[i].key)) {
             moves.push_back(*move);
+        }
+    }
     if (state.Fuse == 0) {
-        if (auto laid = Offered(state, position, PlayInput::Space, SpaceKey, spareLitBomb)) moves.push_back(*laid);
+        // Space with no bomb carried lays nothing; it could only win on the exit.
+        if (WorldAt(state.World).Bombs == 0 && state.Cell != exit_) return;
+        if (auto laid = offered(PlayInput::Space, SpaceKey)) moves.push_back(*laid);
         return;
     }
     if (bombs_ == Bombs::Any) {
-        if (auto ticked = Offered(state, position, PlayInput::Tick, TickKey, spareLitBomb)) moves.push_back(*ticked);
+        if (auto ticked = offered(PlayInput::Tick, TickKey)) moves.push_back(*ticked);
         return;
     }
     // Only useful bombs: the ticks are one run up to the blast, which the last of them sets off. Ticks
@@ -252,6 +274,13 @@ void LevelRules::Moves(const PlayState& state, std::vector<PlayMove>& moves, boo
 }
 
 namespace {
+
+// The fewest frames of pushes that move a box pushes cells: a push leaves the player where it stood, so every
+// push but the last is followed by at least a step.
+int PushFrames(int pushes)
+{
+    return 2 * pushes - 1;
+}
 
 // Whether a bomb on cell can clear a box standing on box: it lies in the block, or the player can walk up
 // to it and push it in, a frame a step, before the blast's frame has been drawn.
@@ -294,13 +323,22 @@ const LevelRules::BoxesAroundBomb& LevelRules::BoxesAround(std::uint32_t world, 
     for (int i = x - reach; i <= x + reach; ++i)
         for (int j = y - reach; j <= y + reach; ++j)
             if (CellGrid::OnBoard(i, j) && PlayRules::BlastClears(CodeAt(cells, IndexOf(i, j)))) around.inBlock = true;
-    // A box outside the block needs the player to walk up to it and push it in, a frame a step.
+    // A box outside the block needs the player to walk up to it and push it in, a frame a step and a push.
     const auto add = [&](int box) {
         const int bx = box / Size, by = box % Size;
-        const int pushes = std::max(0, std::abs(bx - x) - reach) + std::max(0, std::abs(by - y) - reach);
-        if (pushes <= PlayRules::FramesToBlast)
-            around.outside.push_back(
-                {static_cast<std::int16_t>(bx), static_cast<std::int16_t>(by), static_cast<std::int16_t>(pushes)});
+        const std::int32_t measured = ReachOf(box);
+        int pushes = std::max(0, std::abs(bx - x) - reach) + std::max(0, std::abs(by - y) - reach);
+        if (measured >= 0) {
+            pushes = FarReach;
+            const auto& to = reaches_[static_cast<std::size_t>(measured)].pushes;
+            for (int i = x - reach; i <= x + reach; ++i)
+                for (int j = y - reach; j <= y + reach; ++j)
+                    if (CellGrid::OnBoard(i, j))
+                        pushes = std::min<int>(pushes, to[static_cast<std::size_t>(IndexOf(i, j))]);
+        }
+        if (PushFrames(pushes) <= PlayRules::FramesToBlast)
+            around.outside.push_back({static_cast<std::int16_t>(bx), static_cast<std::int16_t>(by),
+                                      static_cast<std::int16_t>(pushes), measured});
     };
     if (!around.inBlock && loadedBoxes_.size() <= ManyBoxes) {
         for (const int box : loadedBoxes_)
@@ -325,8 +363,69 @@ bool LevelRules::BombCanClear(std::uint32_t world, int bombCell, int playerCell,
     }
     const int px = playerCell / Size, py = playerCell % Size;
     return std::any_of(around.outside.begin(), around.outside.end(), [&](const BoxInReach& box) {
-        return std::abs(box.x - px) + std::abs(box.y - py) - 1 + box.pushes <= framesLeft;
+        const int walk = box.reach >= 0
+                             ? reaches_[static_cast<std::size_t>(box.reach)].walk[static_cast<std::size_t>(playerCell)]
+                             : std::abs(box.x - px) + std::abs(box.y - py) - 1;
+        return walk + PushFrames(box.pushes) <= framesLeft;
     });
+}
+
+bool LevelRules::PushFree(int cell) const
+{
+    return cell >= 0 && !IsPermanentBlock(cell);
+}
+
+std::int32_t LevelRules::ReachOf(int box)
+{
+    const FlatTable::Found found =
+        reachIds_.Insert(static_cast<std::uint64_t>(box), static_cast<std::uint32_t>(reaches_.size()));
+    if (!found.added) return static_cast<std::int32_t>(found.value);
+    if (reaches_.size() >= MostReaches) {
+        found.value = static_cast<std::uint32_t>(-1);
+        return -1;
+    }
+    reaches_.push_back(MeasureReach(box));
+    return static_cast<std::int32_t>(found.value);
+}
+
+LevelRules::BoxReach LevelRules::MeasureReach(int box) const
+{
+    BoxReach reach{std::vector<std::uint8_t>(CellGrid::CellCount, FarReach),
+                   std::vector<std::uint8_t>(CellGrid::CellCount, FarReach)};
+    // Breadth first over the cells, from the start or starts at 0, as far as a burn's frames go.
+    const auto spread = [](std::vector<std::uint8_t>& distance, std::vector<int> frontier, auto&& next) {
+        for (std::size_t i = 0; i < frontier.size(); ++i) {
+            const int from = frontier[i];
+            const std::uint8_t step = distance[static_cast<std::size_t>(from)] + 1;
+            if (step > PlayRules::FramesToBlast) continue;
+            for (const Direction& direction : Directions) {
+                const int to = next(from, direction);
+                if (to < 0 || distance[static_cast<std::size_t>(to)] != FarReach) continue;
+                distance[static_cast<std::size_t>(to)] = step;
+                frontier.push_back(to);
+            }
+        }
+    };
+    // A push moves the box from a cell whose both sides along the push are free of permanent blocks.
+    const auto pushed = [&](int from, const Direction& direction) {
+        const int to = Neighbour(from, direction);
+        const int behind = Neighbour(from, {direction.key, -direction.dx, -direction.dy});
+        return PushFree(to) && PushFree(behind) ? to : -1;
+    };
+    reach.pushes[static_cast<std::size_t>(box)] = 0;
+    spread(reach.pushes, {box}, pushed);
+    std::vector<int> starts;
+    for (const Direction& direction : Directions)
+        if (pushed(box, direction) >= 0) {
+            const int from = Neighbour(box, {direction.key, -direction.dx, -direction.dy});
+            reach.walk[static_cast<std::size_t>(from)] = 0;
+            starts.push_back(from);
+        }
+    spread(reach.walk, std::move(starts), [&](int from, const Direction& direction) {
+        const int to = Neighbour(from, direction);
+        return PushFree(to) ? to : -1;
+    });
+    return reach;
 }
 
 std::uint32_t LevelRules::Blasted(std::uint32_t world, int bombCell)
@@ -423,7 +522,9 @@ std::size_t LevelRules::GrowthBytes() const
 
 std::size_t LevelRules::MemoryUsed() const
 {
-    const std::size_t around = boxesAround_.capacity() * sizeof(BoxesAroundBomb) + outsideBytes_;
+    const std::size_t around = boxesAround_.capacity() * sizeof(BoxesAroundBomb) + outsideBytes_ +
+                               reaches_.capacity() * sizeof(BoxReach) + reaches_.size() * 2 * CellGrid::CellCount +
+                               reachIds_.MemoryUsed();
     return (pool_.capacity() + worldSlots_.capacity()) * sizeof(std::uint32_t) +
            starts_.capacity() * sizeof(std::size_t) + base_.capacity() * sizeof(std::int16_t) + around +
            boxesAroundIds_.MemoryUsed() + blasted_.MemoryUsed();

@@ -165,12 +165,28 @@ private:
         std::int16_t x;
         std::int16_t y;
         std::int16_t pushes;
+        std::int32_t reach;  // the box's entry in reaches_, or -1 when it is measured by the plain distance
     };
     struct BoxesAroundBomb {
         bool inBlock = false;
         std::vector<BoxInReach> outside;
     };
     const BoxesAroundBomb& BoxesAround(std::uint32_t world, int bombCell);
+    // How a box on one cell can come up to a bomb, where only permanent blocks stand in the way, within the
+    // frames of a bomb's burn: the fewest pushes that bring it to each cell (a push needs the cell behind the
+    // box and the one before it free of permanent blocks), and the fewest steps from each cell to a cell the
+    // box can be pushed from. Far beyond a burn's frames.
+    struct BoxReach {
+        std::vector<std::uint8_t> pushes;
+        std::vector<std::uint8_t> walk;
+    };
+    static constexpr std::uint8_t FarReach = 255;
+    // The entry of reaches_ for a box on cell, measured the first time; -1 once their budget is spent.
+    std::int32_t ReachOf(int box);
+    BoxReach MeasureReach(int box) const;
+    bool PushFree(int cell) const;
+    FlatTable reachIds_;
+    std::vector<BoxReach> reaches_;
     FlatTable boxesAroundIds_;
     std::uint64_t lastAroundKey_ = ~std::uint64_t{0};
     std::uint32_t lastAroundIndex_ = 0;

@@ -52,9 +52,19 @@ std::uint8_t BitOf(const std::optional<Mechanic>& mechanic)
 
 class Search {
 public:
-    Search(const LevelData& level, const SearchLimits& limits, Mechanics forbidden)
-        : level_(level), limits_(limits.Started()), forbidden_(forbidden),
+    // What the search looks for: a shortest win, or any win at all.
+    enum class Goal { Shortest, Any };
+
+    Search(const LevelData& level, const SearchLimits& limits, Mechanics forbidden, Goal goal = Goal::Shortest)
+        : level_(level), limits_(limits.Started()), forbidden_(forbidden), goal_(goal),
           rules_(level, forbidden, LevelRules::Bombs::Useful), exit_(rules_.Exit()), bound_(rules_)
+    {
+    }
+
+    // A search on the same level as outer, for the same goal, sharing the distances its bound measures.
+    Search(const Search& outer, const SearchLimits& limits, Mechanics forbidden)
+        : level_(outer.level_), limits_(limits.Started()), forbidden_(forbidden), goal_(outer.goal_),
+          rules_(level_, forbidden, LevelRules::Bombs::Useful), exit_(rules_.Exit()), bound_(rules_, outer.bound_)
     {
     }
 
@@ -76,7 +86,7 @@ public:
         // A win that lays no bomb, found first, bounds every burn the search then walks: often no bomb is
         // worth laying at all, and then no burn is walked further than that win.
         SolveResult withoutBombs;
-        if (!forbidden_.Has(Mechanic::Bombs) && CanLayBombs()) {
+        if (goal_ == Goal::Shortest && !forbidden_.Has(Mechanic::Bombs) && CanLayBombs()) {
             withoutBombs = FirstSearchWithoutBombs(pressed);
             met_ = withoutBombs.States;
             peakBytes_ = withoutBombs.PeakBytes;
@@ -125,7 +135,7 @@ private:
         SearchLimits first = limits_;
         first.MaxStates = std::min(limits_.MaxStates / 4, FirstSearchStates);
         first.MaxBytes = limits_.MaxBytes / 4;
-        return Search(level_, first, noBombs).Run(pressed);
+        return Search(*this, first, noBombs).Run(pressed);
     }
 
     SolveResult& Finished(SolveResult& result)
@@ -190,11 +200,12 @@ private:
         const auto id = static_cast<std::uint32_t>(nodes_.size());
         const FlatTable::Found found = best_.Insert(*stateKey, id);
         if (!found.added) {
-            if (nodes_[found.value].cost <= cost) return;
+            // Any win will do: a state met once is never met again.
+            if (goal_ == Goal::Any || nodes_[found.value].cost <= cost) return;
             found.value = id;
         }
         nodes_.push_back({state, parent, cost, litEntry, key, presses, false, uses});
-        Queue(cost + left, id);
+        Queue(goal_ == Goal::Any ? left : cost + left, id);
     }
 
     void OfferGoal(std::uint32_t cost, std::uint32_t parent, std::uint32_t litEntry, char key, std::uint8_t uses)
@@ -202,7 +213,7 @@ private:
         if (cost >= upper_) return;
         const auto id = static_cast<std::uint32_t>(nodes_.size());
         nodes_.push_back({PlayState{}, parent, cost, litEntry, key, 1, true, uses});
-        Queue(cost, id);
+        Queue(goal_ == Goal::Any ? 0 : cost, id);
     }
 
     // Queues node id by its estimate, or in the bucket now being taken when that is lower: the exit bound
@@ -221,7 +232,11 @@ private:
     {
         const Node node = nodes_[id];
         rules_.Moves(node.state, calmMoves_);
+        // The state the node was reached from is known at a lower cost already: a step back is never offered.
+        const std::optional<std::uint64_t> back =
+            node.parent == None ? std::nullopt : LevelRules::KeyOf(nodes_[node.parent].state);
         for (const PlayMove& move : calmMoves_) {
+            if (back && !move.Wins && LevelRules::KeyOf(move.To) == back) continue;
             const std::uint32_t cost = node.cost + 1;
             if (move.Wins) OfferGoal(cost, id, None, move.Key, BitOf(move.Uses));
             else OfferCalm(move.To, cost, id, None, move.Key, 1, BitOf(move.Uses));
@@ -305,6 +320,7 @@ private:
     const LevelData& level_;
     SearchLimits limits_;
     Mechanics forbidden_;
+    Goal goal_;
     LevelRules rules_;
     int exit_;
     ExitBound bound_;
@@ -333,6 +349,11 @@ SolveResult LevelSolver::Solve(const LevelData& level, const SearchLimits& limit
 SolveResult LevelSolver::SolveAfter(const LevelData& level, std::string_view keys, const SearchLimits& limits)
 {
     return Search(level, limits, {}).Run(keys);
+}
+
+SolveResult LevelSolver::AnyWinAfter(const LevelData& level, std::string_view keys, const SearchLimits& limits)
+{
+    return Search(level, limits, {}, Search::Goal::Any).Run(keys);
 }
 
 SolveResult LevelSolver::Solve(const LevelData& level, std::size_t maxStates)

@@ -42,6 +42,10 @@ public:
     // there; a bomb the keys left burning is played out even when it clears nothing); not solved when keys
     // already win or hold a letter other than U D L R B T.
     static SolveResult SolveAfter(const LevelData& level, std::string_view keys, const SearchLimits& limits);
+    // Some key string, not always the shortest, that wins level after keys were pressed from its start, as
+    // for SolveAfter; not solved when none does. The search goes for the exit first and meets each state
+    // once, so a win is found long before the shortest one would be, and a level lost is proved as fast.
+    static SolveResult AnyWinAfter(const LevelData& level, std::string_view keys, const SearchLimits& limits);
     // Solves level settling at most maxStates states, with the default memory bound.
     static SolveResult Solve(const LevelData& level, std::size_t maxStates);
 };

@@ -7,6 +7,7 @@
 #include "RandomLevel.h"
 #include "solver/LevelSolver.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 
@@ -75,6 +76,43 @@ TEST_F(LevelSolverTest, KeysPressedWhileTheFuseBurnsCountTowardsTheBlast)
     EXPECT_EQ(waited.size(), 60u);
 }
 
+// A bomb is offered only where a box can come into its blast before it goes off. The box in the loop's top
+// row moves only along it, and only pushes from its far side bring it to the bomb laid in the corner; a push
+// leaves the player where it stood, so each push but the last needs a step after it. The walk round the loop
+// and the pushes take 48 of the fuse's 49 frames, and playing them clears the box. A box that walls hold on
+// every side never moves, so a bomb two cells from it is not offered.
+TEST_F(LevelSolverTest, OffersABombOnlyWhereABoxCanComeIntoItsBlastInTime)
+{
+    constexpr int Width = 23, Box = 5;  // the loop's inner width and the box's column; the blast reaches column 2
+    std::string map = std::string(Width + 2, '#') + "\n";
+    map += "#@" + std::string(Box - 2, '.') + "$" + std::string(Width - Box, '.') + "#\n";
+    map += "#*>" + std::string(Width - 3, '#') + ".#\n";
+    map += "#" + std::string(Width, '.') + "#\n" + std::string(Width + 2, '#') + "\n";
+    const auto spaceOffered = [](const std::string& room) {
+        LevelRules rules(Parse(RoomSource(room)), {}, LevelRules::Bombs::Useful);
+        const std::optional<PlayState> armed = rules.After("D");  // takes the Explosive below
+        EXPECT_TRUE(armed && rules.WorldAt(armed->World).Bombs == 1) << room;
+        const std::vector<PlayMove> moves = armed ? rules.Moves(*armed) : std::vector<PlayMove>{};
+        return std::any_of(moves.begin(), moves.end(),
+                           [](const PlayMove& move) { return move.Key == LevelRules::SpaceKey; });
+    };
+    EXPECT_TRUE(spaceOffered(map));
+    EXPECT_FALSE(spaceOffered("######\n#@.$##\n#*>###\n######\n"));
+
+    const int frames = 2 * Width + Box - 3;
+    std::string keys = "DBDD" + std::string(Width - 1, 'R') + "UU" + std::string(Width + Box - 6, 'L');
+    ASSERT_EQ(static_cast<int>(keys.size()) - 2, frames);
+    LevelRules rules(Parse(RoomSource(map)));
+    const std::optional<PlayState> pushed = rules.After(keys);
+    ASSERT_TRUE(pushed);
+    const int target = LevelRules::IndexOf(22, 21);  // beside the bomb in the corner (21, 21)
+    EXPECT_EQ(rules.CodeAt(rules.WorldAt(pushed->World), target), CellCode::MoveableBox);
+    const std::optional<PlayState> blasted = rules.After(keys + std::string(LevelSolver::FuseTicks - frames, 'T'));
+    ASSERT_TRUE(blasted);
+    EXPECT_EQ(blasted->Fuse, 0);
+    EXPECT_EQ(rules.CodeAt(rules.WorldAt(blasted->World), target), CellCode::Floor);
+}
+
 TEST_F(LevelSolverTest, SaysWhenEveryStateFailsWithoutHittingItsBound)
 {
     const char* unsolvable[] = {
@@ -133,7 +171,8 @@ TEST_F(LevelSolverTest, AnExitOffTheBoardHasNoSolution)
 
 // The solver walks a burning bomb's keys as one edge and offers only bombs that clear a box; the plain
 // search offers every key in every state. Both must find the same shortest length, from the start and from
-// states that random keys leave, a bomb burning or wasted included, and every solution must win.
+// states that random keys leave, a bomb burning or wasted included, and every solution must win; the search
+// for any win must find one exactly where they do.
 TEST_F(LevelSolverTest, FindsThePlainSearchsShortestLengthOnSeededLevels)
 {
     LevelMix mix;
@@ -155,6 +194,14 @@ TEST_F(LevelSolverTest, FindsThePlainSearchsShortestLengthOnSeededLevels)
         const SolveResult solved = LevelSolver::SolveAfter(level, prefix, SearchLimits{});
         EXPECT_FALSE(solved.HitLimit);
         ASSERT_EQ(solved.Solved, plain.Shortest().has_value());
+        // The search for any win finds one exactly when a win exists, and its keys win.
+        const SolveResult any = LevelSolver::AnyWinAfter(level, prefix, SearchLimits{});
+        EXPECT_FALSE(any.HitLimit);
+        EXPECT_EQ(any.Solved, solved.Solved);
+        if (any.Solved) {
+            EXPECT_GE(any.Keys.size(), solved.Keys.size());
+            EXPECT_FALSE(LevelRules(level).After(prefix + any.Keys)) << any.Keys << " does not win";
+        }
         if (!solved.Solved) continue;
         EXPECT_EQ(solved.Keys.size(), *plain.Shortest());
         const auto file = folder / "seeded.mze";

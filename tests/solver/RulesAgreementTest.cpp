@@ -128,6 +128,13 @@ TEST(RulesAgreementTest, GameEngineAndSearchWorldsAgreeAfterEveryKeyAndFrameOnSe
                 searched.Fuse = burning.Fuse;
                 searched.BombCell = burning.BombCell;
             }
+            // Every key the searches offer leads where the engine's own step goes, and wins where it wins.
+            for (const PlayMove& move : rules.Moves(searched)) {
+                const StepOutcome engine = rules.Outcome(searched, InputOf(move.Key));
+                EXPECT_EQ(LevelRules::KeyOf(move.To), LevelRules::KeyOf(rules.StateAfter(searched, engine)))
+                    << "offered " << move.Key;
+                EXPECT_EQ(move.Wins, engine.wins) << "offered " << move.Key;
+            }
             const CellAt exit{level.Header.ExitX, level.Header.ExitY};
             const StepOutcome outcome = PlayStep::Step(grid, position, InputOf(key), exit);
             for (const CellWrite& write : outcome.press.cells) grid.Set(write.x, write.y, write.code);

@@ -4,11 +4,11 @@
 #include "LevelFile.h"
 #include "LevelPlayer.h"
 #include "LevelRenderer.h"
-#include "LevelSource.h"
 #include "solver/LevelAnalyzer.h"
 #include "solver/LevelHint.h"
 #include "solver/LevelReport.h"
 #include "solver/LevelSolver.h"
+#include "solver/LevelSource.h"
 
 #include "maze/modMap.h"
 #include "sprites/SpriteSheetLoader.h"

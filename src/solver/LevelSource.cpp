@@ -1,5 +1,5 @@
 // Parsing the designers' text form of a level.
-#include "LevelSource.h"
+#include "solver/LevelSource.h"
 
 #include "maze/Maze.h"
 

@@ -5,6 +5,7 @@
 #include "rules/RunLetters.h"
 #include "solver/LevelSource.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -48,6 +49,15 @@ bool HasControlCharacter(std::string_view text)
         if (byte < 0x20 || byte == 0x7F) return true;
     }
     return false;
+}
+
+// text for a message, each control character shown as '?' so that nothing read can act on a terminal.
+std::string Printable(std::string_view text)
+{
+    std::string printable(text);
+    std::ranges::replace_if(
+        printable, [](char c) { return HasControlCharacter(std::string_view(&c, 1)); }, '?');
+    return printable;
 }
 
 bool IsBlankOrComment(std::string_view line)
@@ -142,7 +152,7 @@ private:
         else if (words.Keyword == "Licence") field = &pack_.Licence;
         else if (words.Keyword == "Version") field = &pack_.Version;
         else if (words.Keyword == "Description") field = &pack_.Description;
-        else return Fail("unknown keyword '" + std::string(words.Keyword.substr(0, 40)) + "'");
+        else return Fail("unknown keyword '" + Printable(words.Keyword.substr(0, 40)) + "'");
         const std::string keyword(words.Keyword);
         if (!field->empty()) return Fail("a second '" + keyword + "' line");
         if (!CheckValue(keyword, words.Value)) return;

@@ -68,6 +68,7 @@ TEST_F(PackFileTest, RefusesABrokenPackAtItsLineWithTheReason)
         {"Pack " + std::string(65, 'n') + "\n", 1, "longer than 64 bytes"},
         {PackHeader + "Author Bob\n", 3, "a second 'Author' line"},
         {PackHeader + "License MIT\n", 3, "unknown keyword 'License'"},
+        {PackHeader + "\x1b[2JWipe it\n", 3, "unknown keyword '?[2JWipe'"},
         {PackHeader + "Description tab\there\n", 3, "control character"},
         {"Pack Tiny\n" + PackLevelText("A"), 2, "no 'Author' line"},
         {PackHeader + "\n", 3, "holds no level"},

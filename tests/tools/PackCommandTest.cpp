@@ -3,6 +3,7 @@
 #include "LevelFixture.h"
 
 #include "MazeTool.h"
+#include "PackTool.h"
 #include "solver/PackFile.h"
 
 #include <sstream>
@@ -96,6 +97,15 @@ TEST_F(PackCommandTest, BuildRefusesALevelThatIsNotWonAndWritesNothing)
         EXPECT_NE(build.err.find("no pack written"), std::string::npos) << build.err;
         EXPECT_FALSE(fs::exists(Pack())) << c.level;
     }
+    PackBuildRequest bounded;  // the solver gives up before it finds the corridor's solution
+    bounded.Out = Pack();
+    bounded.Header.Name = "N";
+    bounded.Header.Author = "A";
+    bounded.Levels = {corridor};
+    bounded.Limits.MaxStates = 1;
+    std::ostringstream out, err;
+    EXPECT_EQ(PackTool::Build(bounded, out, err), MazeTool::Findings);
+    EXPECT_NE(err.str().find("the solver stopped at its bound; put a solution in"), std::string::npos) << err.str();
     const PackToolRun wrongKind = Tool({"pack", "build", Pack(), "--name", "N", "--author", "A", Source("a.txt", "")});
     EXPECT_EQ(wrongKind.status, MazeTool::BadArguments);
     EXPECT_EQ(Tool({"pack", "build", Pack(), "--author", "A", corridor}).status, MazeTool::BadArguments);

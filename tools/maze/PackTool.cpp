@@ -99,7 +99,8 @@ private:
         return true;
     }
 
-    void Solve(const SearchLimits& limits)
+    // Gives the level its solution; false, after saying why, when it has none that wins.
+    bool Solve(const SearchLimits& limits)
     {
         const std::string name = path_.string();
         std::filesystem::path beside = path_;
@@ -107,23 +108,24 @@ private:
         std::error_code error;
         if (std::filesystem::exists(beside, error)) {
             const auto text = RegularFileText(beside);
-            if (!text)
-                return (void)Refuse(MazeTool::BadArguments, "corridane-maze: " + LevelFile::Failure("read", beside));
+            if (!text) return Refuse(MazeTool::BadArguments, "corridane-maze: " + LevelFile::Failure("read", beside));
             level_.Solution = WithoutBlanks(*text);
             if (!RunLetters::IsRun(level_.Solution))
-                return (void)Refuse(MazeTool::Findings,
-                                    beside.string() + ": a solution holds only the letters U D L R B T");
+                return Refuse(MazeTool::Findings, beside.string() + ": a solution holds only the letters U D L R B T");
             if (!SolutionPath::Of(level_.Level, level_.Solution))
-                return (void)Refuse(MazeTool::Findings,
-                                    name + ": its solution " + beside.string() + " does not win it with its last key");
-            return;
+                return Refuse(MazeTool::Findings,
+                              name + ": its solution " + beside.string() + " does not win it with its last key");
+            return true;
         }
         const SolveResult solved = LevelSolver::Solve(level_.Level, limits);
-        if (solved.Solved) level_.Solution = solved.Keys;
-        else if (solved.HitLimit)
-            Refuse(MazeTool::Findings,
-                   name + ": the solver stopped at its bound; put a solution in " + beside.string());
-        else Refuse(MazeTool::Findings, name + ": the solver proves that it cannot be won");
+        if (solved.Solved) {
+            level_.Solution = solved.Keys;
+            return true;
+        }
+        if (solved.HitLimit)
+            return Refuse(MazeTool::Findings,
+                          name + ": the solver stopped at its bound; put a solution in " + beside.string());
+        return Refuse(MazeTool::Findings, name + ": the solver proves that it cannot be won");
     }
 
     std::filesystem::path path_;

@@ -4,8 +4,10 @@
 #include "editor/EditorHistory.h"
 #include "game/GameControls.h"
 #include "game/GameView.h"
+#include "game/KeptLevel.h"
 #include "game/KeyTable.h"
 #include "game/SpriteSheets.h"
+#include "game/StepPanel.h"
 #include "game/fGame.h"
 #include "platform/Dialogs.h"
 #include "platform/Surface.h"
@@ -62,6 +64,10 @@ public:
     // file (KeptEditorMap::Keep). Returns false only when a write was needed and failed.
     bool KeepEditorMap();
 
+    // For the program's normal end: writes the level in play to in-play.ini, unless a best run is watched or
+    // the editor is open (KeptLevel::Keep). Returns whether that worked.
+    bool KeepLevelInPlay();
+
     // F1's hint, worked out off the window's thread.
     PlayHint& Hint() { return *hint_; }
 
@@ -108,6 +114,9 @@ private:
     void ShowLevelList();
     void WatchBest(const LevelRow& row);
     void ResumeBombTimer();
+    // The steps panel at the right end of the status bar, shown or hidden with F3 (remembered with the options).
+    void ToggleStepPanel();
+    void ShowStepPanelText();
 
     modGame& shared_;
     const SpriteSheets& sheets_;
@@ -119,6 +128,9 @@ private:
     Surface view_{GameView::Width, GameView::Height};
     GameView gameView_;
     fGame game_;
+    KeptLevel kept_;
+    StepPanel steps_;
+    QLabel* stepPanel_ = nullptr;
 
     std::array<QWidget*, GameHud::ControlCount> controls_{};
     QLabel* picSplash_ = nullptr;

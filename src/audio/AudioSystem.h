@@ -44,6 +44,9 @@ public:
     // Watch best's pace in steps a second, remembered with the options (Options::SetWatchPace).
     int WatchPace() const { return options_.WatchPace(); }
     void SetWatchPace(int stepsPerSecond) { options_.SetWatchPace(stepsPerSecond); }
+    // Whether the steps panel is shown, remembered with the options (Options::ToggleStepsShown).
+    bool StepsShown() const { return options_.StepsShown(); }
+    void ToggleStepsShown() { options_.ToggleStepsShown(); }
 
     // Invert one check mark and write "True" or "False" under its key. Switching Music off stops the
     // piece; switching it on starts nothing until the next StartMusic, but prepares the music as

@@ -126,6 +126,19 @@ std::vector<std::string> StepHistory::KeptSteps() const
     return steps;
 }
 
+InPlayRun StepHistory::KeptForQuit() const
+{
+    InPlayRun run;
+    const auto written = [](const Step& step) {
+        return std::string(1, step.letter) + std::string(static_cast<std::size_t>(step.tickCount), RunLetters::Tick);
+    };
+    for (auto step = FirstKept(); step != undo_.end(); ++step) run.steps.push_back(written(*step));
+    run.looseTicks = looseTicks_;
+    run.afterPress = atNewestPress_ && !run.steps.empty();
+    for (auto step = redo_.rbegin(); step != redo_.rend() && !step->restart; ++step) run.redo.push_back(written(*step));
+    return run;
+}
+
 std::deque<StepHistory::Step>::const_iterator StepHistory::FirstKept() const
 {
     const auto restart =

@@ -131,6 +131,7 @@ void GameWindow::BuildControls()
     statusBar->addWidget(new QLabel(QStringLiteral("Welcome!"), statusBar), 1);
     stepPanel_ = new QLabel(statusBar);
     stepPanel_->setObjectName(QStringLiteral("StepPanel"));
+    stepPanel_->setContentsMargins(0, 0, 4, 0);  // clear of the window's right edge
     statusBar->addPermanentWidget(stepPanel_);
     stepPanel_->hide();
     controls_[static_cast<int>(GameControl::StatusBar1)] = statusBar;

@@ -113,6 +113,18 @@ std::string StepHistory::KeptRun() const
     return run;
 }
 
+std::size_t StepHistory::KeptRunLength() const
+{
+    const auto first = FirstKept();
+    if (first == undo_.end()) return static_cast<std::size_t>(TicksBeforeFirstKept());
+    std::size_t length = static_cast<std::size_t>(looseTicks_);
+    for (auto step = first; step != undo_.end(); ++step) {
+        const bool ticksInState = &*step != &undo_.back() || !atNewestPress_;
+        length += 1 + (ticksInState ? static_cast<std::size_t>(step->tickCount) : 0);
+    }
+    return length;
+}
+
 std::vector<std::string> StepHistory::KeptSteps() const
 {
     std::vector<std::string> steps;

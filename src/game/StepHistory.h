@@ -9,6 +9,7 @@
 #include "maze/LevelHeader.h"
 #include "records/InPlayRun.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -111,6 +112,8 @@ public:
     // part of the state (ticks before the first step are in none). Undoing k steps leads to the state that
     // the first size() - k strings reach.
     std::vector<std::string> KeptSteps() const;
+    // The length of KeptRun, counted without writing it.
+    std::size_t KeptRunLength() const;
 
     // The kept steps as a quit keeps them (InPlayRun's steps, looseTicks, afterPress and redo): each kept step
     // with the ticks recorded with it, the ticks since, and the steps redo brings back up to the first restart

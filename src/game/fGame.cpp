@@ -536,7 +536,7 @@ void fGame::StepsChanged()
 std::optional<int> fGame::StepCount() const
 {
     if (!StepsUsable()) return std::nullopt;
-    return static_cast<int>(steps_.KeptRun().size());
+    return static_cast<int>(steps_.KeptRunLength());
 }
 
 // ----- the level kept in play across a quit -----

@@ -143,6 +143,12 @@ TEST_F(KeptLevelTest, AKeptRunBroughtBackIsTheStateBeforeTheQuitWithItsUndoAndRe
             FeedTo(logic, std::string(1, command));
             FeedTo(continued, std::string(1, command));
             ASSERT_EQ(LookAt(continued), LookAt(logic)) << "after " << command;
+            // The count is the length of the run the kept steps write.
+            std::size_t written = 0;
+            for (const std::string& step : logic.KeptSteps()) written += step.size();
+            if (written > 0) {
+                ASSERT_EQ(logic.StepCount(), static_cast<int>(written)) << "after " << command;
+            }
         }
         LeaveLevel();
     }

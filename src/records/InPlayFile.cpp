@@ -107,7 +107,8 @@ std::optional<InPlayRun> InPlayFile::Parse(std::string_view text)
         if (custom->empty()) return std::nullopt;
         run.custom = *custom;
     }
-    const std::optional<int> tickCount = InPlayWhole(*ticks, 0, INT32_MAX);
+    // More ticks than a file of the game's own could hold as letters is no run: the length must stay countable.
+    const std::optional<int> tickCount = InPlayWhole(*ticks, 0, static_cast<int>(FileText::MostBytes));
     const std::optional<bool> afterPress = InPlayFlag(value("AfterPress"));
     const std::optional<bool> helped = InPlayFlag(value("Helped"));
     std::optional<std::vector<std::string>> kept = KeptStepsOf(*steps);

@@ -276,6 +276,7 @@ TEST_F(KeptLevelTest, TheFileReadsBackWhatWasWrittenAndRefusesAnythingElse)
         {"a level written twice", "Level=01"},
         {"a flag not 0 or 1", "Helped=yes"},
         {"negative ticks", "Ticks=-1"},
+        {"more ticks than a file could write", "Ticks=2147483647"},
         {"a key it does not know", "Extra=1"},
     };
     for (const auto& [name, change] : damaged) {

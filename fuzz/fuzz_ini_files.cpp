@@ -1,7 +1,8 @@
-// Fuzz target: the readers of the game's INI files (records.ini, levels.ini) on any text, and what the game
-// writes of what they read, read back.
+// Fuzz target: the readers of the game's INI files (records.ini, levels.ini, in-play.ini) on any text, and what
+// the game writes of what they read, read back.
 #include "FuzzTarget.h"
 
+#include "records/InPlayFile.h"
 #include "records/IniDocument.h"
 #include "records/LevelIndex.h"
 #include "records/RecordsFile.h"
@@ -43,6 +44,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 "records read are written so that they read back alike");
         Require(std::ranges::all_of(*records, [](const auto& entry) { return entry.second.wins >= 1; }),
                 "every record read counts a win");
+    }
+
+    const std::optional<InPlayRun> inPlay = InPlayFile::Parse(text);
+    if (inPlay) {
+        Require(document.has_value(), "a level in play is read only from a well-formed document");
+        const std::optional<std::string> written = InPlayFile::ToText(*inPlay);
+        Require(written && InPlayFile::Parse(*written) == inPlay,
+                "a level in play read is written so that it reads back alike");
+        Require(inPlay->RunLength() >= static_cast<int>(inPlay->steps.size()), "every kept step counts in the run");
     }
     return 0;
 }

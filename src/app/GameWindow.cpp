@@ -95,8 +95,8 @@ GameWindow::GameWindow(modGame& game, const SpriteSheets& sheets, AudioSystem& a
                        WindowSystem& windowSystem)
     : QMainWindow(nullptr, WindowDecorations::FixedWindow), shared_(game), sheets_(sheets), audio_(audio),
       windowSystem_(windowSystem), gameView_(view_, sheets),
-      game_(game, gameView_, GameServices{dialogs, windowSystem, audio.Sound(), *this}),
-      hint_(new PlayHint(game_, dialogs, windowSystem, this))
+      game_(game, gameView_, GameServices{dialogs, windowSystem, audio.Sound(), *this}), kept_(game_, game.Files),
+      steps_(game_, game.Files), hint_(new PlayHint(game_, dialogs, windowSystem, this))
 {
     setObjectName(QStringLiteral("fGame"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
@@ -104,10 +104,15 @@ GameWindow::GameWindow(modGame& game, const SpriteSheets& sheets, AudioSystem& a
     BuildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     bindings_.Read(audio_.Settings(), std::cerr);
+    game_.SetStepsListener([this] {
+        kept_.StepsChanged();
+        ShowStepPanelText();
+    });
 }
 
 GameWindow::~GameWindow()
 {
+    game_.SetStepsListener({});  // the panel it writes to goes with the widgets
     // An editor still open at the end goes first, while the services it was given still exist.
     delete editor_.data();
     // The widgets go first, while the view surface they show and the logic they call still exist.
@@ -135,6 +140,11 @@ void GameWindow::BuildControls()
     // An opaque band like the platform's own status bars: the view never shows through it.
     statusBar->setAutoFillBackground(true);
     statusBar->addWidget(new QLabel(QStringLiteral("Welcome!"), statusBar), 1);
+    stepPanel_ = new QLabel(statusBar);
+    stepPanel_->setObjectName(QStringLiteral("StepPanel"));
+    stepPanel_->setContentsMargins(0, 0, 4, 0);  // clear of the window's right edge
+    statusBar->addPermanentWidget(stepPanel_);
+    stepPanel_->hide();
     controls_[static_cast<int>(GameControl::StatusBar1)] = statusBar;
 
     picSplash_ = new QLabel(area);
@@ -259,6 +269,7 @@ void GameWindow::OpenWindow()
 void GameWindow::LoadStep()
 {
     audio_.ReadOptions();
+    stepPanel_->setVisible(audio_.StepsShown());
     mnuSounds_->setChecked(audio_.SoundsChecked());
     mnuMusic_->setChecked(audio_.MusicChecked());
     game_.Form_Load();
@@ -310,6 +321,23 @@ bool GameWindow::KeepEditorMap()
 {
     if (editor_) editor_->Logic().EndStep();
     return KeptEditorMap::Keep(shared_.Files, editorHistory_);
+}
+
+bool GameWindow::KeepLevelInPlay()
+{
+    return kept_.Keep(!watcher_->Playing() && !editor_);
+}
+
+void GameWindow::ToggleStepPanel()
+{
+    audio_.ToggleStepsShown();
+    stepPanel_->setVisible(audio_.StepsShown());
+    ShowStepPanelText();
+}
+
+void GameWindow::ShowStepPanelText()
+{
+    if (!stepPanel_->isHidden()) stepPanel_->setText(QString::fromStdString(steps_.Text()));
 }
 
 // ----- window events -----
@@ -367,7 +395,10 @@ bool GameWindow::RunKeyCommand(KeyCommand command, BoundKey key)
     case KeyCommand::Nudge: hint_->AskNudge(); break;
     case KeyCommand::ShowKeys: ShowKeysWindow(); break;
     case KeyCommand::LevelList: ShowLevelList(); break;
-    case KeyCommand::NextLevel: game_.PlayNextLevel(); break;
+    case KeyCommand::NextLevel:
+        if (!kept_.Continue()) game_.PlayNextLevel();
+        break;
+    case KeyCommand::ToggleSteps: ToggleStepPanel(); break;
     case KeyCommand::Restart: game_.mnuRestart_Click(); break;
     case KeyCommand::EndTestPlay: close(); break;
     case KeyCommand::ZoomIn: zoom_->ZoomIn(); break;
@@ -388,12 +419,15 @@ void GameWindow::ShowKeysWindow()
 
 void GameWindow::ShowLevelList()
 {
-    LevelListDialog list(LevelList::Rows(game_.State.header, shared_.Files), RecordsNotice::Now(shared_.Files),
-                         game_.State.intLevel, this);
+    std::string notice = RecordsNotice::Now(shared_.Files);
+    if (const std::string kept = kept_.Notice(); !kept.empty()) notice += (notice.empty() ? "" : "\n") + kept;
+    LevelListDialog list(LevelList::Rows(game_.State.header, shared_.Files), notice, game_.State.intLevel, this);
+    if (const std::string line = kept_.ContinueText(); !line.empty()) list.OfferContinue(line);
     if (list.exec() != QDialog::Accepted) return;
     switch (list.Chosen()) {
     case LevelListDialog::Choice::Play: game_.SelectLevel(list.ChosenRow().level); break;
     case LevelListDialog::Choice::Watch: WatchBest(list.ChosenRow()); break;
+    case LevelListDialog::Choice::Continue: kept_.Continue(); break;
     case LevelListDialog::Choice::Nothing: break;
     }
 }

@@ -6,8 +6,10 @@
 #include "editor/EditorHistory.h"
 #include "game/GameControls.h"
 #include "game/GameView.h"
+#include "game/KeptLevel.h"
 #include "game/KeyTable.h"
 #include "game/SpriteSheets.h"
+#include "game/StepPanel.h"
 #include "game/fGame.h"
 #include "platform/Dialogs.h"
 #include "platform/Surface.h"
@@ -65,6 +67,10 @@ public:
     // step under way included), writes that map, entrance, exit, floor colour and caption to the kept map
     // file (KeptEditorMap::Keep). Returns false only when a write was needed and failed.
     bool KeepEditorMap();
+
+    // For the program's normal end: writes the level in play to in-play.ini, unless a best run is watched or
+    // the editor is open (KeptLevel::Keep). Returns whether that worked.
+    bool KeepLevelInPlay();
 
     // Carries out a command of play as a key bound to it does, whatever device asked: key is the arrow of a
     // move, Space for the bomb. Cancels a hint's search first unless the command asks for one. False for a
@@ -127,6 +133,9 @@ private:
     void ShowLevelList();
     void WatchBest(const LevelRow& row);
     void ResumeBombTimer();
+    // The steps panel at the right end of the status bar, shown or hidden with F3 (remembered with the options).
+    void ToggleStepPanel();
+    void ShowStepPanelText();
 
     modGame& shared_;
     const SpriteSheets& sheets_;
@@ -138,6 +147,9 @@ private:
     Surface view_{GameView::Width, GameView::Height};
     GameView gameView_;
     fGame game_;
+    KeptLevel kept_;
+    StepPanel steps_;
+    QLabel* stepPanel_ = nullptr;
 
     std::array<QWidget*, GameHud::ControlCount> controls_{};
     QLabel* picSplash_ = nullptr;

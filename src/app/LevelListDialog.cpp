@@ -97,6 +97,17 @@ void LevelListDialog::FollowSelection()
     watch_->setEnabled(any && !rows_[static_cast<std::size_t>(row)].bestKeys.empty());
 }
 
+void LevelListDialog::OfferContinue(const std::string& text)
+{
+    auto* button = new QPushButton(QString::fromStdString(text), this);
+    button->setObjectName(QStringLiteral("Continue"));
+    connect(button, &QPushButton::clicked, this, [this] {
+        chosen_ = Choice::Continue;
+        accept();
+    });
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, button);
+}
+
 void LevelListDialog::Choose(Choice choice)
 {
     const int row = CurrentRow();

@@ -23,7 +23,7 @@ class LevelListDialog : public QDialog {
     Q_OBJECT
 public:
     static constexpr const char* Title = "Corridane - Levels";
-    enum class Choice { Nothing, Play, Watch };
+    enum class Choice { Nothing, Play, Watch, Continue };
 
     // rows as LevelList gives them; the row of selected (when there is one) starts selected, else the first.
     // notice (RecordsNotice) is shown above the table unless it is empty.
@@ -31,6 +31,8 @@ public:
                     QWidget* owner);
 
     Choice Chosen() const { return chosen_; }
+    // Puts a button reading text at the top of the list, above the notice, which closes it choosing Continue.
+    void OfferContinue(const std::string& text);
     // The row chosen: its level and best run.
     const LevelRow& ChosenRow() const;
 

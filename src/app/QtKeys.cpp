@@ -14,14 +14,15 @@ struct KeyPair {
     BoundKey key;
     Qt::Key qtKey;
 };
-constexpr std::array<KeyPair, 21> KeyPairs = {{
+constexpr std::array<KeyPair, 22> KeyPairs = {{
     {BoundKey::Left, Qt::Key_Left},     {BoundKey::Up, Qt::Key_Up},       {BoundKey::Right, Qt::Key_Right},
     {BoundKey::Down, Qt::Key_Down},     {BoundKey::Space, Qt::Key_Space}, {BoundKey::Backspace, Qt::Key_Backspace},
     {BoundKey::Escape, Qt::Key_Escape}, {BoundKey::F1, Qt::Key_F1},       {BoundKey::F2, Qt::Key_F2},
-    {BoundKey::F5, Qt::Key_F5},         {BoundKey::F6, Qt::Key_F6},       {BoundKey::C, Qt::Key_C},
-    {BoundKey::N, Qt::Key_N},           {BoundKey::R, Qt::Key_R},         {BoundKey::Y, Qt::Key_Y},
-    {BoundKey::Z, Qt::Key_Z},           {BoundKey::Plus, Qt::Key_Plus},   {BoundKey::Minus, Qt::Key_Minus},
-    {BoundKey::Equal, Qt::Key_Equal},   {BoundKey::F11, Qt::Key_F11},     {BoundKey::Zero, Qt::Key_0},
+    {BoundKey::F3, Qt::Key_F3},         {BoundKey::F5, Qt::Key_F5},       {BoundKey::F6, Qt::Key_F6},
+    {BoundKey::C, Qt::Key_C},           {BoundKey::N, Qt::Key_N},         {BoundKey::R, Qt::Key_R},
+    {BoundKey::Y, Qt::Key_Y},           {BoundKey::Z, Qt::Key_Z},         {BoundKey::Plus, Qt::Key_Plus},
+    {BoundKey::Minus, Qt::Key_Minus},   {BoundKey::Equal, Qt::Key_Equal}, {BoundKey::F11, Qt::Key_F11},
+    {BoundKey::Zero, Qt::Key_0},
 }};
 
 struct ModifierPair {

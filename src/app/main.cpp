@@ -111,10 +111,15 @@ int main(int argc, char* argv[])
     // A session's end, whether its manager asks first or it sends SIGTERM, ends the program as Quit does.
     TerminationSignals endingSignals;
     QObject::connect(&endingSignals, &TerminationSignals::endRequested, &application, quit);
-    QObject::connect(&application, &QGuiApplication::commitDataRequest, &window,
-                     [&window](QSessionManager&) { window.KeepEditorMap(); });
-    // The editor's unsaved work is kept for the next run whenever the program ends normally.
-    QObject::connect(&application, &QCoreApplication::aboutToQuit, &window, [&window] { window.KeepEditorMap(); });
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &window, [&window](QSessionManager&) {
+        window.KeepEditorMap();
+        window.KeepLevelInPlay();
+    });
+    // The editor's unsaved work and the level in play are kept for the next run whenever the program ends normally.
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, &window, [&window] {
+        window.KeepEditorMap();
+        window.KeepLevelInPlay();
+    });
     // With Music on, the soundfont loads in the background once the title is on screen, so that neither the
     // start-up nor the first level start waits for it.
     QObject::connect(&window, &GameWindow::titleShown, &application, [&audio] { audio.PrepareMusic(); });

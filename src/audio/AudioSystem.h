@@ -46,6 +46,9 @@ public:
     void SetWatchPace(int stepsPerSecond) { options_.SetWatchPace(stepsPerSecond); }
     // The settings store the options live in, for the windows' own settings (zoom, keys).
     SettingsStore& Settings() { return options_.Store(); }
+    // Whether the steps panel is shown, remembered with the options (Options::ToggleStepsShown).
+    bool StepsShown() const { return options_.StepsShown(); }
+    void ToggleStepsShown() { options_.ToggleStepsShown(); }
 
     // Invert one check mark and write "True" or "False" under its key. Switching Music off stops the
     // piece; switching it on starts nothing until the next StartMusic, but prepares the music as

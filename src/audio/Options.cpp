@@ -36,6 +36,7 @@ void Options::ReadOptions()
     sounds_ = ReadOption(kEnableSoundsKey);
     music_ = ReadOption(kEnableMusicKey);
     watchPace_ = ReadWatchPace();
+    stepsShown_ = OptionIsOn(store_.Read(kOptionsSection, kShowStepsKey, "False"));
 }
 
 void Options::SetWatchPace(int stepsPerSecond)
@@ -50,6 +51,12 @@ void Options::ToggleSounds()
 {
     sounds_ = !sounds_;
     WriteOption(kEnableSoundsKey, sounds_);
+}
+
+void Options::ToggleStepsShown()
+{
+    stepsShown_ = !stepsShown_;
+    WriteOption(kShowStepsKey, stepsShown_);
 }
 
 void Options::ToggleMusic()

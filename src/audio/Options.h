@@ -12,6 +12,7 @@ inline constexpr const char* kOptionsSection = "Options";
 inline constexpr const char* kEnableSoundsKey = "Enable Sounds";
 inline constexpr const char* kEnableMusicKey = "Enable Music";
 inline constexpr const char* kWatchPaceKey = "Watch Pace";
+inline constexpr const char* kShowStepsKey = "Show Steps";
 
 // The check marks of the Sounds and Music menu items, both on, and the pace at which Watch best plays a run,
 // DefaultWatchPace, until ReadOptions replaces them.
@@ -25,13 +26,17 @@ public:
     explicit Options(SettingsStore& store);
 
     // Sets both marks from the store, Sounds first (an absent key reads as on), then the pace (a whole number
-    // of steps a second from SlowestWatchPace to FastestWatchPace; anything else reads as DefaultWatchPace).
-    // Writes nothing.
+    // of steps a second from SlowestWatchPace to FastestWatchPace; anything else reads as DefaultWatchPace),
+    // then whether the steps panel is shown (an absent key reads as hidden). Writes nothing.
     void ReadOptions();
 
     bool SoundsChecked() const { return sounds_; }
     bool MusicChecked() const { return music_; }
     int WatchPace() const { return watchPace_; }
+    // Whether the status bar shows the steps panel (F3); off until the player first shows it.
+    bool StepsShown() const { return stepsShown_; }
+    // Shows or hides the steps panel and writes its new state as True or False under its key.
+    void ToggleStepsShown();
 
     // Sets the pace, held within its bounds, and writes it under its key when it changed.
     void SetWatchPace(int stepsPerSecond);
@@ -56,6 +61,7 @@ private:
     bool sounds_ = true;
     bool music_ = true;
     int watchPace_ = DefaultWatchPace;
+    bool stepsShown_ = false;
 };
 
 }  // namespace corridane

@@ -21,7 +21,9 @@ const std::vector<KeyAction>& KeyLines()
          InGameWindow,
          {{N, KeyMods::Ctrl}},
          {},
-         "plays the next level; at start-up, the first level you have not won"},
+         "continues the level left in play at the last quit; else plays the next level, at start-up the first "
+         "level you have not won"},
+        {ToggleSteps, InGameWindow, {{F3}}, {}, "shows or hides your steps, the par and your best in the status bar"},
         {ShowKeys,
          TitlePlace | EditorPlace,
          {{F1}},
@@ -124,11 +126,12 @@ const std::vector<KeyAction>& KeyLines()
     return table;
 }
 
-constexpr std::array<KeyNote, 2> KeyNoteLines = {{
+constexpr std::array<KeyNote, 3> KeyNoteLines = {{
     {"records.ini",
      "your records: for each numbered level won, your shortest run without hints, its length, your wins and how many "
      "hints helped"},
     {"editor-map.mze", "the editor's map at the end of a run; the next run's editor gets it back with Ctrl+Z"},
+    {"in-play.ini", "the level left in play at the last quit, with its steps to undo and redo; Ctrl+N continues it"},
 }};
 
 struct KeyPlaceName {
@@ -149,9 +152,9 @@ constexpr std::array<KeyPlaceName, 9> KeyPlaceNames = {{
 
 constexpr std::string_view NameOfKey(BoundKey key)
 {
-    constexpr std::array<std::string_view, 21> names = {"Left", "Up", "Right", "Down", "Space", "BackSpace", "Escape",
-                                                        "F1",   "F2", "F5",    "F6",   "C",     "N",         "R",
-                                                        "Y",    "Z",  "+",     "-",    "=",     "F11",       "0"};
+    constexpr std::array<std::string_view, 22> names = {"Left", "Up", "Right", "Down", "Space", "BackSpace", "Escape",
+                                                        "F1",   "F2", "F3",    "F5",   "F6",    "C",         "N",
+                                                        "R",    "Y",  "Z",     "+",    "-",     "=",         "F11", "0"};
     return names[static_cast<std::size_t>(key)];
 }
 

@@ -21,6 +21,7 @@ enum class BoundKey {
     Escape,
     F1,
     F2,
+    F3,
     F5,
     F6,
     C,
@@ -74,6 +75,7 @@ enum class KeyCommand {
     ShowKeys,           // opens the Keys window
     LevelList,          // F2
     NextLevel,          // Ctrl+N
+    ToggleSteps,        // F3: the steps panel
     Restart,            // Ctrl+R
     EndTestPlay,        // Escape in test play
     EditorUndo,         // undo of the editor

@@ -113,6 +113,18 @@ std::string StepHistory::KeptRun() const
     return run;
 }
 
+std::size_t StepHistory::KeptRunLength() const
+{
+    const auto first = FirstKept();
+    if (first == undo_.end()) return static_cast<std::size_t>(TicksBeforeFirstKept());
+    std::size_t length = static_cast<std::size_t>(looseTicks_);
+    for (auto step = first; step != undo_.end(); ++step) {
+        const bool ticksInState = &*step != &undo_.back() || !atNewestPress_;
+        length += 1 + (ticksInState ? static_cast<std::size_t>(step->tickCount) : 0);
+    }
+    return length;
+}
+
 std::vector<std::string> StepHistory::KeptSteps() const
 {
     std::vector<std::string> steps;
@@ -124,6 +136,19 @@ std::vector<std::string> StepHistory::KeptSteps() const
     // Ticks since the newest step belong to it.
     if (!steps.empty()) steps.back().append(static_cast<std::size_t>(looseTicks_), RunLetters::Tick);
     return steps;
+}
+
+InPlayRun StepHistory::KeptForQuit() const
+{
+    InPlayRun run;
+    const auto written = [](const Step& step) {
+        return std::string(1, step.letter) + std::string(static_cast<std::size_t>(step.tickCount), RunLetters::Tick);
+    };
+    for (auto step = FirstKept(); step != undo_.end(); ++step) run.steps.push_back(written(*step));
+    run.looseTicks = looseTicks_;
+    run.afterPress = atNewestPress_ && !run.steps.empty();
+    for (auto step = redo_.rbegin(); step != redo_.rend() && !step->restart; ++step) run.redo.push_back(written(*step));
+    return run;
 }
 
 std::deque<StepHistory::Step>::const_iterator StepHistory::FirstKept() const

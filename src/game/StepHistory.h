@@ -7,7 +7,9 @@
 #include "game/StepSnapshot.h"
 #include "maze/CellGrid.h"
 #include "maze/LevelHeader.h"
+#include "records/InPlayRun.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -110,6 +112,13 @@ public:
     // part of the state (ticks before the first step are in none). Undoing k steps leads to the state that
     // the first size() - k strings reach.
     std::vector<std::string> KeptSteps() const;
+    // The length of KeptRun, counted without writing it.
+    std::size_t KeptRunLength() const;
+
+    // The kept steps as a quit keeps them (InPlayRun's steps, looseTicks, afterPress and redo): each kept step
+    // with the ticks recorded with it, the ticks since, and the steps redo brings back up to the first restart
+    // among them. Replayed in that order, with the redo steps then undone, they give back these lists.
+    InPlayRun KeptForQuit() const;
 
     // Stores value in cell (x, y) of the layer and remembers the old value for the step in progress (or the
     // ticks since the last step). Returns false and changes nothing when (x, y) is off the board.

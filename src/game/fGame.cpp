@@ -1,6 +1,7 @@
 // The game window's logic: level commands and set-up, keys and items, bombs, the win, and frame drawing.
 #include "game/fGame.h"
 
+#include "game/InPlayReplay.h"
 #include "maze/Maze.h"
 #include "platform/NumberParse.h"
 #include "records/LevelChecksum.h"
@@ -84,6 +85,7 @@ Phase fGame::KeyPress(PlayInput input)
         RecordWin();
         steps_.Clear();  // a won level cannot be taken back
     }
+    StepsChanged();
 }
 
 Phase fGame::PlayOut(PlayInput input)
@@ -107,6 +109,7 @@ Phase fGame::Tick()
     // A tick after the fuse has burnt down (while the blast is shown) changes nothing worth writing.
     if (State.bombFuse > 0) steps_.NoteTick();
     co_await PlayOut(PlayInput::Tick);
+    StepsChanged();
 }
 
 PlayPosition fGame::Position() const
@@ -117,6 +120,11 @@ PlayPosition fGame::Position() const
 void fGame::Apply(const PressOutcome& press)
 {
     for (const PlaySound sound : press.sounds) PlayWave(PlayStep::WaveFile(sound));
+    ApplyQuietly(press);
+}
+
+void fGame::ApplyQuietly(const PressOutcome& press)
+{
     press.after.ApplyTo(State);
     for (const HudEvent& event : press.hud) ApplyHud(event);
     for (const CellWrite& write : press.cells) SetMaze(write.x, write.y, write.code);
@@ -167,14 +175,17 @@ bool fGame::PlayLevel(std::int16_t level)
 
 bool fGame::ReadLevelToPlay(std::int16_t level)
 {
+    ++levelsRead_;
     std::int16_t chosen = level;
     if (State.header.LoadMaze(chosen) == 1) {
         services_.dialogs.ShowInformation("Cannot find level " + std::to_string(level) + ".", "Oops!");
         State.header.LoadMaze(State.intLevel);
         steps_.Clear();  // the grid was read anew: the steps no longer fit it
+        StepsChanged();
         return false;
     }
     State.intLevel = level;
+    customFile_.clear();
     return true;
 }
 
@@ -211,11 +222,15 @@ Phase fGame::LoadCustomLevel()
     std::string path = services_.dialogs.OpenFile("Load Custom Level...", FileFilter{"Maze *.mze* ", "*.mze*"},
                                                   game_.Files.CustomFolder());
     if (path.empty()) co_return;
+    ++levelsRead_;
     steps_.Clear();  // also when no level starts: a file that cannot be read may have filled the grid partly
+    customFile_.clear();
     if (State.header.LoadCustomMaze(path) == 1) {
         services_.dialogs.ShowInformation("Cannot find " + path + ".", "Oops!");
+        StepsChanged();
         co_return;
     }
+    customFile_ = std::filesystem::absolute(path);
     State.intLevel = CustomLevel;
     co_await StartChosenLevel();
 }
@@ -223,6 +238,8 @@ Phase fGame::LoadCustomLevel()
 void fGame::StartCustomLevel()
 {
     phases_.Deliver([this] {
+        ++levelsRead_;
+        customFile_.clear();
         State.intLevel = CustomLevel;
         return StartChosenLevel();
     });
@@ -241,6 +258,7 @@ Phase fGame::Restart()
     BeginRun(true);  // even a custom level restarts as the numbered level 1
     // A restart that found no level to play leaves nothing to go back to.
     if (State.blnPlaying != False16) steps_.EndRestart(std::move(before));
+    StepsChanged();
 }
 
 Phase fGame::StartChosenLevel()
@@ -251,11 +269,11 @@ Phase fGame::StartChosenLevel()
     bool started = false;
     co_await SetupGame(started);
     BeginRun(!custom);
-    if (!started) co_return;
-    if (State.blnPlaying == False16) {
+    if (started && State.blnPlaying == False16) {
         State.blnPlaying = True16;
         hud_.SetRestartEnabled(true);
     }
+    StepsChanged();
 }
 
 void fGame::BeginRun(bool numbered)
@@ -507,6 +525,125 @@ Phase fGame::TakeBack(StepCommand command)
     // Only on its own: at the event points of a set-up or a win, the steps are about to be dropped.
     if (phases_.Depth() > 1 || !StepsUsable()) co_return;
     if (command == StepCommand::Undo ? steps_.Undo() : steps_.Redo()) DrawStillFrame();
+    StepsChanged();
+}
+
+void fGame::StepsChanged()
+{
+    if (stepsListener_) stepsListener_();
+}
+
+std::optional<int> fGame::StepCount() const
+{
+    if (!StepsUsable()) return std::nullopt;
+    return static_cast<int>(steps_.KeptRunLength());
+}
+
+// ----- the level kept in play across a quit -----
+
+std::optional<InPlayRun> fGame::PlayToKeep() const
+{
+    if (!StepsUsable() || !run_.replayable || !recordWins_) return std::nullopt;
+    const std::filesystem::path file = run_.numbered ? State.header.LevelPath(State.intLevel) : customFile_;
+    if (file.empty() || !StartedFrom(file)) return std::nullopt;
+    const std::optional<std::string> checksum = LevelChecksum::OfFile(file);
+    if (!checksum) return std::nullopt;
+    InPlayRun run = steps_.KeptForQuit();
+    if (run_.numbered) run.level = State.intLevel;
+    else run.custom = customFile_;
+    run.checksum = *checksum;
+    run.helped = run_.helped;
+    if (!phases_.Busy()) run.state = Fingerprint();
+    return run;
+}
+
+void fGame::ContinuePlay(InPlayRun run, std::function<void(bool)> done)
+{
+    phases_.Deliver([this, run = std::move(run), done = std::move(done)]() mutable {
+        return ContinuePhase(std::move(run), std::move(done));
+    });
+}
+
+Phase fGame::ContinuePhase(InPlayRun run, std::function<void(bool)> done)
+{
+    bool read = false;
+    if (run.level) {
+        read = ReadLevelToPlay(*run.level);
+    } else {
+        ++levelsRead_;
+        steps_.Clear();
+        customFile_.clear();
+        std::string path = run.custom.string();
+        read = State.header.LoadCustomMaze(path) == 0;
+        if (read) {
+            customFile_ = run.custom;
+            State.intLevel = CustomLevel;
+        }
+    }
+    if (read) co_await StartChosenLevel();
+    // Keys handled at the set-up's event points, or a set-up that found no level, leave nothing to replay onto.
+    if (!read || !StepsUsable() || !run_.replayable) {
+        done(false);
+        co_return;
+    }
+    // A kept run never reaches the exit: one that does no longer replays, and the rest of it is passed over.
+    bool won = false;
+    InPlayReplay::Play(run, {[this, &won](char letter) { won = won || ReplayLetter(letter); },
+                             [this] { steps_.Undo(); }, [this] { steps_.Redo(); }});
+    run_.helped = run.helped;
+    DrawStillFrame();
+    StepsChanged();
+    done(!won && (run.state.empty() || run.state == Fingerprint()));
+}
+
+bool fGame::ReplayLetter(char letter)
+{
+    const std::optional<PlayInput> input = RunLetters::InputOf(letter);
+    if (!input) return false;
+    if (*input == PlayInput::Tick) {
+        if (!hud_.BombTimerOn()) return false;
+        if (State.bombFuse > 0) steps_.NoteTick();
+        return SettleStep(*input);
+    }
+    steps_.BeginPress(letter);
+    const bool wins = SettleStep(*input);
+    steps_.EndPress();
+    return wins;
+}
+
+bool fGame::SettleStep(PlayInput input)
+{
+    const LevelHeader& level = State.header.Header;
+    const StepOutcome step = PlayStep::Step(game_.Maze, Position(), input, CellAt{level.ExitX, level.ExitY});
+    ApplyQuietly(step.press);
+    if (step.press.recentres && !CentreViewOnPlayer()) return false;
+    if (!step.press.drawsFrame) return step.wins;
+    if (step.frame.burns) State.bombFuse = step.frame.fuse;
+    if (step.frame.blasted) {
+        for (const CellWrite& write : step.frame.cleared) SetMaze(write.x, write.y, write.code);
+        State.bombFuse = step.after.bombFuse;
+        for (const HudEvent& event : step.frame.hud) ApplyHud(event);
+    }
+    return step.wins;
+}
+
+std::string fGame::Fingerprint() const
+{
+    std::string bytes;
+    const auto add = [&bytes](std::int16_t value) {
+        bytes.push_back(static_cast<char>(value & 0xFF));
+        bytes.push_back(static_cast<char>((value >> 8) & 0xFF));
+    };
+    for (const std::int16_t cell : game_.Maze.Cells()) add(cell);
+    for (const std::int16_t cell : State.Seen.Cells()) add(cell);
+    for (const std::int16_t value : {State.numBombs, State.PlayerX, State.PlayerY, State.intFacing, State.bombFuse,
+                                     State.header.MapX, State.header.MapY})
+        add(value);
+    // The lit bomb's cell and blink, which a level keeps from the bomb of an earlier one, show only while it burns.
+    if (State.bombFuse > 0 || hud_.BombTimerOn())
+        for (const std::int16_t value : {State.bombX, State.bombY, State.bombBlink, std::int16_t{1}}) add(value);
+    for (const std::int16_t held : State.HasKey) add(held);
+    return LevelChecksum::Of(bytes);
 }
 
 Phase fGame::PlayToItsEnd(const char* fileName)

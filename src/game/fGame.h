@@ -11,6 +11,7 @@
 #include "game/StepHistory.h"
 #include "maze/LevelData.h"
 #include "maze/modGame.h"
+#include "records/InPlayRun.h"
 #include "records/WinRecorder.h"
 #include "rules/PlayInput.h"
 #include "rules/PlayPosition.h"
@@ -90,7 +91,11 @@ public:
 
     // Empties the undo and redo lists. A level read by Select Level or Load Custom Level (even one that
     // fails) does it itself; the window calls it for the Maze Editor command. Restart Level keeps them.
-    void ForgetSteps() { steps_.Clear(); }
+    void ForgetSteps()
+    {
+        steps_.Clear();
+        StepsChanged();
+    }
 
     // Whether a hint (F1) may be asked for now: a level is in play, no bomb burns, nothing is under way,
     // and the level in play can be replayed from LevelAtStart with KeptSteps.
@@ -145,6 +150,32 @@ public:
     // play. Reads no file.
     void StartCustomLevel();
 
+    // The level in play as a quit keeps it (InPlayRun): nothing when no level is in play, while a best run is
+    // watched, when no replay from the level's file reaches the state in play (a bomb lit before the start, a
+    // level file changed since, a level started without a file of its own), or when the file cannot be read.
+    // The state's fingerprint is left out while an event's handling is under way.
+    std::optional<InPlayRun> PlayToKeep() const;
+    // Continues a level kept in play: reads its level (the numbered level, or the custom level's file) and
+    // starts it as Select Level or Load Custom Level would, then replays run without drawing or sound and
+    // draws the state it reaches, with the kept steps to undo and the steps to redo. Then calls done with
+    // whether that state is the one the run was kept with (always true when it holds no fingerprint); false
+    // also when the level could not be started. Waits its turn like any command.
+    void ContinuePlay(InPlayRun run, std::function<void(bool)> done);
+    // A fingerprint of the whole state in play: grid, fog, player, keys, bombs, the bomb timer and the view
+    // (not the level's number, which the level file stands for).
+    std::string Fingerprint() const;
+    // The length of the run in play (RunStart's kept steps and their ticks), the measure of the par and the
+    // records; nothing while no level is in play.
+    std::optional<int> StepCount() const;
+    // Whether the level in play (or won last) was read from its numbered level file.
+    bool NumberedLevel() const { return run_.numbered; }
+    // How many times a level was read to be played (Select Level, Load Custom Level, Ctrl+N, a continue),
+    // even one that could not be read; restarts are not counted.
+    int LevelsRead() const { return levelsRead_; }
+    // Calls changed whenever the steps may have changed: after each key, tick, undo and redo, and when a
+    // level starts, is won or is left. One listener; an empty function removes it.
+    void SetStepsListener(std::function<void()> changed) { stepsListener_ = std::move(changed); }
+
     // File > Restart Level: sets up intLevel again. Does nothing while the menu item is disabled. The restart
     // is a step of its own: undoing it brings back the level in play exactly as it was before (grid, fog,
     // keys, bombs, a burning fuse, the caption), with the steps before it, from which hints and records then
@@ -189,6 +220,13 @@ private:
     // Whether the level file at file holds exactly the level in play as it was at its start.
     bool StartedFrom(const std::filesystem::path& file) const;
     bool StepsUsable() const;
+    void StepsChanged();
+    Phase ContinuePhase(InPlayRun run, std::function<void(bool)> done);
+    // A letter of a kept run carried out as the key or tick would be, but drawing nothing and playing no sound;
+    // returns whether it reached the exit, whose win it leaves out.
+    bool ReplayLetter(char letter);
+    // The state changes of a step's press and frame, as PlayOut makes them; returns whether the step wins.
+    bool SettleStep(PlayInput input);
 
     // Draws one complete frame and presents it once; the fuse step in the middle may blow up the lit bomb,
     // which draws more frames from inside this one.
@@ -211,6 +249,7 @@ private:
     // The rules' view of the state, and a press's or tick's changes made through the step history.
     PlayPosition Position() const;
     void Apply(const PressOutcome& press);
+    void ApplyQuietly(const PressOutcome& press);
     void ApplyHud(const HudEvent& event);
     Phase WinSequence();
     bool CentreViewOnPlayer();
@@ -232,6 +271,9 @@ private:
     RunStart run_;
     StepHistory steps_;
     bool recordWins_ = true;
+    std::filesystem::path customFile_;  // the file the custom level in play was read from; empty when none
+    int levelsRead_ = 0;
+    std::function<void()> stepsListener_;
     WinRecorder wins_;  // the wins of numbered levels, with any that could not be written yet
     // Last, so that the handlings still waiting go first, while everything they use is still there.
     PhaseRunner phases_;

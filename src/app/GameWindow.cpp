@@ -359,8 +359,13 @@ void GameWindow::ShowLevelList()
 void GameWindow::WatchBest(const LevelRow& row)
 {
     if (!game_.PlayLevel(row.level)) return;
+    WatchRun(row.bestKeys);
+}
+
+void GameWindow::WatchRun(const std::string& run)
+{
     tmrBomb_->stop();
-    watcher_->Start(row.bestKeys, audio_.WatchPace());
+    watcher_->Start(run, audio_.WatchPace());
 }
 
 void GameWindow::HandleWatchKey(const QKeyEvent& event)

@@ -57,6 +57,9 @@ public:
 
     // Whether a best run is being watched (from the level list's "Watch best").
     bool Watching() const;
+    // Plays run (letters of RunLetters) on the level in play at the pace of Watch best, as "Watch best" does:
+    // + and - change the pace, any other key stops it and play goes on from there.
+    void WatchRun(const std::string& run);
     // For the program's normal end: when the editor holds work that no save has written (the open editor's
     // step under way included), writes that map, entrance, exit, floor colour and caption to the kept map
     // file (KeptEditorMap::Keep). Returns false only when a write was needed and failed.

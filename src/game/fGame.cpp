@@ -81,6 +81,7 @@ Phase fGame::KeyPress(PlayInput input)
     co_await PlayOut(input);
     steps_.EndPress();
     if (State.blnPlaying == False16) {
+        lastWinRun_ = steps_.KeptRun();
         RecordWin();
         steps_.Clear();  // a won level cannot be taken back
     }

@@ -105,6 +105,9 @@ public:
     // The kept steps of play as written letters, one string for each (StepHistory::KeptSteps): replayed
     // from LevelAtStart they reach the state now, and without the last k of them the state k undos give.
     std::vector<std::string> KeptSteps() const { return steps_.KeptSteps(); }
+    // The kept run (StepHistory::KeptRun) that ended in the last win, taken before the win forgets the steps;
+    // empty until a level is won.
+    const std::string& LastWinRun() const { return lastWinRun_; }
 
     // Whether an event's handling is under way (a set-up, a blast, a win waiting on the clock) or an event
     // waits for one to end.
@@ -232,6 +235,7 @@ private:
     RunStart run_;
     StepHistory steps_;
     bool recordWins_ = true;
+    std::string lastWinRun_;
     WinRecorder wins_;  // the wins of numbered levels, with any that could not be written yet
     // Last, so that the handlings still waiting go first, while everything they use is still there.
     PhaseRunner phases_;

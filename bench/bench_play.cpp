@@ -3,7 +3,7 @@
 
 #include "LevelFile.h"
 #include "LevelPlayer.h"
-#include "LevelSource.h"
+#include "solver/LevelSource.h"
 
 #include <unistd.h>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 #include "RatioReporter.h"
 
 #include "LevelFile.h"
-#include "LevelSource.h"
+#include "solver/LevelSource.h"
 
 #include "game/HeadlessGame.h"
 

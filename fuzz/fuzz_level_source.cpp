@@ -1,7 +1,7 @@
 // Fuzz target: the level source parser of the level tool on any text.
 #include "FuzzTarget.h"
 
-#include "LevelSource.h"
+#include "solver/LevelSource.h"
 
 #include <algorithm>
 #include <string_view>

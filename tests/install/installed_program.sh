@@ -50,6 +50,8 @@ for level in "$data"/Maze*.mze "$data"/custom/*.mze; do
 done
 [ -f "$data/Maze1.mze" ] && [ "$levels" -gt 12 ] || fail "only $levels levels are installed"
 echo "corridane-maze check passed on $levels installed levels"
+"$prefix/games/corridane-maze" pack check "$data/packs/Deeper/Deeper.corridane-pack" >/dev/null ||
+  fail "the installed pack Deeper does not pass its check"
 
 # The game started from the prefix: its own folder holds none of its files, so it reads them from
 # share/games/corridane and writes to the player's data folder. A relative XDG_DATA_HOME is no folder by the

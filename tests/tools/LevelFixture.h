@@ -2,7 +2,7 @@
 #pragma once
 
 #include "LevelFile.h"
-#include "LevelSource.h"
+#include "solver/LevelSource.h"
 
 #include <gtest/gtest.h>
 

@@ -133,3 +133,70 @@ TEST_F(LevelSourceTest, MapBlanksAndShortRowsAreFloorAndWindowsLineEndsAreAccept
 
 }  // namespace
 }  // namespace corridane
+
+namespace corridane {
+namespace {
+
+bool SameLevel(const LevelData& a, const LevelData& b)
+{
+    if (!(a.Header == b.Header)) return false;
+    for (int y = 0; y < CellGrid::Size; ++y)
+        for (int x = 0; x < CellGrid::Size; ++x)
+            if (std::max<std::int16_t>(*a.Cells.At(x, y), -1) != std::max<std::int16_t>(*b.Cells.At(x, y), -1))
+                return false;
+    return true;
+}
+
+TEST_F(LevelSourceTest, AWrittenSourceReadsBackAsTheSameLevel)
+{
+    LevelData onAWall = Parse("floor #a0b1c2\nat 3 7\nwall # 0\nwall H 550\nmap\n#######\n#@.r.R>H\n#$*^&B#\n");
+    onAWall.Header.EntranceX = 3;  // the entrance on a wall, the exit beside it: no marks, both as lines
+    onAWall.Header.ExitX = 4;
+    onAWall.Header.ExitY = 7;
+    LevelData sameCell = Parse(RoomSource("#####\n#@.>#\n#####\n"));
+    sameCell.Header.ExitX = sameCell.Header.EntranceX;
+    sameCell.Cells.Set(22, 21, -7);  // any negative code is floor
+    LevelData bare;                  // a board of floor alone
+    bare.Header.ExitX = 200;
+    for (const LevelData* level : {&onAWall, &sameCell, &bare}) {
+        const LevelSourceText written = LevelSource::Write(*level);
+        ASSERT_TRUE(written.Text) << written.Fault;
+        LevelSourceResult read = LevelSource::Parse(*written.Text);
+        ASSERT_TRUE(read.Level) << read.ErrorLine << ": " << read.Error << "\n" << *written.Text;
+        EXPECT_TRUE(SameLevel(*read.Level, *level)) << *written.Text;
+    }
+    const std::string room = *LevelSource::Write(Parse(RoomSource("#####\n#@.>#\n#####\n"))).Text;
+    EXPECT_EQ(room, "floor #000000\nat 20 20\nwall # 0\nmap\n#####\n#@.>#\n#####\n");
+}
+
+TEST_F(LevelSourceTest, WritingFailsOnWhatNoSourceCanSay)
+{
+    LevelData level = Parse(RoomSource("#####\n#@.>#\n#####\n"));
+    struct Case {
+        void (*spoil)(LevelData&);
+        const char* fault;
+    };
+    const Case cases[] = {
+        {[](LevelData& l) { l.Cells.Set(5, 6, 30); }, "cell (5, 6) holds the code 30"},
+        {[](LevelData& l) { l.Cells.Set(0, 0, 13000); }, "cell (0, 0) holds the code 13000"},
+        {[](LevelData& l) { l.Header.EntranceX = 201; }, "the entrance is off the board"},
+        {[](LevelData& l) { l.Header.ExitY = -1; }, "the exit is off the board"},
+        {[](LevelData& l) { l.Header.lgMazeColor = 0x1000000; }, "is no #RRGGBB"},
+    };
+    for (const Case& c : cases) {
+        LevelData spoilt = level;
+        c.spoil(spoilt);
+        const LevelSourceText written = LevelSource::Write(spoilt);
+        EXPECT_FALSE(written.Text) << c.fault;
+        EXPECT_NE(written.Fault.find(c.fault), std::string::npos) << written.Fault;
+    }
+}
+
+TEST_F(LevelSourceTest, TheTitleLineIsKeptForPeople)
+{
+    EXPECT_EQ(LevelSource::Parse("title  Two  words \n" + RoomSource("@>\n")).Title, "Two  words");
+    EXPECT_EQ(LevelSource::Parse(RoomSource("@>\n")).Title, "");
+}
+
+}  // namespace
+}  // namespace corridane

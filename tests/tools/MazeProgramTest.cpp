@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -131,6 +132,25 @@ TEST(MazeProgramTest, BuildRefusesAnOutputLevelThatAnotherProgramKeepsLocked)
     std::ifstream kept(out);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "an old level\r\n");
     fs::remove_all(folder);
+}
+
+TEST(MazeProgramTest, TheBuiltPackDeeperHoldsTwelveLevelsWhoseSolutionsWinAtPar)
+{
+    const fs::path pack = Program.parent_path() / "packs" / "Deeper" / "Deeper.corridane-pack";
+    const ProgramRun check = RunProgram("pack check '" + pack.string() + "'");
+    EXPECT_EQ(check.status, 0) << check.out;
+    std::istringstream lines(check.out);
+    int levels = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++levels;
+        EXPECT_EQ(line.find("{\"level\": " + std::to_string(levels) + ", \"title\": "), 0u) << line;
+        EXPECT_NE(line.find("\"wins\": true"), std::string::npos) << line;
+        const std::size_t keys = line.find("\"keys\": ");
+        const std::size_t par = line.find(", \"par\": ");
+        ASSERT_NE(par, std::string::npos) << line;
+        EXPECT_EQ(line.substr(keys + 8, par - keys - 8) + "}", line.substr(par + 9)) << "not won at par: " << line;
+    }
+    EXPECT_EQ(levels, 12);
 }
 
 }  // namespace

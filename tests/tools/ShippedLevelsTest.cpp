@@ -1,5 +1,6 @@
 // Every shipped level builds clean, can be solved, its stored solution wins on the game's own logic, and it
-// needs exactly the mechanics it declares that it teaches; levels 9 to 24 come in rising order of par.
+// needs exactly the mechanics it declares that it teaches; levels 9 to 24 come in rising order of par. The
+// levels of the shipped pack Deeper are held to the same.
 #include "LevelFixture.h"
 
 #include "LevelPlayer.h"
@@ -97,6 +98,7 @@ std::string NameOf(const ::testing::TestParamInfo<fs::path>& info)
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevelsTest, ::testing::ValuesIn(Sources(CORRIDANE_LEVELS_DIR)), NameOf);
 INSTANTIATE_TEST_SUITE_P(Custom, ShippedLevelsTest, ::testing::ValuesIn(Sources(CORRIDANE_CUSTOM_DIR)), NameOf);
+INSTANTIATE_TEST_SUITE_P(Deeper, ShippedLevelsTest, ::testing::ValuesIn(Sources(CORRIDANE_DEEPER_DIR)), NameOf);
 
 using ShippedLevelSetTest = LevelFixture;
 

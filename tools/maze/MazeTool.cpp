@@ -4,11 +4,13 @@
 #include "LevelFile.h"
 #include "LevelPlayer.h"
 #include "LevelRenderer.h"
-#include "LevelSource.h"
+#include "PackTool.h"
 #include "solver/LevelAnalyzer.h"
 #include "solver/LevelHint.h"
 #include "solver/LevelReport.h"
 #include "solver/LevelSolver.h"
+#include "solver/LevelSource.h"
+#include "solver/PackFile.h"
 
 #include "maze/modMap.h"
 #include "sprites/SpriteSheetLoader.h"
@@ -58,7 +60,16 @@ constexpr const char* Usage =
     "                                each search stops after N states (20000000) or when its\n"
     "                                tables reach SIZE bytes (K, M, G count in 1024s; 1G or a\n"
     "                                quarter of the memory, whichever is less); the whole command\n"
-    "                                stops after S seconds of CPU time (no bound unless given)\n";
+    "                                stops after S seconds of CPU time (no bound unless given)\n"
+    "  pack build OUT.corridane-pack --name NAME --author WHO [--licence L] [--version V]\n"
+    "       [--description D] LEVEL...\n"
+    "                                make a pack of the levels (.lvl or .mze), each with the\n"
+    "                                solution in LEVEL.solution beside it or a shortest one\n"
+    "                                from the solver; a level that is not won is refused\n"
+    "  pack check FILE.corridane-pack [--max-states N] [--max-memory SIZE] [--max-seconds S]\n"
+    "                                replay every solution and print one JSON line per level\n"
+    "  pack unpack FILE.corridane-pack DIR\n"
+    "                                write each level as DIR/NN.mze and DIR/NN.solution\n";
 
 int BadUsage(std::ostream& err, const std::string& message)
 {
@@ -394,6 +405,46 @@ int Render(const Args& args, std::ostream&, std::ostream& err)
     return MazeTool::Success;
 }
 
+int PackBuild(const Args& args, std::ostream& out, std::ostream& err)
+{
+    if (args.empty()) return BadUsage(err, "pack build takes an output file, --name, --author and levels");
+    PackBuildRequest request;
+    request.Out = args[0];
+    LevelPack& header = request.Header;
+    const std::map<std::string, std::string*> fields{
+        {"--name", &header.Name},       {"--author", &header.Author},           {"--licence", &header.Licence},
+        {"--version", &header.Version}, {"--description", &header.Description},
+    };
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const auto field = fields.find(args[i]);
+        if (field != fields.end() && i + 1 < args.size()) *field->second = args[++i];
+        else if (args[i].starts_with("--")) return BadUsage(err, "unknown option '" + args[i] + "'");
+        else request.Levels.emplace_back(args[i]);
+    }
+    if (header.Name.empty() || header.Author.empty()) return BadUsage(err, "pack build needs --name and --author");
+    if (request.Levels.empty() || request.Levels.size() > PackFile::MostLevels)
+        return BadUsage(err, "a pack holds 1 to " + std::to_string(PackFile::MostLevels) + " levels");
+    return PackTool::Build(request, out, err);
+}
+
+int Pack(const Args& args, std::ostream& out, std::ostream& err)
+{
+    const std::string what = args.empty() ? "" : args[0];
+    const Args rest(args.begin() + (args.empty() ? 0 : 1), args.end());
+    if (what == "build") return PackBuild(rest, out, err);
+    if (what == "check") {
+        if (rest.empty()) return BadUsage(err, "pack check takes a pack file");
+        SearchLimits limits;
+        if (const auto problem = ParseSearchOptions(rest, 1, limits, nullptr)) return BadUsage(err, *problem);
+        return PackTool::Check(rest[0], limits, out, err);
+    }
+    if (what == "unpack") {
+        if (rest.size() != 2) return BadUsage(err, "pack unpack takes a pack file and a folder");
+        return PackTool::Unpack(rest[0], rest[1], out, err);
+    }
+    return BadUsage(err, "pack takes build, check or unpack");
+}
+
 }  // namespace
 
 int MazeTool::Run(const Args& args, std::ostream& out, std::ostream& err)
@@ -401,7 +452,7 @@ int MazeTool::Run(const Args& args, std::ostream& out, std::ostream& err)
     using Command = std::function<int(const Args&, std::ostream&, std::ostream&)>;
     static const std::map<std::string, Command> commands{
         {"build", Build},   {"check", Check},     {"solve", Solve}, {"play", Play},
-        {"render", Render}, {"analyze", Analyze}, {"hint", Hint},
+        {"render", Render}, {"analyze", Analyze}, {"hint", Hint},   {"pack", Pack},
     };
     if (args.empty()) return BadUsage(err, "no command given");
     if (args[0] == "--help") {

@@ -15,8 +15,15 @@ namespace corridane {
 struct LevelSourceResult {
     std::optional<LevelData> Level;
     std::optional<Mechanics> Teaches;  // what the teaches line names; nothing without a teaches line
+    std::string Title;                 // the words of the title line; empty without one
     std::int64_t ErrorLine = 0;
     std::string Error;
+};
+
+// What writing a level as a source gave: its text, or why the syntax cannot say it.
+struct LevelSourceText {
+    std::optional<std::string> Text;
+    std::string Fault;
 };
 
 // A level source is plain text, read line by line. Blank lines and lines starting with ';' are ignored
@@ -38,6 +45,13 @@ public:
     // colour, a map that runs off the board, a missing or doubled entrance, exit or teaches line, or a bad
     // number.
     static LevelSourceResult Parse(std::string_view text);
+
+    // The source of level, which Parse reads back as the same level (any negative cell code read back as
+    // the floor's -1): its floor, 'at' the top left corner of the cells that are not floor, the entrance and
+    // the exit, a wall line for each wall tile used, then the map. The entrance and the exit are '@' and
+    // '>' where they stand on floor apart, 'entrance' and 'exit' lines otherwise. Fails on a cell code that
+    // no character stands for, an entrance or exit off the board, or a floor colour that is no #RRGGBB.
+    static LevelSourceText Write(const LevelData& level);
 };
 
 }  // namespace corridane

@@ -1,5 +1,5 @@
 // Parsing the designers' text form of a level.
-#include "LevelSource.h"
+#include "solver/LevelSource.h"
 
 #include "maze/Maze.h"
 
@@ -89,6 +89,13 @@ std::optional<std::int32_t> ToColour(std::string_view word)
     return rgb[2] * 65536 + rgb[1] * 256 + rgb[0];
 }
 
+std::string_view WithoutOuterBlanks(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 class Parser {
 public:
     LevelSourceResult Run(std::string_view text)
@@ -109,6 +116,7 @@ public:
         if (error_.empty()) {
             result.Level = std::move(level_);
             result.Teaches = teaches_;
+            result.Title = title_;
         } else {
             result.ErrorLine = errorLine_;
             result.Error = error_;
@@ -141,7 +149,10 @@ private:
         const auto words = Words(line);
         if (words.empty() || words[0].front() == ';') return;
         const std::string_view keyword = words[0];
-        if (keyword == "title") return;
+        if (keyword == "title") {
+            title_ = WithoutOuterBlanks(line.substr(line.find("title") + 5));
+            return;
+        }
         if (keyword == "map") {
             if (words.size() != 1) Fail("'map' takes nothing after it");
             inMap_ = true;
@@ -251,6 +262,7 @@ private:
     }
 
     LevelData level_;
+    std::string title_;
     std::map<char, std::int16_t> walls_;
     std::optional<Mechanics> teaches_;
     Place entrance_, exit_;
@@ -263,7 +275,121 @@ private:
     std::string error_;
 };
 
+// The characters a written source draws the wall tiles with, the tile of code 25 * i with the i-th.
+constexpr std::string_view WallCharacters = "#%=+|-~:!?0123456789ACD";
+static_assert(WallCharacters.size() == HighestWallCode / WallCodeStep + 1);
+
+// The character that draws code in a written source, or nothing when none does.
+std::optional<char> CharacterOf(std::int16_t code)
+{
+    if (code < 0) return '.';
+    if (code <= HighestWallCode && code % WallCodeStep == 0) return WallCharacters[code / WallCodeStep];
+    for (const auto& [c, builtIn] : BuiltInCharacters())
+        if (builtIn == code && builtIn != CellCode::Floor) return c;
+    return std::nullopt;
+}
+
+// A level being written as a source: the characters of its board, then the lines that say them.
+class SourceWriter {
+public:
+    explicit SourceWriter(const LevelData& level) : level_(level) {}
+
+    LevelSourceText Run()
+    {
+        const auto& header = level_.Header;
+        if (header.lgMazeColor < 0 || header.lgMazeColor > 0xFFFFFF)
+            return Failed("the floor colour " + std::to_string(header.lgMazeColor) + " is no #RRGGBB");
+        if (!CellGrid::OnBoard(header.EntranceX, header.EntranceY)) return Failed("the entrance is off the board");
+        if (!CellGrid::OnBoard(header.ExitX, header.ExitY)) return Failed("the exit is off the board");
+        if (!DrawBoard()) return Failed(fault_);
+        const bool apart = header.EntranceX != header.ExitX || header.EntranceY != header.ExitY;
+        const bool entranceMarked = apart && Mark(header.EntranceX, header.EntranceY, EntranceMark);
+        const bool exitMarked = apart && Mark(header.ExitX, header.ExitY, ExitMark);
+        std::string text = "floor " + Colour(header.lgMazeColor) + "\n";
+        text += "at " + std::to_string(left_) + " " + std::to_string(top_) + "\n";
+        if (!entranceMarked) text += Place("entrance", header.EntranceX, header.EntranceY);
+        if (!exitMarked) text += Place("exit", header.ExitX, header.ExitY);
+        for (std::size_t i = 0; i < WallCharacters.size(); ++i)
+            if (wallsUsed_[i])
+                text += "wall " + std::string(1, WallCharacters[i]) + " " + std::to_string(i * WallCodeStep) + "\n";
+        text += "map\n";
+        for (int y = top_; y <= bottom_; ++y) {
+            std::string& row = rows_[static_cast<std::size_t>(y)];
+            row.erase(0, std::min<std::size_t>(row.size(), static_cast<std::size_t>(left_)));
+            text += row.substr(0, row.find_last_not_of('.') + 1) + "\n";
+        }
+        return {text, {}};
+    }
+
+private:
+    static LevelSourceText Failed(std::string fault) { return {std::nullopt, std::move(fault)}; }
+
+    static std::string Colour(std::int32_t value)
+    {
+        constexpr std::string_view HexDigits = "0123456789abcdef";
+        std::string text = "#";
+        for (const int channel : {value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF})
+            text.append(1, HexDigits[channel >> 4]).append(1, HexDigits[channel & 0xF]);
+        return text;
+    }
+
+    static std::string Place(std::string_view keyword, int x, int y)
+    {
+        return std::string(keyword) + " " + std::to_string(x) + " " + std::to_string(y) + "\n";
+    }
+
+    // Draws every cell into rows_, noting the wall tiles used and the corners of what is not floor.
+    bool DrawBoard()
+    {
+        rows_.assign(CellGrid::Size, std::string(CellGrid::Size, '.'));
+        for (int y = 0; y < CellGrid::Size; ++y) {
+            for (int x = 0; x < CellGrid::Size; ++x) {
+                const std::int16_t code = *level_.Cells.At(x, y);
+                const auto c = CharacterOf(code);
+                if (!c) {
+                    fault_ = "cell (" + std::to_string(x) + ", " + std::to_string(y) + ") holds the code " +
+                             std::to_string(code) + ", which no source character draws";
+                    return false;
+                }
+                if (code >= 0 && code <= HighestWallCode)
+                    wallsUsed_[static_cast<std::size_t>(code / WallCodeStep)] = true;
+                if (*c != '.') Use(x, y, *c);
+            }
+        }
+        return true;
+    }
+
+    // Puts mark on (x, y) when it is floor; false when it is not.
+    bool Mark(int x, int y, char mark)
+    {
+        if (*level_.Cells.At(x, y) >= 0) return false;
+        Use(x, y, mark);
+        return true;
+    }
+
+    void Use(int x, int y, char c)
+    {
+        rows_[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = c;
+        left_ = used_ ? std::min(left_, x) : x;
+        top_ = used_ ? std::min(top_, y) : y;
+        bottom_ = used_ ? std::max(bottom_, y) : y;
+        used_ = true;
+    }
+
+    const LevelData& level_;
+    std::vector<std::string> rows_;
+    std::array<bool, WallCharacters.size()> wallsUsed_{};
+    bool used_ = false;
+    int left_ = 0, top_ = 0, bottom_ = -1;  // no rows while nothing is drawn
+    std::string fault_;
+};
+
 }  // namespace
+
+LevelSourceText LevelSource::Write(const LevelData& level)
+{
+    return SourceWriter(level).Run();
+}
 
 LevelSourceResult LevelSource::Parse(std::string_view text)
 {

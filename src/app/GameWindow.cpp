@@ -4,6 +4,8 @@
 #include "app/BestRunPlayer.h"
 #include "app/KeysWindow.h"
 #include "app/LevelListDialog.h"
+#include "app/PackInstaller.h"
+#include "app/PackLevels.h"
 #include "app/PlayHint.h"
 #include "app/QtKeys.h"
 #include "app/SurfaceWidget.h"
@@ -13,15 +15,18 @@
 #include "audio/AudioSystem.h"
 #include "editor/KeptEditorMap.h"
 #include "records/RecordsNotice.h"
+#include "solver/PackList.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -90,9 +95,13 @@ GameWindow::GameWindow(modGame& game, const SpriteSheets& sheets, AudioSystem& a
     : QMainWindow(nullptr, WindowDecorations::FixedWindow), shared_(game), sheets_(sheets), audio_(audio),
       windowSystem_(windowSystem), gameView_(view_, sheets),
       game_(game, gameView_, GameServices{dialogs, windowSystem, audio.Sound(), *this}),
-      hint_(new PlayHint(game_, dialogs, windowSystem, this))
+      hint_(new PlayHint(game_, dialogs, windowSystem, this)),
+      packs_(new PackInstaller(game.Files, dialogs, windowSystem, this))
 {
     setObjectName(QStringLiteral("fGame"));
+    setAcceptDrops(true);
+    connect(packs_, &PackInstaller::installed, this,
+            [this](const QString& name) { ShowLevelList(name.toStdString()); });
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
     BuildControls();
     BuildMenus();
@@ -331,7 +340,7 @@ bool GameWindow::RunKeyCommand(KeyCommand command, BoundKey key)
     case KeyCommand::Nudge: hint_->AskNudge(); break;
     case KeyCommand::ShowKeys: ShowKeysWindow(); break;
     case KeyCommand::LevelList: ShowLevelList(); break;
-    case KeyCommand::NextLevel: game_.PlayNextLevel(); break;
+    case KeyCommand::NextLevel: PackLevels::PlayNext(game_, shared_.Files); break;
     case KeyCommand::Restart: game_.mnuRestart_Click(); break;
     case KeyCommand::EndTestPlay: close(); break;
     default: return false;
@@ -344,22 +353,58 @@ void GameWindow::ShowKeysWindow()
     KeysWindow(shared_.Files.WritePath(KeptEditorMap::FileName).parent_path(), this).exec();
 }
 
-void GameWindow::ShowLevelList()
+void GameWindow::ShowLevelList(const std::string& pack)
 {
+    const std::optional<PackPlace>& inPlay = game_.PackInPlay();
+    PackPlace start{pack, 1};
+    if (pack.empty() && inPlay) start = *inPlay;
     LevelListDialog list(LevelList::Rows(game_.State.header, shared_.Files), RecordsNotice::Now(shared_.Files),
-                         game_.State.intLevel, this);
+                         start.pack.empty() ? std::optional(game_.State.intLevel) : std::optional(start.number), this,
+                         PackList::Listings(shared_.Files), start.pack);
     if (list.exec() != QDialog::Accepted) return;
     switch (list.Chosen()) {
-    case LevelListDialog::Choice::Play: game_.SelectLevel(list.ChosenRow().level); break;
+    case LevelListDialog::Choice::Play: {
+        const LevelRow& row = list.ChosenRow();
+        // The pack level in play stands at level 1 of the numbered levels: any numbered level is read anew.
+        if (!row.pack.empty() || inPlay) PlayRow(row);
+        else game_.SelectLevel(row.level);
+        break;
+    }
     case LevelListDialog::Choice::Watch: WatchBest(list.ChosenRow()); break;
     case LevelListDialog::Choice::Nothing: break;
     }
 }
 
+bool GameWindow::PlayRow(const LevelRow& row)
+{
+    if (row.pack.empty()) return game_.PlayLevel(row.level);
+    return PackLevels::Play(game_, shared_.Files, {row.pack, row.level});
+}
+
 void GameWindow::WatchBest(const LevelRow& row)
 {
-    if (!game_.PlayLevel(row.level)) return;
+    if (!PlayRow(row)) return;
     WatchRun(row.bestKeys);
+}
+
+void GameWindow::InstallPack(const std::filesystem::path& file)
+{
+    packs_->Install(file);
+}
+
+// Only a single local pack file is taken: anything else dropped on the window is left to the desktop.
+void GameWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.front().isLocalFile() &&
+        PackInstaller::IsPackFile(urls.front().toLocalFile().toStdString()))
+        event->acceptProposedAction();
+}
+
+void GameWindow::dropEvent(QDropEvent* event)
+{
+    event->acceptProposedAction();
+    InstallPack(event->mimeData()->urls().front().toLocalFile().toStdString());
 }
 
 void GameWindow::WatchRun(const std::string& run)

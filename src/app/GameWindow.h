@@ -15,8 +15,12 @@
 #include <QPointer>
 
 #include <array>
+#include <filesystem>
+#include <string>
 
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
 class QKeyEvent;
 class QLabel;
 class QTimer;
@@ -25,6 +29,7 @@ namespace corridane {
 
 class AudioSystem;
 class BestRunPlayer;
+class PackInstaller;
 class PlayHint;
 struct LevelRow;
 class EditorWindow;
@@ -68,6 +73,12 @@ public:
     // F1's hint, worked out off the window's thread.
     PlayHint& Hint() { return *hint_; }
 
+    // Installs the pack file at file (PackInstaller), as a drop of it on the window does; once installed, the
+    // level list opens on it.
+    void InstallPack(const std::filesystem::path& file);
+    // The installer of dropped packs, for a caller that waits for its check.
+    const PackInstaller& Packs() const { return *packs_; }
+
 signals:
     // File > Quit was chosen or the window was closed by its close box: the program should end.
     void quitRequested();
@@ -78,6 +89,9 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // A pack file dragged over the window is taken; dropped, it is installed.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -108,7 +122,10 @@ private:
     // A key pressed while a best run is watched: the table's + and - change and remember its pace, a
     // modifier pressed alone does nothing, and any other key stops the run.
     void HandleWatchKey(const QKeyEvent& event);
-    void ShowLevelList();
+    // F2, starting on the pack called pack when one is given, else on the level in play.
+    void ShowLevelList(const std::string& pack = {});
+    // Plays the level of row, numbered or of a pack; false when it could not be read.
+    bool PlayRow(const LevelRow& row);
     void WatchBest(const LevelRow& row);
     void ResumeBombTimer();
 
@@ -132,6 +149,7 @@ private:
     QAction* mnuMusic_ = nullptr;
     BestRunPlayer* watcher_ = nullptr;
     PlayHint* hint_ = nullptr;
+    PackInstaller* packs_ = nullptr;
     bool closingForEditor_ = false;
 };
 

@@ -16,12 +16,16 @@ const std::vector<KeyAction>& KeyLines()
     using enum KeyCommand;
     using enum BoundKey;
     static const std::vector<KeyAction> table = {
-        {LevelList, InGameWindow, {{F2}}, {}, "the level list: titles, pars, your best runs and wins"},
+        {LevelList,
+         InGameWindow,
+         {{F2}},
+         {},
+         "the level list: the numbered levels, then the installed packs; titles, pars, your best runs and wins"},
         {NextLevel,
          InGameWindow,
          {{N, KeyMods::Ctrl}},
          {},
-         "plays the next level; at start-up, the first level you have not won"},
+         "plays the next level (of the pack in play); at start-up, the first level you have not won"},
         {ShowKeys,
          TitlePlace | EditorPlace,
          {{F1}},

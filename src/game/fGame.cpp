@@ -169,6 +169,7 @@ bool fGame::PlayLevel(std::int16_t level)
 bool fGame::ReadLevelToPlay(std::int16_t level)
 {
     std::int16_t chosen = level;
+    pack_.reset();  // whatever is read now, into the grid, is no pack's level
     if (State.header.LoadMaze(chosen) == 1) {
         services_.dialogs.ShowInformation("Cannot find level " + std::to_string(level) + ".", "Oops!");
         State.header.LoadMaze(State.intLevel);
@@ -213,6 +214,7 @@ Phase fGame::LoadCustomLevel()
                                                   game_.Files.CustomFolder());
     if (path.empty()) co_return;
     steps_.Clear();  // also when no level starts: a file that cannot be read may have filled the grid partly
+    pack_.reset();
     if (State.header.LoadCustomMaze(path) == 1) {
         services_.dialogs.ShowInformation("Cannot find " + path + ".", "Oops!");
         co_return;
@@ -224,6 +226,19 @@ Phase fGame::LoadCustomLevel()
 void fGame::StartCustomLevel()
 {
     phases_.Deliver([this] {
+        pack_.reset();
+        State.intLevel = CustomLevel;
+        return StartChosenLevel();
+    });
+}
+
+void fGame::PlayPackLevel(PackPlace place, const LevelData& level)
+{
+    phases_.Deliver([this, place = std::move(place), level = std::make_shared<const LevelData>(level)] {
+        game_.Maze.Cells() = level->Cells.Cells();
+        State.header.Header = level->Header;
+        steps_.Clear();  // the grid was replaced: the steps no longer fit it
+        pack_ = place;
         State.intLevel = CustomLevel;
         return StartChosenLevel();
     });
@@ -238,8 +253,14 @@ Phase fGame::Restart()
 {
     if (!hud_.RestartEnabled()) co_return;
     StepHistory::SetAsideSteps before = steps_.SetAside();
+    if (pack_) {
+        // A pack level has no file to read again: it starts again from the level as its pack holds it.
+        game_.Maze.Cells() = run_.level->Cells.Cells();
+        State.header.Header = run_.level->Header;
+        State.intLevel = CustomLevel;
+    }
     co_await SetupGame();
-    BeginRun(true);  // even a custom level restarts as the numbered level 1
+    BeginRun(!pack_);  // even a custom level restarts as the numbered level 1
     // A restart that found no level to play leaves nothing to go back to.
     if (State.blnPlaying != False16) steps_.EndRestart(std::move(before));
 }
@@ -273,7 +294,12 @@ void fGame::BeginRun(bool numbered)
 
 void fGame::RecordWin()
 {
-    if (!recordWins_ || !run_.numbered) return;
+    if (!recordWins_) return;
+    if (pack_) {
+        RecordPackWin();
+        return;
+    }
+    if (!run_.numbered) return;
     const std::filesystem::path file = State.header.LevelPath(State.intLevel);
     const std::optional<std::string> checksum = LevelChecksum::OfFile(file);
     if (!checksum) return;
@@ -283,6 +309,14 @@ void fGame::RecordWin()
     std::optional<std::string> run;
     if (run_.replayable && StartedFrom(file)) run = steps_.KeptRun();
     wins_.RecordWin(game_.Files, State.intLevel, *checksum, run, run_.helped);
+}
+
+void fGame::RecordPackWin()
+{
+    std::optional<std::string> run;
+    if (run_.replayable) run = steps_.KeptRun();
+    wins_.RecordWin(game_.Files, RecordKey(pack_->pack, pack_->number), LevelChecksum::OfLevel(*run_.level), run,
+                    run_.helped);
 }
 
 bool fGame::StartedFrom(const std::filesystem::path& file) const

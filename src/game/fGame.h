@@ -5,6 +5,7 @@
 #include "game/GameServices.h"
 #include "game/GameState.h"
 #include "game/GameView.h"
+#include "game/PackPlace.h"
 #include "game/Phase.h"
 #include "game/PhaseRunner.h"
 #include "game/RunStart.h"
@@ -148,6 +149,13 @@ public:
     // play. Reads no file.
     void StartCustomLevel();
 
+    // Starts level as the level at place of an installed pack, as Load Custom Level starts the level it
+    // read. Its win counts in the records under [Pack NAME N], File > Restart Level sets it up again from
+    // the level as the pack holds it, and PackInPlay names it until another level is read.
+    void PlayPackLevel(PackPlace place, const LevelData& level);
+    // The pack level in play (or won last), if the level is one.
+    const std::optional<PackPlace>& PackInPlay() const { return pack_; }
+
     // File > Restart Level: sets up intLevel again. Does nothing while the menu item is disabled. The restart
     // is a step of its own: undoing it brings back the level in play exactly as it was before (grid, fog,
     // keys, bombs, a burning fuse, the caption), with the steps before it, from which hints and records then
@@ -189,6 +197,7 @@ private:
     void StopForQuit();
     void BeginRun(bool numbered);
     void RecordWin();
+    void RecordPackWin();
     // Whether the level file at file holds exactly the level in play as it was at its start.
     bool StartedFrom(const std::filesystem::path& file) const;
     bool StepsUsable() const;
@@ -235,6 +244,7 @@ private:
     RunStart run_;
     StepHistory steps_;
     bool recordWins_ = true;
+    std::optional<PackPlace> pack_;  // the pack level in play, else nothing
     std::string lastWinRun_;
     WinRecorder wins_;  // the wins of numbered levels, with any that could not be written yet
     // Last, so that the handlings still waiting go first, while everything they use is still there.

@@ -9,13 +9,13 @@
 namespace corridane {
 namespace {
 
-void Warn(const std::filesystem::path& path, const std::string& what)
+void WarnAbout(const std::filesystem::path& path, const std::string& what)
 {
     std::cerr << "corridane: " << path.string() << ": " << what << '\n';
 }
 
 // Adds a win to records, without its run when keeping the run would make the file too large to be read back.
-void Add(RecordsFile::Records& records, std::int16_t level, const std::string& checksum,
+void Add(RecordsFile::Records& records, const RecordKey& level, const std::string& checksum,
          const std::optional<std::string>& run, bool helped)
 {
     if (helped) {
@@ -35,7 +35,7 @@ void Add(RecordsFile::Records& records, std::int16_t level, const std::string& c
 
 }  // namespace
 
-bool WinRecorder::RecordWin(const ProgramFiles& files, std::int16_t level, const std::string& checksum,
+bool WinRecorder::RecordWin(const ProgramFiles& files, const RecordKey& level, const std::string& checksum,
                             const std::optional<std::string>& run, bool helped)
 {
     heldBack_.push_back({level, checksum, run, helped});
@@ -46,8 +46,8 @@ bool WinRecorder::WriteHeldBack(const ProgramFiles& files)
 {
     OwnFile file(files, RecordsFile::FileName);
     const auto holdBack = [&](const std::string& why) {
-        Warn(file.Path(), why + ": " + std::to_string(heldBack_.size()) +
-                              (heldBack_.size() == 1 ? " win is" : " wins are") + " held back for the next win");
+        WarnAbout(file.Path(), why + ": " + std::to_string(heldBack_.size()) +
+                                   (heldBack_.size() == 1 ? " win is" : " wins are") + " held back for the next win");
         return false;
     };
     if (!file.Lock()) return holdBack("the records' lock is held by another game or cannot be made");
@@ -62,8 +62,8 @@ bool WinRecorder::WriteHeldBack(const ProgramFiles& files)
     if (!records) {
         const std::optional<std::filesystem::path> aside = file.KeepAside();
         if (!aside) return holdBack("damaged records file that cannot be moved aside");
-        Warn(file.Path(),
-             "damaged records file, moved aside to " + aside->filename().string() + "; records start anew");
+        WarnAbout(file.Path(),
+                  "damaged records file, moved aside to " + aside->filename().string() + "; records start anew");
         records.emplace();
     }
     for (const Win& win : heldBack_) Add(*records, win.level, win.checksum, win.run, win.helped);

@@ -24,7 +24,10 @@ public:
     {
         return {};
     }
-    void ShowReport(const std::string&, const std::string&) override {}
+    CheckChoice ShowLevelCheck(const PlainLevelCheck&, const std::string&, bool, bool) override
+    {
+        return CheckChoice::Close;
+    }
 };
 
 // An editor opened on a folder without levels (level 1 is missing, so nothing is read), its grid filled

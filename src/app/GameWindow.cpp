@@ -4,6 +4,8 @@
 #include "app/BestRunPlayer.h"
 #include "app/KeysWindow.h"
 #include "app/LevelListDialog.h"
+#include "app/PackInstaller.h"
+#include "app/PackLevels.h"
 #include "app/PlayHint.h"
 #include "app/QtKeys.h"
 #include "app/SurfaceWidget.h"
@@ -15,16 +17,19 @@
 #include "audio/AudioSystem.h"
 #include "editor/KeptEditorMap.h"
 #include "records/RecordsNotice.h"
+#include "solver/PackList.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -96,9 +101,13 @@ GameWindow::GameWindow(modGame& game, const SpriteSheets& sheets, AudioSystem& a
     : QMainWindow(nullptr, WindowDecorations::FixedWindow), shared_(game), sheets_(sheets), audio_(audio),
       windowSystem_(windowSystem), gameView_(view_, sheets),
       game_(game, gameView_, GameServices{dialogs, windowSystem, audio.Sound(), *this}), kept_(game_, game.Files),
-      steps_(game_, game.Files), hint_(new PlayHint(game_, dialogs, windowSystem, this))
+      steps_(game_, game.Files), hint_(new PlayHint(game_, dialogs, windowSystem, this)),
+      packs_(new PackInstaller(game.Files, dialogs, windowSystem, this))
 {
     setObjectName(QStringLiteral("fGame"));
+    setAcceptDrops(true);
+    connect(packs_, &PackInstaller::installed, this,
+            [this](const QString& name) { ShowLevelList(name.toStdString()); });
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
     BuildControls();
     BuildMenus();
@@ -396,7 +405,7 @@ bool GameWindow::RunKeyCommand(KeyCommand command, BoundKey key)
     case KeyCommand::ShowKeys: ShowKeysWindow(); break;
     case KeyCommand::LevelList: ShowLevelList(); break;
     case KeyCommand::NextLevel:
-        if (!kept_.Continue()) game_.PlayNextLevel();
+        if (!kept_.Continue()) PackLevels::PlayNext(game_, shared_.Files);
         break;
     case KeyCommand::ToggleSteps: ToggleStepPanel(); break;
     case KeyCommand::Restart: game_.mnuRestart_Click(); break;
@@ -417,26 +426,68 @@ void GameWindow::ShowKeysWindow()
     keys.exec();
 }
 
-void GameWindow::ShowLevelList()
+void GameWindow::ShowLevelList(const std::string& pack)
 {
     std::string notice = RecordsNotice::Now(shared_.Files);
     if (const std::string kept = kept_.Notice(); !kept.empty()) notice += (notice.empty() ? "" : "\n") + kept;
-    LevelListDialog list(LevelList::Rows(game_.State.header, shared_.Files), notice, game_.State.intLevel, this);
+    const std::optional<PackPlace>& inPlay = game_.PackInPlay();
+    PackPlace start{pack, 1};
+    if (pack.empty() && inPlay) start = *inPlay;
+    LevelListDialog list(LevelList::Rows(game_.State.header, shared_.Files), notice,
+                         start.pack.empty() ? std::optional(game_.State.intLevel) : std::optional(start.number), this,
+                         PackList::Listings(shared_.Files), start.pack);
     if (const std::string line = kept_.ContinueText(); !line.empty()) list.OfferContinue(line);
     if (list.exec() != QDialog::Accepted) return;
     switch (list.Chosen()) {
-    case LevelListDialog::Choice::Play: game_.SelectLevel(list.ChosenRow().level); break;
+    case LevelListDialog::Choice::Play: {
+        const LevelRow& row = list.ChosenRow();
+        // The pack level in play stands at level 1 of the numbered levels: any numbered level is read anew.
+        if (!row.pack.empty() || inPlay) PlayRow(row);
+        else game_.SelectLevel(row.level);
+        break;
+    }
     case LevelListDialog::Choice::Watch: WatchBest(list.ChosenRow()); break;
     case LevelListDialog::Choice::Continue: kept_.Continue(); break;
     case LevelListDialog::Choice::Nothing: break;
     }
 }
 
+bool GameWindow::PlayRow(const LevelRow& row)
+{
+    if (row.pack.empty()) return game_.PlayLevel(row.level);
+    return PackLevels::Play(game_, shared_.Files, {row.pack, row.level});
+}
+
 void GameWindow::WatchBest(const LevelRow& row)
 {
-    if (!game_.PlayLevel(row.level)) return;
+    if (!PlayRow(row)) return;
+    WatchRun(row.bestKeys);
+}
+
+void GameWindow::InstallPack(const std::filesystem::path& file)
+{
+    packs_->Install(file);
+}
+
+// Only a single local pack file is taken: anything else dropped on the window is left to the desktop.
+void GameWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.front().isLocalFile() &&
+        PackInstaller::IsPackFile(urls.front().toLocalFile().toStdString()))
+        event->acceptProposedAction();
+}
+
+void GameWindow::dropEvent(QDropEvent* event)
+{
+    event->acceptProposedAction();
+    InstallPack(event->mimeData()->urls().front().toLocalFile().toStdString());
+}
+
+void GameWindow::WatchRun(const std::string& run)
+{
     tmrBomb_->stop();
-    watcher_->Start(row.bestKeys, audio_.WatchPace());
+    watcher_->Start(run, audio_.WatchPace());
 }
 
 void GameWindow::HandleWatchKey(const QKeyEvent& event)

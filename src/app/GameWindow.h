@@ -19,9 +19,13 @@
 #include <QPointer>
 
 #include <array>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
 class QKeyEvent;
 class QLabel;
 class QTimer;
@@ -30,6 +34,7 @@ namespace corridane {
 
 class AudioSystem;
 class BestRunPlayer;
+class PackInstaller;
 class PlayHint;
 struct LevelRow;
 class EditorWindow;
@@ -63,6 +68,9 @@ public:
 
     // Whether a best run is being watched (from the level list's "Watch best").
     bool Watching() const;
+    // Plays run (letters of RunLetters) on the level in play at the pace of Watch best, as "Watch best" does:
+    // + and - change the pace, any other key stops it and play goes on from there.
+    void WatchRun(const std::string& run);
     // For the program's normal end: when the editor holds work that no save has written (the open editor's
     // step under way included), writes that map, entrance, exit, floor colour and caption to the kept map
     // file (KeptEditorMap::Keep). Returns false only when a write was needed and failed.
@@ -89,6 +97,11 @@ public:
     // RunGivenCommand in the game or test play window that is active, the one the keyboard's presses reach;
     // nothing when another window is active or none.
     static void RunInActiveWindow(KeyCommand command, BoundKey key);
+    // Installs the pack file at file (PackInstaller), as a drop of it on the window does; once installed, the
+    // level list opens on it.
+    void InstallPack(const std::filesystem::path& file);
+    // The installer of dropped packs, for a caller that waits for its check.
+    const PackInstaller& Packs() const { return *packs_; }
 
 signals:
     // File > Quit was chosen or the window was closed by its close box: the program should end.
@@ -100,6 +113,9 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // A pack file dragged over the window is taken; dropped, it is installed.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -130,7 +146,10 @@ private:
     // A key pressed while a best run is watched: the table's + and - change and remember its pace, a
     // modifier pressed alone does nothing, and any other key stops the run.
     void HandleWatchKey(const QKeyEvent& event);
-    void ShowLevelList();
+    // F2, starting on the pack called pack when one is given, else on the level in play.
+    void ShowLevelList(const std::string& pack = {});
+    // Plays the level of row, numbered or of a pack; false when it could not be read.
+    bool PlayRow(const LevelRow& row);
     void WatchBest(const LevelRow& row);
     void ResumeBombTimer();
     // The steps panel at the right end of the status bar, shown or hidden with F3 (remembered with the options).
@@ -162,6 +181,7 @@ private:
     PlayHint* hint_ = nullptr;
     std::unique_ptr<WindowZoom> zoom_;
     KeyBindings bindings_;
+    PackInstaller* packs_ = nullptr;
     bool closingForEditor_ = false;
 };
 

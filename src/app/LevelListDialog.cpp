@@ -18,9 +18,17 @@ constexpr int TitleColumn = 1;
 }  // namespace
 
 LevelListDialog::LevelListDialog(std::vector<LevelRow> rows, const std::string& notice,
-                                 std::optional<std::int16_t> selected, QWidget* owner)
+                                 std::optional<std::int16_t> selected, QWidget* owner,
+                                 const std::vector<PackListing>& packs, const std::string& selectedPack)
     : QDialog(owner), rows_(std::move(rows))
 {
+    std::vector<std::pair<int, std::string>> packHeadings;  // the table row of each pack's heading, and its text
+    for (const PackListing& pack : packs) {
+        if (pack.rows.empty()) continue;
+        packHeadings.emplace_back(static_cast<int>(rows_.size()), pack.Heading());
+        rows_.push_back(pack.rows.front());
+        rows_.insert(rows_.end(), pack.rows.begin(), pack.rows.end());
+    }
     setObjectName(QStringLiteral("LevelList"));
     setWindowTitle(QString::fromLatin1(Title));
     setModal(true);
@@ -35,7 +43,16 @@ LevelListDialog::LevelListDialog(std::vector<LevelRow> rows, const std::string& 
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setTabKeyNavigation(false);
+    for (const auto& [row, text] : packHeadings) {
+        table_->setSpan(row, 0, 1, static_cast<int>(LevelList::Headings.size()));
+        auto* item = new QTableWidgetItem(QString::fromStdString(text));
+        QFont bold = item->font();
+        bold.setBold(true);
+        item->setFont(bold);
+        table_->setItem(row, 0, item);
+    }
     for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
+        if (table_->item(row, 0) != nullptr) continue;  // a pack's heading
         const auto texts = rows_[row].Texts();
         for (int column = 0; column < static_cast<int>(texts.size()); ++column) {
             auto* item = new QTableWidgetItem(QString::fromStdString(texts[column]));
@@ -73,7 +90,8 @@ LevelListDialog::LevelListDialog(std::vector<LevelRow> rows, const std::string& 
     layout->addWidget(table_);
     layout->addWidget(buttons);
 
-    const auto start = std::ranges::find(rows_, selected, [](const LevelRow& row) { return std::optional(row.level); });
+    const auto start = std::ranges::find_if(
+        rows_, [&](const LevelRow& row) { return row.pack == selectedPack && std::optional(row.level) == selected; });
     if (!rows_.empty()) table_->selectRow(start != rows_.end() ? static_cast<int>(start - rows_.begin()) : 0);
     table_->setFocus();
     FollowSelection();

@@ -1,6 +1,7 @@
 // Start-up: the sprite sheets, the shared grid, the services, and the game window at its title picture.
 #include "app/GameWindow.h"
 #include "app/GamepadInput.h"
+#include "app/PackInstaller.h"
 #include "app/QtDialogs.h"
 #include "app/QtSettingsStore.h"
 #include "app/QtWindowSystem.h"
@@ -27,23 +28,26 @@ namespace {
 constexpr int BadUsage = 2;  // the exit code of a command line the program does not take
 
 constexpr std::string_view Usage =
-    "Usage: corridane [--help] [--version]\n"
+    "Usage: corridane [--help] [--version] [FILE.corridane-pack]\n"
     "A top-down maze game with a built-in maze editor.\n"
     "\n"
     "  --help     print this help and exit\n"
     "  --version  print the version and exit\n"
+    "  FILE.corridane-pack\n"
+    "             check every solution of the pack and install it for play (the level list shows it)\n"
     "\n"
     "Levels, pictures, sounds and music are read from the program's folder. Installed, they are read\n"
     "from $XDG_DATA_HOME/corridane (~/.local/share/corridane) first and then from the shipped files;\n"
     "levels the editor saves go to $XDG_DATA_HOME/corridane.\n";
 
 // Answers the command line before any window opens, and before Qt could abort on an option it does not know
-// when there is no display: --help and --version are answered, anything else is refused with the usage.
-// Returns the exit code when the program is to end.
+// when there is no display: --help and --version are answered, a pack file alone is left for the window to
+// install, anything else is refused with the usage. Returns the exit code when the program is to end.
 std::optional<int> AnswerCommandLine(int argc, char* argv[])
 {
     if (argc < 2) return std::nullopt;
     const std::string_view option = argv[1];
+    if (argc == 2 && corridane::PackInstaller::IsPackFile(std::filesystem::path(option))) return std::nullopt;
     if (argc == 2 && option == "--help") {
         std::cout << Usage;
         return EXIT_SUCCESS;
@@ -129,5 +133,6 @@ int main(int argc, char* argv[])
     QObject::connect(&window, &GameWindow::titleShown, &pads, &GamepadInput::Start);
     QObject::connect(&pads, &GamepadInput::commandGiven, &application, &GameWindow::RunInActiveWindow);
     window.OpenWindow();
+    if (argc == 2) window.InstallPack(std::filesystem::path(argv[1]));
     return QApplication::exec();
 }

@@ -1,8 +1,9 @@
 // The modal dialogs the editor needs beyond the common ones: a yes/no question, the colour dialog, the
-// file-save dialog and the report of a level check.
+// file-save dialog and the answer of a level check.
 #pragma once
 
 #include "platform/Dialogs.h"
+#include "solver/PlainLevelCheck.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -13,6 +14,9 @@ namespace corridane {
 // Each call returns only when the user has closed the dialog.
 class EditorDialogs {
 public:
+    // How the level check's box was closed: OK (or Escape), "Show" or "Watch".
+    enum class CheckChoice { Close, Show, Watch };
+
     virtual ~EditorDialogs() = default;
 
     // Asks text under title with a question icon and Yes and No buttons; true for Yes.
@@ -28,9 +32,11 @@ public:
     virtual std::string SaveFile(const std::string& title, const FileFilter& filter,
                                  const std::filesystem::path& startFolder, const std::string& suggestedName) = 0;
 
-    // Shows text, a report of several lines, under title with an information icon and an OK button. Ctrl+C
-    // while it is open copies the whole text to the clipboard.
-    virtual void ShowReport(const std::string& text, const std::string& title) = 0;
+    // Shows check.Text under title, wrapped to at most the editor's width, with an OK button, a "Show" button
+    // when canShow and a "Watch" button when canWatch. Ctrl+C while it is open copies check.Copied, whole, to
+    // the clipboard. Returns the button that closed it.
+    virtual CheckChoice ShowLevelCheck(const PlainLevelCheck& check, const std::string& title, bool canShow,
+                                       bool canWatch) = 0;
 };
 
 }  // namespace corridane

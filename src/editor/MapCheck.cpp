@@ -1,8 +1,6 @@
 // One level check of the editor's map: the level tool's check and analysis of a copy of the map.
 #include "editor/MapCheck.h"
 
-#include "solver/LevelReport.h"
-
 namespace corridane {
 
 MapCheck::MapCheck(const CellGrid& grid, const LevelHeader& header, std::string name) : name_(std::move(name))
@@ -11,12 +9,12 @@ MapCheck::MapCheck(const CellGrid& grid, const LevelHeader& header, std::string 
     level_.Header = header;
 }
 
-std::string MapCheck::Run(std::stop_token stop) const
+PlainLevelCheck MapCheck::Run(std::stop_token stop) const
 {
     SearchLimits limits;
     limits.Stop = std::move(stop);
     limits.MaxSeconds = SearchLimits::InPlaySeconds;
-    return LevelReport::CheckAndAnalysisText(name_, level_, limits);
+    return PlainLevelCheck::Run(name_, level_, limits);
 }
 
 }  // namespace corridane

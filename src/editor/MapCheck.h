@@ -4,6 +4,7 @@
 #include "maze/CellGrid.h"
 #include "maze/LevelData.h"
 #include "maze/LevelHeader.h"
+#include "solver/PlainLevelCheck.h"
 
 #include <stop_token>
 #include <string>
@@ -11,8 +12,9 @@
 namespace corridane {
 
 // A copy of the map, its entrance, exit and floor colour taken when the check is asked for, so the check can
-// run on another thread while the editor goes on. Its text is exactly what `corridane-maze check` and then
-// `corridane-maze analyze` print for the same map saved to a file called by the check's name.
+// run on another thread while the editor goes on. It answers in plain words (PlainLevelCheck), whose copied
+// text ends in exactly what `corridane-maze check` and then `corridane-maze analyze` print for the same map
+// saved to a file called by the check's name.
 class MapCheck {
 public:
     static constexpr const char* Title = "Corridane - Level Check";
@@ -22,9 +24,9 @@ public:
     MapCheck(const MapCheck&) = delete;
     MapCheck& operator=(const MapCheck&) = delete;
 
-    // The text of the check and the analysis, the searches within the level tool's default bounds. Runs on
-    // any thread; stops soon once a stop has been requested through stop, and its text then does not count.
-    std::string Run(std::stop_token stop) const;
+    // The check and the analysis in plain words, the searches within the level tool's default bounds. Runs
+    // on any thread; stops soon once a stop has been requested through stop, and its answer then does not count.
+    PlainLevelCheck Run(std::stop_token stop) const;
 
     const std::string& Name() const { return name_; }
     const LevelData& Level() const { return level_; }

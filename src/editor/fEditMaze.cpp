@@ -270,6 +270,17 @@ void fEditMaze::CentreOnMiniMapPoint(int x, int y)
                Nearest(CellSize * (10 * y + 5) / 3.0 - picMap_.Height() / 2.0));
 }
 
+void fEditMaze::ShowCell(MapCell cell)
+{
+    MoveOrigin(CellSize * cell.column + CellSize / 2 - picMap_.Width() / 2,
+               CellSize * cell.row + CellSize / 2 - picMap_.Height() / 2);
+}
+
+void fEditMaze::KeepTestPlayRun(const LevelData& played, std::string run)
+{
+    if (auto won = MapSolution::IfWins(played, std::move(run))) solution_ = std::move(won);
+}
+
 void fEditMaze::MoveOrigin(int mapX, int mapY)
 {
     const auto x = static_cast<std::int16_t>(std::clamp(mapX, 0, HScroll1Max));
@@ -474,8 +485,14 @@ void fEditMaze::mmSaveCustom_Click()
     std::string path = editorDialogs_.SaveFile("Save Custom Level...", MazeFilter, game_.Files.CustomSaveFolder(), "");
     if (path.empty()) return;
     // SaveCustomMaze adds ".mze" to path when it lacks it, so the message names the file really tried.
-    if (header_.SaveCustomMaze(path) != 0) ReportSaveFailure(path);
-    else history_.MarkSaved();
+    if (header_.SaveCustomMaze(path) != 0) {
+        ReportSaveFailure(path);
+        return;
+    }
+    history_.MarkSaved();
+    // The map's proof travels with it, for the level tool's pack build.
+    if (solution_ && solution_->IsFor(game_.Maze, header_.Header) && !solution_->WriteBeside(path))
+        ReportSaveFailure(MapSolution::PathBeside(path).string());
 }
 
 void fEditMaze::ShowFloorColor()

@@ -4,6 +4,7 @@
 #include "editor/EditorDialogs.h"
 #include "editor/EditorHistory.h"
 #include "editor/MapCheck.h"
+#include "editor/MapSolution.h"
 #include "game/SpriteSheets.h"
 #include "maze/modGame.h"
 #include "maze/modMap.h"
@@ -90,6 +91,15 @@ public:
     // F6: a check of the map, entrance, exit and floor colour as they stand now, named as the caption names
     // the level ("Level1" for "Maze Editor [Level1]"); the caller runs it.
     std::unique_ptr<MapCheck> NewMapCheck() const;
+    // The level check's "Show": centres the map view on cell, within the scroll bars' ranges, and redraws
+    // when the origin changed.
+    void ShowCell(MapCell cell);
+    // A test play of played (the map as it stood, started from its entrance) has ended after run, the
+    // letters of its kept steps: when run wins played, it becomes the map's solution, which Save Custom
+    // writes beside the map while the map saved is played. A run that does not win changes nothing.
+    void KeepTestPlayRun(const LevelData& played, std::string run);
+    // The solution kept from the last won test play, if any.
+    const std::optional<MapSolution>& Solution() const { return solution_; }
     // The name the caption gives the map: the text between its brackets, or the whole caption.
     std::string MapName() const;
     // Why test play cannot start with the figure on cell (off the board, or on a blocking cell), for a
@@ -146,7 +156,9 @@ public:
     void mnuLoad_Click();       // load a numbered level
     void mnuSave_Click();       // save as a numbered level
     void mmLoadCustom_Click();  // load a level file chosen in the file-open dialog
-    void mmSaveCustom_Click();  // save to a level file chosen in the file-save dialog
+    // Save to a level file chosen in the file-save dialog; when the map saved is the one a test play won,
+    // NAME.solution beside NAME.mze holds the run that won it.
+    void mmSaveCustom_Click();
 
     // Undo and redo of the steps of the history: a stroke over the map view (press to release), a floor
     // colour, Clear, Load, Load Custom and every opening after the first are one step each. Each puts back
@@ -242,6 +254,8 @@ private:
     // What the wheel has turned on each axis, in eighths of a degree times the arrow step, short of a pixel.
     int wheelRestX_ = 0;
     int wheelRestY_ = 0;
+    // The run that last won the map in test play, with the map it won.
+    std::optional<MapSolution> solution_;
     // Where the last press or move of the stroke under way painted or erased; nothing between strokes.
     std::optional<BoardPoint> strokePoint_;
 };

@@ -16,13 +16,17 @@ const std::vector<KeyAction>& KeyLines()
     using enum KeyCommand;
     using enum BoundKey;
     static const std::vector<KeyAction> table = {
-        {LevelList, InGameWindow, {{F2}}, {}, "the level list: titles, pars, your best runs and wins"},
+        {LevelList,
+         InGameWindow,
+         {{F2}},
+         {},
+         "the level list: the numbered levels, then the installed packs; titles, pars, your best runs and wins"},
         {NextLevel,
          InGameWindow,
          {{N, KeyMods::Ctrl}},
          {},
-         "continues the level left in play at the last quit; else plays the next level, at start-up the first "
-         "level you have not won"},
+         "continues the level left in play at the last quit; else plays the next level (of the pack in play), "
+         "at start-up the first level you have not won"},
         {ToggleSteps, InGameWindow, {{F3}}, {}, "shows or hides your steps, the par and your best in the status bar"},
         {ShowKeys,
          TitlePlace | EditorPlace,

@@ -82,6 +82,7 @@ Phase fGame::KeyPress(PlayInput input)
     co_await PlayOut(input);
     steps_.EndPress();
     if (State.blnPlaying == False16) {
+        lastWinRun_ = steps_.KeptRun();
         RecordWin();
         steps_.Clear();  // a won level cannot be taken back
     }
@@ -177,6 +178,7 @@ bool fGame::ReadLevelToPlay(std::int16_t level)
 {
     ++levelsRead_;
     std::int16_t chosen = level;
+    pack_.reset();  // whatever is read now, into the grid, is no pack's level
     if (State.header.LoadMaze(chosen) == 1) {
         services_.dialogs.ShowInformation("Cannot find level " + std::to_string(level) + ".", "Oops!");
         State.header.LoadMaze(State.intLevel);
@@ -225,6 +227,7 @@ Phase fGame::LoadCustomLevel()
     ++levelsRead_;
     steps_.Clear();  // also when no level starts: a file that cannot be read may have filled the grid partly
     customFile_.clear();
+    pack_.reset();
     if (State.header.LoadCustomMaze(path) == 1) {
         services_.dialogs.ShowInformation("Cannot find " + path + ".", "Oops!");
         StepsChanged();
@@ -240,6 +243,21 @@ void fGame::StartCustomLevel()
     phases_.Deliver([this] {
         ++levelsRead_;
         customFile_.clear();
+        pack_.reset();
+        State.intLevel = CustomLevel;
+        return StartChosenLevel();
+    });
+}
+
+void fGame::PlayPackLevel(PackPlace place, const LevelData& level)
+{
+    phases_.Deliver([this, place = std::move(place), level = std::make_shared<const LevelData>(level)] {
+        ++levelsRead_;
+        customFile_.clear();
+        game_.Maze.Cells() = level->Cells.Cells();
+        State.header.Header = level->Header;
+        steps_.Clear();  // the grid was replaced: the steps no longer fit it
+        pack_ = place;
         State.intLevel = CustomLevel;
         return StartChosenLevel();
     });
@@ -254,8 +272,14 @@ Phase fGame::Restart()
 {
     if (!hud_.RestartEnabled()) co_return;
     StepHistory::SetAsideSteps before = steps_.SetAside();
+    if (pack_) {
+        // A pack level has no file to read again: it starts again from the level as its pack holds it.
+        game_.Maze.Cells() = run_.level->Cells.Cells();
+        State.header.Header = run_.level->Header;
+        State.intLevel = CustomLevel;
+    }
     co_await SetupGame();
-    BeginRun(true);  // even a custom level restarts as the numbered level 1
+    BeginRun(!pack_);  // even a custom level restarts as the numbered level 1
     // A restart that found no level to play leaves nothing to go back to.
     if (State.blnPlaying != False16) steps_.EndRestart(std::move(before));
     StepsChanged();
@@ -290,7 +314,12 @@ void fGame::BeginRun(bool numbered)
 
 void fGame::RecordWin()
 {
-    if (!recordWins_ || !run_.numbered) return;
+    if (!recordWins_) return;
+    if (pack_) {
+        RecordPackWin();
+        return;
+    }
+    if (!run_.numbered) return;
     const std::filesystem::path file = State.header.LevelPath(State.intLevel);
     const std::optional<std::string> checksum = LevelChecksum::OfFile(file);
     if (!checksum) return;
@@ -300,6 +329,14 @@ void fGame::RecordWin()
     std::optional<std::string> run;
     if (run_.replayable && StartedFrom(file)) run = steps_.KeptRun();
     wins_.RecordWin(game_.Files, State.intLevel, *checksum, run, run_.helped);
+}
+
+void fGame::RecordPackWin()
+{
+    std::optional<std::string> run;
+    if (run_.replayable) run = steps_.KeptRun();
+    wins_.RecordWin(game_.Files, RecordKey(pack_->pack, pack_->number), LevelChecksum::OfLevel(*run_.level), run,
+                    run_.helped);
 }
 
 bool fGame::StartedFrom(const std::filesystem::path& file) const
@@ -573,6 +610,7 @@ Phase fGame::ContinuePhase(InPlayRun run, std::function<void(bool)> done)
         ++levelsRead_;
         steps_.Clear();
         customFile_.clear();
+        pack_.reset();
         std::string path = run.custom.string();
         read = State.header.LoadCustomMaze(path) == 0;
         if (read) {

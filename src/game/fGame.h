@@ -5,6 +5,7 @@
 #include "game/GameServices.h"
 #include "game/GameState.h"
 #include "game/GameView.h"
+#include "game/PackPlace.h"
 #include "game/Phase.h"
 #include "game/PhaseRunner.h"
 #include "game/RunStart.h"
@@ -110,6 +111,9 @@ public:
     // The kept steps of play as written letters, one string for each (StepHistory::KeptSteps): replayed
     // from LevelAtStart they reach the state now, and without the last k of them the state k undos give.
     std::vector<std::string> KeptSteps() const { return steps_.KeptSteps(); }
+    // The kept run (StepHistory::KeptRun) that ended in the last win, taken before the win forgets the steps;
+    // empty until a level is won.
+    const std::string& LastWinRun() const { return lastWinRun_; }
 
     // Whether an event's handling is under way (a set-up, a blast, a win waiting on the clock) or an event
     // waits for one to end.
@@ -175,6 +179,12 @@ public:
     // Calls changed whenever the steps may have changed: after each key, tick, undo and redo, and when a
     // level starts, is won or is left. One listener; an empty function removes it.
     void SetStepsListener(std::function<void()> changed) { stepsListener_ = std::move(changed); }
+    // Starts level as the level at place of an installed pack, as Load Custom Level starts the level it
+    // read. Its win counts in the records under [Pack NAME N], File > Restart Level sets it up again from
+    // the level as the pack holds it, and PackInPlay names it until another level is read.
+    void PlayPackLevel(PackPlace place, const LevelData& level);
+    // The pack level in play (or won last), if the level is one.
+    const std::optional<PackPlace>& PackInPlay() const { return pack_; }
 
     // File > Restart Level: sets up intLevel again. Does nothing while the menu item is disabled. The restart
     // is a step of its own: undoing it brings back the level in play exactly as it was before (grid, fog,
@@ -217,6 +227,7 @@ private:
     void StopForQuit();
     void BeginRun(bool numbered);
     void RecordWin();
+    void RecordPackWin();
     // Whether the level file at file holds exactly the level in play as it was at its start.
     bool StartedFrom(const std::filesystem::path& file) const;
     bool StepsUsable() const;
@@ -274,6 +285,8 @@ private:
     std::filesystem::path customFile_;  // the file the custom level in play was read from; empty when none
     int levelsRead_ = 0;
     std::function<void()> stepsListener_;
+    std::optional<PackPlace> pack_;  // the pack level in play, else nothing
+    std::string lastWinRun_;
     WinRecorder wins_;  // the wins of numbered levels, with any that could not be written yet
     // Last, so that the handlings still waiting go first, while everything they use is still there.
     PhaseRunner phases_;

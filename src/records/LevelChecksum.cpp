@@ -1,6 +1,8 @@
 // The FNV-1a 64 checksum of level files.
 #include "records/LevelChecksum.h"
 
+#include "maze/modMap.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -35,6 +37,11 @@ std::string Hex(std::uint64_t hash)
 std::string LevelChecksum::Of(std::string_view bytes)
 {
     return Hex(Fold(FnvOffset, bytes));
+}
+
+std::string LevelChecksum::OfLevel(const LevelData& level)
+{
+    return Of(modMap::LevelFileText(level.Cells, level.Header));
 }
 
 std::optional<std::string> LevelChecksum::OfFile(const std::filesystem::path& path)

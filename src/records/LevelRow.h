@@ -9,7 +9,8 @@
 namespace corridane {
 
 struct LevelRow {
-    std::int16_t level = 0;
+    std::int16_t level = 0;            // the level's number, or its number in its pack from 1
+    std::string pack;                  // the pack the level belongs to; empty for a numbered level
     std::optional<std::string> title;  // from the level index
     std::optional<int> par;            // from the level index
     std::string bestKeys;              // the best run of a record on this level file; empty when none

@@ -12,8 +12,6 @@
 namespace corridane {
 namespace {
 
-constexpr std::string_view GroupPrefix = "Level";
-
 // A whole decimal number from min to max, nothing else.
 std::optional<int> Whole(std::string_view text, int min, int max)
 {
@@ -21,15 +19,6 @@ std::optional<int> Whole(std::string_view text, int min, int max)
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size() || value < min || value > max) return std::nullopt;
     return value;
-}
-
-// The level of a group named LevelN, N written as the game writes numbers (so no level has two names).
-std::optional<std::int16_t> LevelOfGroup(std::string_view name)
-{
-    if (!name.starts_with(GroupPrefix)) return std::nullopt;
-    const std::optional<int> level = Whole(name.substr(GroupPrefix.size()), INT16_MIN, INT16_MAX);
-    if (!level || name.substr(GroupPrefix.size()) != std::to_string(*level)) return std::nullopt;
-    return static_cast<std::int16_t>(*level);
 }
 
 std::optional<LevelRecord> RecordOf(const IniDocument::Group& group)
@@ -73,10 +62,10 @@ std::optional<RecordsFile::Records> RecordsFile::Parse(std::string_view text)
     if (!document) return std::nullopt;
     Records records;
     for (const IniDocument::Group& group : document->Groups()) {
-        const std::optional<std::int16_t> level = LevelOfGroup(group.name);
+        std::optional<RecordKey> key = RecordKey::OfGroup(group.name);
         std::optional<LevelRecord> record = RecordOf(group);
-        if (!level || !record) return std::nullopt;
-        records.emplace(*level, std::move(*record));
+        if (!key || !record) return std::nullopt;
+        records.emplace(std::move(*key), std::move(*record));
     }
     return records;
 }
@@ -84,8 +73,8 @@ std::optional<RecordsFile::Records> RecordsFile::Parse(std::string_view text)
 std::string RecordsFile::ToText(const Records& records)
 {
     IniDocument document;
-    for (const auto& [level, record] : records) {
-        IniDocument::Group group{std::string(GroupPrefix) + std::to_string(level), {}};
+    for (const auto& [key, record] : records) {
+        IniDocument::Group group{key.GroupName(), {}};
         if (!record.bestKeys.empty()) {
             group.pairs.emplace_back("BestKeys", record.bestKeys);
             group.pairs.emplace_back("BestSteps", std::to_string(record.BestSteps()));
@@ -117,7 +106,7 @@ RecordsFile::Contents RecordsFile::Load(const ProgramFiles& files)
     return {Status::Read, std::move(*records), {}};
 }
 
-void RecordsFile::AddWin(Records& records, std::int16_t level, const std::string& checksum,
+void RecordsFile::AddWin(Records& records, const RecordKey& level, const std::string& checksum,
                          const std::optional<std::string>& run, bool helped)
 {
     LevelRecord& record = records[level];

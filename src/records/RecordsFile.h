@@ -1,8 +1,9 @@
-// records.ini: the player's records of the numbered levels, kept where the game writes levels.
+// records.ini: the player's records of the numbered levels and the packs' levels, kept where the game writes levels.
 #pragma once
 
 #include "maze/ProgramFiles.h"
 #include "records/LevelRecord.h"
+#include "records/RecordKey.h"
 
 #include <cstdint>
 #include <map>
@@ -12,7 +13,8 @@
 
 namespace corridane {
 
-// One group [LevelN] a level, with BestKeys, BestSteps, Wins and Level (the checksum of the level file).
+// One group a level, [LevelN] for a numbered level and [Pack NAME N] for level N of a pack (RecordKey), with
+// BestKeys, BestSteps, Wins and Level (the checksum of the level file, or of a pack level's level file text).
 // It is one of the game's own files (OwnFile): read from the folder where the game writes, never through a
 // symbolic link, and never more than FileText::MostBytes of it. A file that is larger, or is not exactly of
 // that form is damaged: reading it gives no records and a warning on standard error, and the next win moves
@@ -21,7 +23,7 @@ namespace corridane {
 class RecordsFile {
 public:
     static constexpr const char* FileName = "records.ini";
-    using Records = std::map<std::int16_t, LevelRecord>;
+    using Records = std::map<RecordKey, LevelRecord>;
 
     enum class Status { Read, Missing, Damaged, Unreadable };
     struct Contents {
@@ -39,12 +41,12 @@ public:
     // than the best kept (or none is kept). A record made on another level file (checksum) starts anew.
     // run is nothing when the win has no run that can be kept. A helped win (a hint played a step of it)
     // counts in helpedWins too, and its run is never kept.
-    static void AddWin(Records& records, std::int16_t level, const std::string& checksum,
+    static void AddWin(Records& records, const RecordKey& level, const std::string& checksum,
                        const std::optional<std::string>& run, bool helped = false);
 
     // The records of text, or nothing when it is damaged.
     static std::optional<Records> Parse(std::string_view text);
-    // The text of records, levels in increasing order.
+    // The text of records: the numbered levels in increasing order, then the packs' levels by pack and number.
     static std::string ToText(const Records& records);
 };
 

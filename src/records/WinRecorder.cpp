@@ -15,7 +15,7 @@ void WarnOfWins(const std::filesystem::path& path, const std::string& what)
 }
 
 // Adds a win to records, without its run when keeping the run would make the file too large to be read back.
-void Add(RecordsFile::Records& records, std::int16_t level, const std::string& checksum,
+void Add(RecordsFile::Records& records, const RecordKey& level, const std::string& checksum,
          const std::optional<std::string>& run, bool helped)
 {
     if (helped) {
@@ -35,7 +35,7 @@ void Add(RecordsFile::Records& records, std::int16_t level, const std::string& c
 
 }  // namespace
 
-bool WinRecorder::RecordWin(const ProgramFiles& files, std::int16_t level, const std::string& checksum,
+bool WinRecorder::RecordWin(const ProgramFiles& files, const RecordKey& level, const std::string& checksum,
                             const std::optional<std::string>& run, bool helped)
 {
     heldBack_.push_back({level, checksum, run, helped});

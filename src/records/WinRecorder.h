@@ -1,4 +1,4 @@
-// Writing a game's wins of numbered levels into records.ini, one process at a time.
+// Writing a game's wins of numbered levels and pack levels into records.ini, one process at a time.
 #pragma once
 
 #include "maze/ProgramFiles.h"
@@ -24,7 +24,7 @@ public:
     // wins are held back in memory for the next win. Every problem is reported on standard error.
     // A helped win (a hint played a step of it) counts as RecordsFile::AddWin says. Returns whether every win
     // is written.
-    bool RecordWin(const ProgramFiles& files, std::int16_t level, const std::string& checksum,
+    bool RecordWin(const ProgramFiles& files, const RecordKey& level, const std::string& checksum,
                    const std::optional<std::string>& run, bool helped = false);
 
     // The wins held back, not written yet.
@@ -32,7 +32,7 @@ public:
 
 private:
     struct Win {
-        std::int16_t level;
+        RecordKey level;
         std::string checksum;
         std::optional<std::string> run;
         bool helped;

@@ -4,6 +4,7 @@
 #include "GameWindowServices.h"
 #include "app/KeysWindow.h"
 #include "app/editor/EditorWindow.h"
+#include "app/editor/ReportBox.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -182,6 +183,7 @@ TEST_F(DialogOwnerTest, TheKeysWindowBelongsToTheWindowOfItsF1AndStandsOnTheScre
 }
 
 // The level check's report opens over the editor, under its own title, and Ctrl+C copies its whole text.
+// The box is no wider than the editor; Ctrl+C copies its words, then the level tool's whole text.
 TEST_F(DialogOwnerTest, TheLevelCheckReportBelongsToTheEditorWindowAndCtrlCCopiesItsText)
 {
     auto* editor = services.NewEditor();
@@ -191,24 +193,23 @@ TEST_F(DialogOwnerTest, TheLevelCheckReportBelongsToTheEditorWindowAndCtrlCCopie
 
     SeenBox seen;
     QString title;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString copied;
-    DialogAnswerer<QMessageBox> answer([&](QMessageBox* box) {
-        seen = {box->text(), box->parentWidget(), box->windowHandle()->transientParent(), box->frameGeometry()};
+    DialogAnswerer<ReportBox> answer([&](ReportBox* box) {
+        seen = {box->Text(), box->parentWidget(), box->windowHandle()->transientParent(), box->frameGeometry()};
         title = box->windowTitle();
-        icon = box->icon();
         QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
         copied = QGuiApplication::clipboard()->text();
-        box->done(QMessageBox::Ok);
+        box->done(0);
     });
     editor->StartLevelCheck();
     EXPECT_TRUE(QTest::qWaitFor([&] { return answer.Answered(); }, 60000));
 
     EXPECT_EQ(title, QStringLiteral("Corridane - Level Check"));
-    EXPECT_EQ(icon, QMessageBox::Information);
     EXPECT_TRUE(seen.text.startsWith(QStringLiteral("Level1: "))) << seen.text.toStdString();
-    EXPECT_TRUE(seen.text.contains(QStringLiteral("\nunwinnable: "))) << seen.text.toStdString();
-    EXPECT_EQ(copied, seen.text);
+    EXPECT_TRUE(seen.text.contains(QStringLiteral("\nCan it be won? "))) << seen.text.toStdString();
+    EXPECT_LE(seen.frame.width(), editor->frameGeometry().width());
+    EXPECT_TRUE(copied.startsWith(seen.text)) << copied.toStdString();
+    EXPECT_TRUE(copied.contains(QStringLiteral("\nunwinnable: "))) << copied.toStdString();
     ExpectOwnedBy(seen, *editor);
     delete editor;
 }

@@ -10,6 +10,8 @@
 #   desktop_checks.sh options GAME
 #     without a display, the game answers --help and --version, and refuses anything else with its usage
 #     on standard error and exit status 2
+#   desktop_checks.sh mime MIME_PACKAGE DESKTOP_FILE
+#     shared-mime-info takes the package and gives *.corridane-pack the type that the menu entry opens
 #   desktop_checks.sh man VERSION MAZE_TOOL PAGE...
 #     each manual page renders without a warning, has a NAME line for whatis and names VERSION; the
 #     level tool's page covers every command its usage text lists
@@ -44,6 +46,8 @@ check_entry() {
   done
   [ "$(entry_value "$desktop" Categories)" = "Game;LogicGame;" ] || fail "$desktop: Categories is not Game;LogicGame;"
   [ "$(entry_value "$desktop" Terminal)" = "false" ] || fail "$desktop: the game does not run in a terminal"
+  [ "$(entry_value "$desktop" MimeType)" = "application/x-corridane-pack;" ] || fail "$desktop: packs do not open with it"
+  [[ "$(entry_value "$desktop" Exec)" == *" %f" ]] || fail "$desktop: the file opened is not passed to the game"
   local icon size
   icon=$(entry_value "$desktop" Icon)
   for size in 16 24 32 48 64 128 256; do
@@ -106,7 +110,7 @@ check_options() {
   grep -q '^Usage: corridane' "$work/out" && [ ! -s "$work/err" ] || fail "--help does not print the usage alone"
   "${no_display[@]}" "$game" --version | grep -qx 'corridane [0-9.]*' || fail "--version"
   local arguments
-  for arguments in "--bogus" "-x" "level1" "--help --bogus" "--version extra"; do
+  for arguments in "--bogus" "-x" "level1" "--help --bogus" "--version extra" "a.corridane-pack extra"; do
     status=0
     # shellcheck disable=SC2086 # each case is a list of arguments
     "${no_display[@]}" "$game" $arguments >"$work/out" 2>"$work/err" || status=$?
@@ -117,10 +121,22 @@ check_options() {
   done
 }
 
+check_mime() {
+  local package=$1 desktop=$2 type
+  silent_or_fail xmllint --noout "$package"
+  mkdir -p "$work/mime/packages"
+  cp "$package" "$work/mime/packages/"
+  XDG_DATA_DIRS=$work silent_or_fail update-mime-database "$work/mime"
+  type=$(sed -n 's/^[0-9]*:\([^:]*\):\*\.corridane-pack$/\1/p' "$work/mime/globs2")
+  [ -n "$type" ] || fail "$package gives no type to *.corridane-pack"
+  [[ "$(entry_value "$desktop" MimeType)" == *"$type;"* ]] || fail "$desktop does not open $type"
+}
+
 case ${1:-} in
   entry) shift; check_entry "$@" ;;
   metainfo) shift; check_metainfo "$@" ;;
   man) shift; check_man "$@" ;;
   options) shift; check_options "$@" ;;
-  *) fail "usage: $0 entry|metainfo|man|options ..." ;;
+  mime) shift; check_mime "$@" ;;
+  *) fail "usage: $0 entry|metainfo|man|options|mime ..." ;;
 esac

@@ -61,10 +61,16 @@ public:
         return Next(fileAnswers, std::string());
     }
 
-    void ShowReport(const std::string& text, const std::string& title) override
+    // Logs the shown text, the title and the buttons offered; the copied text is kept whole in copied.
+    CheckChoice ShowLevelCheck(const PlainLevelCheck& check, const std::string& title, bool canShow,
+                               bool canWatch) override
     {
-        log.push_back("Report " + text + "|" + title);
+        log.push_back("Check " + check.Text + "|" + title + (canShow ? "|Show" : "") + (canWatch ? "|Watch" : ""));
+        copied = check.Copied;
+        return Next(checkAnswers, CheckChoice::Close);
     }
+    std::deque<CheckChoice> checkAnswers;
+    std::string copied;
 
 private:
     template <typename T>

@@ -540,6 +540,36 @@ TEST_F(TestPlayTest, TheWinEndsTestPlayOnceTheWinSoundHasPlayed)
     EXPECT_EQ(window->grab().toImage(), editorBefore);
 }
 
+// A win from the entrance is the map's solution, which Save Custom writes beside the map; a win from the
+// pointer's cell (Shift+F5) proves nothing of the map.
+TEST_F(TestPlayTest, AWinFromTheEntranceBecomesTheSolutionThatSaveCustomWritesBesideTheMap)
+{
+    const auto saveCustom = [this](const std::string& name) {
+        dialogs.fileAnswers = {(folder / "custom" / name).string()};
+        Action("Save Custom")->trigger();
+        return std::filesystem::exists(folder / "custom" / (name + ".solution"));
+    };
+    QCursor::setPos(MapView()->mapToGlobal(QPoint(2 + Centre(3), 2 + Centre(2))));
+    StartTestPlay(Qt::ShiftModifier);
+    ASSERT_NE(PlayWindow(), nullptr);
+    QTest::keyClick(PlayWindow(), Qt::Key_Down);
+    RunPendingEvents();
+    ASSERT_EQ(window->CurrentTestPlay(), nullptr);
+    EXPECT_FALSE(saveCustom("pointer"));
+
+    StartTestPlay();
+    ASSERT_NE(PlayWindow(), nullptr);
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down})
+        QTest::keyClick(PlayWindow(), key);
+    RunPendingEvents();
+    ASSERT_EQ(window->CurrentTestPlay(), nullptr);
+    EXPECT_TRUE(saveCustom("room"));
+    std::ifstream solution(folder / "custom" / "room.solution", std::ios::binary);
+    std::string text;
+    std::getline(solution, text);
+    EXPECT_EQ(text, "RLRRDD");
+}
+
 // Test play is the game's own window: its step undo and redo work there too, on the test play's board.
 TEST_F(TestPlayTest, StepsOfTestPlayAreUndoneAndRedoneLikeTheGames)
 {
@@ -856,18 +886,31 @@ protected:
 };
 
 // A clean corridor, one whose blue door has no key, and one where taking the key and opening the wrong door
-// leaves no way to the exit.
-TEST_F(LevelCheckTest, F6ShowsWhatTheLevelToolsCheckAndAnalysisPrintForTheSameMap)
+// leaves no way to the exit: the box speaks plainly, and what it copies ends in what the tool prints.
+TEST_F(LevelCheckTest, F6SaysInPlainWordsWhatTheLevelToolsCheckAndAnalysisPrintForTheSameMap)
 {
     struct Case {
         const char* what;
         std::vector<std::tuple<int, int, std::int16_t>> cells;
-        const char* expected;  // a line the text must hold, so each map shows what it stands for
+        const char* expected;  // a line the tool's text must hold, so each map shows what it stands for
+        const char* shown;     // the box's words and buttons
     };
     const Case cases[] = {
-        {"clean", {}, "unwinnable: no"},
-        {"a door with no key", {{3, 1, 1000}}, "Level2: Blue Door at (3, 1), but no Blue Key"},
-        {"a key wasted on the wrong door", {{1, 1, 1000}, {3, 1, 2000}, {5, 1, 1000}}, "unwinnable: yes"},
+        {"clean",
+         {},
+         "unwinnable: no",
+         "Check Can it be won? Yes, in 5 keys at best.\nIt needs nothing but walking.\nIt cannot be lost: a win "
+         "stays open from everywhere play can reach.\n|Corridane - Level Check|Watch"},
+        {"a door with no key",
+         {{3, 1, 1000}},
+         "Level2: Blue Door at (3, 1), but no Blue Key",
+         "Check Level2: Blue Door at (3, 1), but no Blue Key\nCan it be won? No: walls, doors without a key and "
+         "boxes that can never move shut the exit off from the entrance.\n|Corridane - Level Check"},
+        {"a key wasted on the wrong door",
+         {{1, 1, 1000}, {3, 1, 2000}, {5, 1, 1000}},
+         "unwinnable: yes",
+         "Check Can it be won? Yes, in 7 keys at best.\nIt needs keys: every win opens a door.\nIt can be lost: "
+         "opening the blue door at (1, 1) seals the way to the exit.\n|Corridane - Level Check|Show|Watch"},
     };
     for (const Case& c : cases) {
         LevelRows corridor;
@@ -886,11 +929,51 @@ TEST_F(LevelCheckTest, F6ShowsWhatTheLevelToolsCheckAndAnalysisPrintForTheSameMa
         WaitForTheCheck();
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         ASSERT_EQ(dialogs.log.size(), 1u) << c.what;
-        const std::string report = dialogs.log.front();
-        const std::string expected = "Report " + ToolOutput("Level2") + "|Corridane - Level Check";
-        EXPECT_EQ(report, expected) << c.what;
-        EXPECT_NE(report.find(c.expected), std::string::npos) << c.what << ": " << report;
+        EXPECT_EQ(dialogs.log.front(), c.shown);
+        const std::string tool = ToolOutput("Level2");
+        ASSERT_GE(dialogs.copied.size(), tool.size()) << c.what;
+        EXPECT_EQ(dialogs.copied.substr(dialogs.copied.size() - tool.size()), tool) << c.what;
+        EXPECT_NE(tool.find(c.expected), std::string::npos) << c.what << ": " << tool;
     }
+}
+
+// The wrong door of a corridor far from the board's corner: "Show" centres the map on it, and "Watch" plays the
+// shortest win in test play, whose win then is the map's solution.
+TEST_F(LevelCheckTest, ShowCentresTheMapOnTheLosingMoveAndWatchPlaysTheShortestWin)
+{
+    LevelRows far;
+    far.rows.assign(101, "");
+    far.rows[100] = std::string(100, ' ') + "#########";
+    far.rows.push_back(std::string(100, ' ') + "#.......#");
+    far.rows.push_back(std::string(100, ' ') + "#########");
+    far.entranceX = 102;
+    far.entranceY = 101;
+    far.exitX = 107;
+    far.exitY = 101;
+    LoadLevel(far, {{101, 101, 1000}, {103, 101, 2000}, {105, 101, 1000}});
+
+    dialogs.checkAnswers = {EditorDialogs::CheckChoice::Show};
+    QTest::keyClick(window, Qt::Key_F6);
+    WaitForTheCheck();
+    ASSERT_EQ(dialogs.log.size(), 1u);
+    EXPECT_NE(dialogs.log.front().find("opening the blue door at (101, 101)"), std::string::npos) << dialogs.log[0];
+    fEditMaze& editor = window->Logic();
+    EXPECT_EQ(editor.CellAt(editor.picMap().Width() / 2, editor.picMap().Height() / 2), (MapCell{101, 101}));
+    EXPECT_EQ(Bar(0, 442)->value(), editor.HScroll1Value()) << "the scroll bars show the new origin";
+
+    const std::string marker = "Shortest win: ";
+    dialogs.checkAnswers = {EditorDialogs::CheckChoice::Watch};
+    QTest::keyClick(window, Qt::Key_F6);
+    WaitForTheCheck();
+    const auto from = dialogs.copied.find(marker);
+    ASSERT_NE(from, std::string::npos);
+    const std::string shortest =
+        dialogs.copied.substr(from + marker.size(), dialogs.copied.find('\n', from) - from - marker.size());
+    ASSERT_NE(window->CurrentTestPlay(), nullptr);
+    EXPECT_FALSE(window->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(window->CurrentTestPlay() == nullptr, 60000);
+    ASSERT_TRUE(window->Logic().Solution());
+    EXPECT_EQ(window->Logic().Solution()->Run(), shortest);
 }
 
 TEST_F(LevelCheckTest, EscapeCancelsTheCheckAndNothingIsShown)
@@ -908,7 +991,7 @@ TEST_F(LevelCheckTest, EscapeCancelsTheCheckAndNothingIsShown)
     QTest::keyClick(window, Qt::Key_F6);
     WaitForTheCheck();
     ASSERT_EQ(dialogs.log.size(), 1u);
-    EXPECT_TRUE(dialogs.log.front().starts_with("Report par: "));
+    EXPECT_TRUE(dialogs.log.front().starts_with("Check Can it be won? Yes"));
 }
 
 }  // namespace

@@ -41,9 +41,11 @@ TEST(MapCheckTest, ACancelledCheckStopsItsSearchesAndSaysSo)
     MapCheck check(game.Maze, header.Header, "Boxes");
     std::stop_source cancel;
     cancel.request_stop();
-    const std::string text = check.Run(cancel.get_token());
+    const PlainLevelCheck answer = check.Run(cancel.get_token());
+    const std::string& text = answer.Copied;
     EXPECT_NE(text.find("unwinnable: unknown, the search was cancelled"), std::string::npos) << text;
     EXPECT_NE(text.find("needs: not known (the search stopped at its limit)\n"), std::string::npos) << text;
+    EXPECT_TRUE(answer.Text.starts_with("Can it be won? Not known: ")) << answer.Text;
 }
 
 }  // namespace

@@ -85,6 +85,46 @@ TEST_F(RecordsTest, AWinWritesTheKeptRunWithItsTicksAndWithoutUndoneSteps)
         << RecordsBytes();
 }
 
+// A pack level's win is kept under [Pack NAME N], with the keys and checksum a numbered level's has, beside the
+// numbered levels' records; its restart plays the pack level again, not a level file.
+TEST_F(RecordsTest, APackLevelsWinIsKeptUnderItsPackAndNumber)
+{
+    WriteNumbered(1, Corridor);
+    const fs::path file = folder / "pack-level.mze";
+    WriteLevel(file, BombWalk);
+    LevelData level;
+    ASSERT_TRUE(modMap::ReadLevelFile(file, level.Cells, level.Header).Complete());
+    logic.PlayPackLevel({"Deep Pack", 3}, level);
+    Feed("RL");
+    logic.mnuRestart_Click();
+    Feed("RRBTTTTTRRRR");
+    ASSERT_EQ(state.blnPlaying, False16) << "the pack level, not level 1, was restarted and won";
+
+    const std::string checksum = LevelChecksum::OfLevel(level);
+    RecordsFile::Records records = Records();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records.at(RecordKey("Deep Pack", 3)), (LevelRecord{"RRBTTTTTRRRR", 1, checksum}));
+    EXPECT_NE(RecordsBytes().find("[Pack Deep Pack 3]\nBestKeys=RRBTTTTTRRRR\nBestSteps=12\nWins=1\nLevel=" + checksum),
+              std::string::npos)
+        << RecordsBytes();
+
+    PlayRun(1, "RRR");
+    records = Records();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records.begin()->first, RecordKey(1)) << "the numbered levels come first";
+    EXPECT_EQ(records.at(RecordKey("Deep Pack", 3)).wins, 1);
+}
+
+// The groups' names: each key has one, read back as that key; any other spelling is no key.
+TEST(RecordKeyTest, EachKeyHasOneGroupNameReadBackAsItself)
+{
+    for (const RecordKey& key : {RecordKey(3), RecordKey(-2), RecordKey("Deeper", 12), RecordKey("Two Words", 1)})
+        EXPECT_EQ(RecordKey::OfGroup(key.GroupName()), key) << key.GroupName();
+    EXPECT_EQ(RecordKey("Deeper", 12).GroupName(), "Pack Deeper 12");
+    for (const char* name : {"Level03", "Levels", "Pack Deeper 0", "Pack Deeper", "Pack  1", "Pack Deeper 01", "Pack"})
+        EXPECT_FALSE(RecordKey::OfGroup(name)) << name;
+}
+
 // A restart that is undone leaves the run as it was before it; one that is not starts the run anew.
 TEST_F(RecordsTest, ARestartStartsTheRunAnewUnlessItIsUndone)
 {

@@ -1,4 +1,4 @@
-// The editor's extra dialogs on Qt: the yes/no question, QColorDialog, the file-save dialog and a report box.
+// The editor's extra dialogs on Qt: the yes/no question, QColorDialog, the file-save dialog and the level check's box.
 #include "app/editor/EditorQtDialogs.h"
 
 #include "app/QtDialogs.h"
@@ -39,9 +39,18 @@ std::string EditorQtDialogs::SaveFile(const std::string& title, const FileFilter
         .toStdString();
 }
 
-void EditorQtDialogs::ShowReport(const std::string& text, const std::string& title)
+EditorDialogs::CheckChoice EditorQtDialogs::ShowLevelCheck(const PlainLevelCheck& check, const std::string& title,
+                                                           bool canShow, bool canWatch)
 {
-    ReportBox(QString::fromStdString(title), QString::fromStdString(text), owner_).exec();
+    ReportBox box(QString::fromStdString(title), QString::fromStdString(check.Text),
+                  QString::fromStdString(check.Copied), owner_);
+    if (canShow) box.AddButton(QStringLiteral("Show"), static_cast<int>(CheckChoice::Show));
+    if (canWatch) box.AddButton(QStringLiteral("Watch"), static_cast<int>(CheckChoice::Watch));
+    box.AddButton(QStringLiteral("OK"), static_cast<int>(CheckChoice::Close), true);
+    const int chosen = box.exec();
+    return chosen == static_cast<int>(CheckChoice::Show)    ? CheckChoice::Show
+           : chosen == static_cast<int>(CheckChoice::Watch) ? CheckChoice::Watch
+                                                            : CheckChoice::Close;
 }
 
 }  // namespace corridane

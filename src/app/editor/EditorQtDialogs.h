@@ -1,4 +1,4 @@
-// The editor's extra dialogs on Qt: the yes/no question, QColorDialog, the file-save dialog and a report box.
+// The editor's extra dialogs on Qt: the yes/no question, QColorDialog, the file-save dialog and the level check's box.
 #pragma once
 
 #include "editor/EditorDialogs.h"
@@ -22,7 +22,8 @@ public:
     std::int32_t ChooseColor(std::int32_t current) override;
     std::string SaveFile(const std::string& title, const FileFilter& filter, const std::filesystem::path& startFolder,
                          const std::string& suggestedName) override;
-    void ShowReport(const std::string& text, const std::string& title) override;
+    CheckChoice ShowLevelCheck(const PlainLevelCheck& check, const std::string& title, bool canShow,
+                               bool canWatch) override;
 
 private:
     QPointer<QWidget> owner_;

@@ -285,23 +285,28 @@ void EditorWindow::StartTestPlayAtPointer()
     StartTestPlayAt(std::get<MapCell>(start));
 }
 
-void EditorWindow::StartTestPlayAt(MapCell cell)
+void EditorWindow::StartTestPlayAt(MapCell cell, const std::string& watch)
 {
     DiscardLevelCheck();
     // The copy starts on cell; the editor's own entrance stays.
     LevelHeader played = editor_->Header().Header;
     played.EntranceX = static_cast<std::int16_t>(cell.column);
     played.EntranceY = static_cast<std::int16_t>(cell.row);
+    playedFromEntrance_.reset();
+    if (played == editor_->Header().Header) playedFromEntrance_ = LevelData{game_.Maze, played};
     testPlay_ = new TestPlay(game_, played, editor_->Sheets(), play_);
     connect(testPlay_, &TestPlay::finished, this, &EditorWindow::EndTestPlay);
     // Nothing in the editor changes while it is away, the mini-map included.
     tmrUpdate_->stop();
     hide();
-    testPlay_->Start();
+    testPlay_->Start(watch);
 }
 
 void EditorWindow::EndTestPlay()
 {
+    // Only a win from the map's own entrance proves the map: its run becomes the solution Save Custom writes.
+    if (playedFromEntrance_) editor_->KeepTestPlayRun(*playedFromEntrance_, testPlay_->WonRun());
+    playedFromEntrance_.reset();
     testPlay_->deleteLater();
     testPlay_ = nullptr;
     show();
@@ -324,7 +329,7 @@ void EditorWindow::CancelLevelCheck()
     if (levelCheck_ != nullptr) levelCheck_->Cancel();
 }
 
-void EditorWindow::ShowLevelCheck(const QString& text)
+void EditorWindow::ShowLevelCheck(const PlainLevelCheck& answer)
 {
     const bool cancelled = levelCheck_->Cancelled();
     // Its thread has ended, or, cancelled, ends as soon as its searches next look at their stop: deleting it
@@ -333,7 +338,17 @@ void EditorWindow::ShowLevelCheck(const QString& text)
     levelCheck_ = nullptr;
     cancelCheckKey_->setEnabled(false);
     play_.windowSystem.SetPointer(PointerShape::Default);
-    if (!cancelled) editorDialogs_.ShowReport(text.toStdString(), MapCheck::Title);
+    if (cancelled) return;
+    const LevelHeader& header = editor_->Header().Header;
+    const MapCell entrance{header.EntranceX, header.EntranceY};
+    const bool canWatch = !answer.ShortestKeys.empty() && !editor_->WhyTestPlayCannotStartAt(entrance);
+    switch (editorDialogs_.ShowLevelCheck(answer, MapCheck::Title, answer.LosingCell.has_value(), canWatch)) {
+    case EditorDialogs::CheckChoice::Show:
+        Forward([cell = *answer.LosingCell](fEditMaze& e) { e.ShowCell({cell.x, cell.y}); });
+        break;
+    case EditorDialogs::CheckChoice::Watch: StartTestPlayAt(entrance, answer.ShortestKeys); break;
+    case EditorDialogs::CheckChoice::Close: break;
+    }
 }
 
 void EditorWindow::DiscardLevelCheck()

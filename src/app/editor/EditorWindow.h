@@ -13,6 +13,8 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 class QCheckBox;
 class QComboBox;
@@ -66,8 +68,9 @@ public:
     void StartTestPlayAtPointer();
 
     // F6: checks the map as it stands on a thread of its own, with the hourglass pointer, while the window
-    // goes on; then shows the check's text in a message box titled MapCheck::Title. Does nothing while a
-    // check or a test play is under way.
+    // goes on; then shows the check's plain words in a box titled MapCheck::Title, whose "Show" centres the
+    // map on the cell the losing move names and whose "Watch" plays the shortest win in test play from the
+    // entrance. Does nothing while a check or a test play is under way.
     void StartLevelCheck();
     // Escape while a check runs: the check stops and nothing is shown.
     void CancelLevelCheck();
@@ -96,10 +99,10 @@ private:
     // F1: the Keys window, modal.
     void ShowKeysWindow();
     void EndTestPlay();
-    // Test play with the figure starting on cell.
-    void StartTestPlayAt(MapCell cell);
-    // Shows the text of the check that ended, unless it was cancelled.
-    void ShowLevelCheck(const QString& text);
+    // Test play with the figure starting on cell; with a run to watch, that run plays at Watch best's pace.
+    void StartTestPlayAt(MapCell cell, const std::string& watch = {});
+    // Shows the answer of the check that ended, unless it was cancelled, and does what its box was left by.
+    void ShowLevelCheck(const PlainLevelCheck& answer);
     // Stops a check under way, if any, and shows nothing; the pointer goes back to normal.
     void DiscardLevelCheck();
     // Shows the logic's state in the controls after a handler has run.
@@ -113,7 +116,9 @@ private:
     std::unique_ptr<EditorQtDialogs> ownEditorDialogs_;
     EditorDialogs& editorDialogs_;
     PlayServices play_;
-    TestPlay* testPlay_ = nullptr;         // deleted once it has finished, or with this window
+    TestPlay* testPlay_ = nullptr;  // deleted once it has finished, or with this window
+    // The map as the test play under way from the entrance started: a win of it is the map's solution.
+    std::optional<LevelData> playedFromEntrance_;
     LevelCheckRun* levelCheck_ = nullptr;  // the check under way, deleted once it has ended
     QShortcut* cancelCheckKey_ = nullptr;  // Escape, enabled while a check runs
     std::unique_ptr<fEditMaze> editor_;

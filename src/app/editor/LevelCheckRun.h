@@ -1,11 +1,10 @@
-// One level check of the editor run on a thread of its own, its text handed back on the window's thread.
+// One level check of the editor run on a thread of its own, its answer handed back on the window's thread.
 #pragma once
 
 #include "app/SearchThread.h"
 #include "editor/MapCheck.h"
 
 #include <QObject>
-#include <QString>
 
 #include <memory>
 
@@ -19,17 +18,17 @@ public:
     // thread, which then stops soon.
     explicit LevelCheckRun(std::unique_ptr<MapCheck> check, QObject* parent = nullptr);
 
-    // Asks the check to stop soon; finished still follows, with a text that does not count.
+    // Asks the check to stop soon; finished still follows, with an answer that does not count.
     void Cancel();
     // True once Cancel has been called, also when the check had already ended.
     bool Cancelled() const { return cancelled_; }
 
 signals:
-    // The check has ended, with its text: emitted once, on the thread that made this object.
-    void finished(const QString& text);
+    // The check has ended, with its answer: emitted once, on the thread that made this object.
+    void finished(const PlainLevelCheck& answer);
 
 private:
-    void End(const QString& text);
+    void End(const PlainLevelCheck& answer);
 
     bool cancelled_ = false;
     bool ended_ = false;   // finished has been emitted

@@ -25,15 +25,16 @@ TestPlay::~TestPlay()
     if (!finished_) Quieten();
 }
 
-void TestPlay::Start()
+void TestPlay::Start(const std::string& watch)
 {
     window_.OpenWindow();
     fGame& game = window_.Game();
     game.StartCustomLevel();
-    game.WhenIdle([this] {
+    game.WhenIdle([this, watch] {
         const fGame& started = window_.Game();
         if (started.State.blnPlaying == False16 || !CellGrid::OnBoard(started.State.PlayerX, started.State.PlayerY))
             window_.close();
+        else if (!watch.empty()) window_.WatchRun(watch);
     });
 }
 

@@ -8,6 +8,8 @@
 
 #include <QObject>
 
+#include <string>
+
 namespace corridane {
 
 // Owns everything a test play needs: a board of its own holding a copy of the edited grid, and the test play
@@ -24,8 +26,12 @@ public:
 
     // Opens the test play window and starts the level as Load Custom Level starts one: the first frame,
     // the start sound to its end, the music. A level whose player does not stand on the board cannot be
-    // played: test play then ends once the set-up is over.
-    void Start();
+    // played: test play then ends once the set-up is over. With a run to watch, the run then plays at the
+    // pace of Watch best, as the level list's "Watch best" plays a best run.
+    void Start(const std::string& watch = {});
+
+    // The run that won the level, in the letters of RunLetters; empty while it has not been won.
+    const std::string& WonRun() { return window_.Game().LastWinRun(); }
 
     TestPlayWindow& Window() { return window_; }
 

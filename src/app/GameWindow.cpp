@@ -379,8 +379,7 @@ void GameWindow::RunGivenCommand(KeyCommand command, BoundKey key)
     const auto bindings = KeyTable::Bindings(Place());
     if (std::ranges::find(bindings, command, [](const auto& bound) { return bound.second; }) != bindings.end())
         Perform(command, key);
-    else
-        hint_->Cancel();
+    else hint_->Cancel();
 }
 
 void GameWindow::RunInActiveWindow(KeyCommand command, BoundKey key)

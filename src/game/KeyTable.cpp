@@ -156,9 +156,9 @@ constexpr std::array<KeyPlaceName, 9> KeyPlaceNames = {{
 
 constexpr std::string_view NameOfKey(BoundKey key)
 {
-    constexpr std::array<std::string_view, 22> names = {"Left", "Up", "Right", "Down", "Space", "BackSpace", "Escape",
-                                                        "F1",   "F2", "F3",    "F5",   "F6",    "C",         "N",
-                                                        "R",    "Y",  "Z",     "+",    "-",     "=",         "F11", "0"};
+    constexpr std::array<std::string_view, 22> names = {
+        "Left", "Up", "Right", "Down", "Space", "BackSpace", "Escape", "F1", "F2", "F3",  "F5",
+        "F6",   "C",  "N",     "R",    "Y",     "Z",         "+",      "-",  "=",  "F11", "0"};
     return names[static_cast<std::size_t>(key)];
 }
 

@@ -14,10 +14,16 @@ ZoomView::ZoomView(QSize areaSize, QWidget* parent)
 {
     area_->setFixedSize(areaSize);
     picture_->hide();
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    setPalette(palette);
+    // Black around the picture. The play area's widgets keep the desktop's colours: its window colour is set
+    // on the area itself, as it would otherwise inherit the black.
+    const QPalette desktop = palette();
+    QPalette letterbox = desktop;
+    letterbox.setColor(QPalette::Window, Qt::black);
+    setPalette(letterbox);
     setAutoFillBackground(true);
+    QPalette area = desktop;
+    area.setColor(QPalette::Window, desktop.color(QPalette::Window));
+    area_->setPalette(area);
     SetFactor(1);
 }
 

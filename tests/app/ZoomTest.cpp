@@ -7,10 +7,12 @@
 #include "maze/Maze.h"
 #include "maze/modMap.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QLayout>
 #include <QMainWindow>
+#include <QPalette>
 #include <QScreen>
 #include <QTest>
 
@@ -179,6 +181,8 @@ TEST_F(ZoomWindowTest, APlayedFrameAtFactorsTwoAndThreeIsTheFrameAtOneInExactBlo
     ASSERT_TRUE(window->findChild<QWidget*>(QStringLiteral("picBomb"))->isVisible());
     const QImage atOne = Shown();
     ASSERT_EQ(atOne.size(), QSize(640, 480));
+    // The black around a zoomed picture is the zoom's own: the status bar keeps the desktop's colours.
+    EXPECT_EQ(atOne.pixel(1, 470), QApplication::palette().color(QPalette::Window).rgb());
 
     for (int factor : {2, 3}) {
         View().SetFactor(factor);

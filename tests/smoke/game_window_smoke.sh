@@ -8,35 +8,7 @@ set -euo pipefail
 
 program=$1
 assets=$2
-work=$(mktemp -d)
-xvfb_pid=
-game_pid=
-
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  [ -n "$game_pid" ] && wait "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-# Runs "$@" every 0.2 s until it succeeds, for at most $1 seconds.
-wait_for() {
-  local seconds=$1
-  shift
-  local tries=$((seconds * 5))
-  for ((i = 0; i < tries; i++)); do
-    if "$@"; then return 0; fi
-    sleep 0.2
-  done
-  return 1
-}
+source "$(dirname "$0")/smoke_session.sh"
 
 # The 25 by 25 pixels at (x, y) of a picture, one "x,y: #RRGGBB" line each.
 cell_pixels() {
@@ -77,26 +49,10 @@ play_area_pixel_is() {
   [ "$shown" = "$3" ]
 }
 
-window_named() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 no_window_named() { ! window_named "$1"; }
 
-# True once the game's process has ended (a zombie not yet waited for counts as ended).
-program_ended() {
-  local state
-  state=$(ps -o stat= -p "$game_pid" 2>/dev/null || true)
-  [ -z "$state" ] || [[ $state == Z* ]]
-}
-
-# A private X server on a free display.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-
-# Settings, runtime files and sound kept away from the user's.
-mkdir -p "$work/config" "$work/runtime"
-chmod 700 "$work/runtime"
-export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
+start_x_server
+keep_to_work_folder
 
 "$program" >"$work/program.log" 2>&1 &
 game_pid=$!

@@ -10,47 +10,7 @@ set -euo pipefail
 program=$1
 tool=$2
 level1_source=$3
-work=$(mktemp -d)
-xvfb_pid=
-game_pid=
-
-cleanup() {
-  [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  [ -n "$game_pid" ] && wait "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-# A command that fails outside a test of its own says where, before set -e ends the script.
-trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
-
-fail() {
-  echo "FAIL: $*" >&2
-  [ -f "$work/program.log" ] && cat "$work/program.log" >&2
-  exit 1
-}
-
-# Runs "$@" every 0.2 s until it succeeds, for at most $1 seconds.
-wait_for() {
-  local seconds=$1
-  shift
-  local tries=$((seconds * 5))
-  for ((i = 0; i < tries; i++)); do
-    if "$@"; then return 0; fi
-    sleep 0.2
-  done
-  return 1
-}
-
-window_named() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
-
-# True once the game's process has ended (a zombie not yet waited for counts as ended).
-program_ended() {
-  local state
-  state=$(ps -o stat= -p "$game_pid" 2>/dev/null || true)
-  [ -z "$state" ] || [[ $state == Z* ]]
-}
+source "$(dirname "$0")/smoke_session.sh"
 
 # The value on line n of the kept map, without its CR.
 kept_line() { sed -n "$1p" "$kept" | tr -d '\r'; }
@@ -77,29 +37,8 @@ start_and_open_editor() {
   editor_top=$((EDITOR_Y + EDITOR_HEIGHT - 480))
 }
 
-# Ends the program and waits until the process is gone; its exit status must be 0.
-wait_for_end() {
-  wait_for 10 program_ended || fail "the program did not end"
-  local status=0
-  wait "$game_pid" || status=$?
-  game_pid=
-  [ "$status" = 0 ] || fail "the program ended with status $status"
-}
-
-# A private X server on a free display.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-
-# The program alone in a folder of its own, so it writes to the player's data folder, which holds level 1.
-mkdir -p "$work/bin" "$work/config" "$work/runtime" "$work/data/corridane"
-chmod 700 "$work/runtime"
-cp "$program" "$work/bin/corridane"
-program=$work/bin/corridane
-"$tool" build "$level1_source" "$work/data/corridane/Maze1.mze" || fail "level 1 could not be built"
-export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" XDG_DATA_HOME="$work/data" \
-  SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
+start_x_server
+play_from_player_folders "$tool" "$level1_source"
 kept=$work/data/corridane/editor-map.mze
 # Cells (3, 3) and (4, 3) are floor in level 1; the line of cell (x, y) is 201 x + y + 1.
 cell_line=$((201 * 3 + 3 + 1))

@@ -9,53 +9,7 @@ set -euo pipefail
 program=$1
 tool=$2
 level1_source=$3
-work=$(mktemp -d)
-xvfb_pid=
-game_pid=
-
-cleanup() {
-  [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  [ -n "$game_pid" ] && wait "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
-
-fail() {
-  echo "FAIL: $*" >&2
-  [ -f "$work/program.log" ] && cat "$work/program.log" >&2
-  exit 1
-}
-
-# Runs "$@" every 0.2 s until it succeeds, for at most $1 seconds.
-wait_for() {
-  local seconds=$1
-  shift
-  local tries=$((seconds * 5))
-  for ((i = 0; i < tries; i++)); do
-    if "$@"; then return 0; fi
-    sleep 0.2
-  done
-  return 1
-}
-
-window_named() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
-
-program_ended() {
-  local state
-  state=$(ps -o stat= -p "$game_pid" 2>/dev/null || true)
-  [ -z "$state" ] || [[ $state == Z* ]]
-}
-
-wait_for_end() {
-  wait_for 10 program_ended || fail "the program did not end"
-  local status=0
-  wait "$game_pid" || status=$?
-  game_pid=
-  [ "$status" = 0 ] || fail "the program ended with status $status"
-}
+source "$(dirname "$0")/smoke_session.sh"
 
 # The game window's client area (menu bar, top bar, view and status bar) as a picture in $1.
 window_picture() { import -display "$DISPLAY" -window "$window" "$1" 2>/dev/null; }
@@ -76,18 +30,8 @@ start_game() {
   sleep 1
 }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-
-mkdir -p "$work/bin" "$work/config" "$work/runtime" "$work/data/corridane"
-chmod 700 "$work/runtime"
-cp "$program" "$work/bin/corridane"
-program=$work/bin/corridane
-"$tool" build "$level1_source" "$work/data/corridane/Maze1.mze" || fail "level 1 could not be built"
-export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" XDG_DATA_HOME="$work/data" \
-  SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
+start_x_server
+play_from_player_folders "$tool" "$level1_source"
 kept=$work/data/corridane/in-play.ini
 
 # First run: level 1, a few steps (bumps into walls are steps too when they turn the figure), one undone.

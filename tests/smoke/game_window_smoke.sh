@@ -53,6 +53,10 @@ no_window_named() { ! window_named "$1"; }
 
 start_x_server
 keep_to_work_folder
+# SIGTERM keeps the level walked in where the game writes levels: beside the program in a build tree. A kept
+# level that was not there before the test is removed at the end, so that the folder is left as it was found.
+kept_level=$(dirname "$program")/in-play.ini
+[ -e "$kept_level" ] && kept_level=
 
 "$program" >"$work/program.log" 2>&1 &
 game_pid=$!
@@ -115,4 +119,5 @@ wait_for 10 program_ended || fail "the program did not end on SIGTERM"
 wait "$game_pid" 2>/dev/null || true
 game_pid=
 echo "program ended on SIGTERM"
+[ -z "$kept_level" ] || rm -f "$kept_level" "$kept_level.lock"
 echo "smoke test passed"

@@ -164,7 +164,8 @@ int PackTool::Build(const PackBuildRequest& request, std::ostream&, std::ostream
         err << "corridane-maze: " << *fault << "\n";
         return MazeTool::BadArguments;
     }
-    err << "packed " << pack.Levels.size() << " levels into " << request.Out.string() << "\n";
+    err << "packed " << pack.Levels.size() << (pack.Levels.size() == 1 ? " level" : " levels") << " into "
+        << request.Out.string() << "\n";
     return MazeTool::Success;
 }
 
